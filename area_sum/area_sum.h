@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zantovel {
+
+// The sum of the areas of the endless chain of squares inscribed in a circle of the given
+// radius and in each other: 4·R·R, as the decimal text of a whole number. The radius text is
+// read up to the first character that cannot continue a number. Throws runtime::Error
+// (overflow) when the sum does not fit a signed 32-bit integer.
+[[nodiscard]] std::string areaSum(std::string_view radiusText);
+
+} // namespace zantovel

@@ -1,0 +1,9 @@
+# A QtTest executable registered with CTest. Tests run on the offscreen platform, so they need
+# no display, whether started by ctest or by hand through the test's own environment.
+function(zantovel_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE zantovel_test_support ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,6 @@
+#include "area_sum/area_sum.h"
+
+int main()
+{
+    return 0;
+}

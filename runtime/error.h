@@ -1,0 +1,29 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace zantovel::runtime {
+
+// The numbers are the ones users and their old manuals know the errors by.
+enum class ErrorNumber : int {
+    overflow = 6,
+};
+
+// A runtime error: a handler that meets one stops, and the runtime reports it to the user.
+class Error : public std::exception {
+public:
+    Error(ErrorNumber number, std::string description);
+
+    [[nodiscard]] int number() const noexcept { return static_cast<int>(number_); }
+    [[nodiscard]] const std::string& description() const noexcept { return description_; }
+    [[nodiscard]] const char* what() const noexcept override { return description_.c_str(); }
+
+private:
+    ErrorNumber number_;
+    std::string description_;
+};
+
+[[nodiscard]] Error overflowError();
+
+} // namespace zantovel::runtime

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs those of the Debian packages listed in the given files that are not installed yet,
+# through sudo when not root. Does nothing, and needs no network, when all are there.
+set -euo pipefail
+
+packages=()
+for list in "$@"; do
+    while read -r name _; do
+        [[ -z "$name" || "$name" == \#* ]] && continue
+        packages+=("$name")
+    done <"$list"
+done
+
+missing=()
+for name in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}\n' "$name" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$name")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+as_root=()
+[[ $(id -u) -ne 0 ]] && as_root=(sudo)
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
