@@ -1,6 +1,7 @@
-#include "area_sum/area_sum.h"
+#include "main_window/zantovel.h"
+#include "runtime/application.h"
 
-int main()
+int main(int argc, char* argv[])
 {
-    return 0;
+    return zantovel::runtime::run(argc, argv, zantovel::project());
 }

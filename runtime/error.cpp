@@ -1,5 +1,6 @@
 #include "runtime/error.h"
 
+#include <string>
 #include <utility>
 
 namespace zantovel::runtime {
@@ -12,6 +13,12 @@ Error::Error(ErrorNumber number, std::string description)
 Error overflowError()
 {
     return Error(ErrorNumber::overflow, "Препълване");
+}
+
+Error missingElementError(int index)
+{
+    return Error(ErrorNumber::missingElement,
+                 "Елементът '" + std::to_string(index) + "' на масива от контроли не съществува");
 }
 
 } // namespace zantovel::runtime

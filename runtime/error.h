@@ -8,6 +8,7 @@ namespace zantovel::runtime {
 // The numbers are the ones users and their old manuals know the errors by.
 enum class ErrorNumber : int {
     overflow = 6,
+    missingElement = 340,
 };
 
 // A runtime error: a handler that meets one stops, and the runtime reports it to the user.
@@ -25,5 +26,7 @@ private:
 };
 
 [[nodiscard]] Error overflowError();
+// A control array has no element at this index.
+[[nodiscard]] Error missingElementError(int index);
 
 } // namespace zantovel::runtime

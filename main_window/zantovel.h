@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/controls.h"
+#include "runtime/form_code.h"
+#include "runtime/form_description.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace zantovel {
+
+// The program's one window: the radius box, the area box and the buttons that fill them.
+class Zantovel final : public runtime::FormCode {
+public:
+    explicit Zantovel(const runtime::Controls& controls) : controls_(controls) {}
+
+    void load() override;
+    void click(std::string_view arrayName, std::int16_t index) override;
+
+    // The Calculate button (0) shows the area sum for the radius; Clear (1) empties both boxes.
+    void command1Click(std::int16_t index);
+
+private:
+    [[nodiscard]] runtime::TextBoxArray text2() const;
+
+    const runtime::Controls& controls_;
+};
+
+// The window as data: its properties and its controls, in the order they are created.
+[[nodiscard]] const runtime::FormDescription& zantovelForm();
+
+// The program as a whole: its name, version and start-up window.
+[[nodiscard]] const runtime::ProjectDescription& project();
+
+} // namespace zantovel

@@ -1,0 +1,61 @@
+#include "runtime/application.h"
+
+#include "runtime/form.h"
+#include "runtime/qt_text.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+
+namespace zantovel::runtime {
+
+namespace {
+
+// Without a display Qt aborts with a page of advice about plugins; one line says it better.
+bool displayMissing()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+void applyProjectIdentity(const ProjectDescription& project)
+{
+    QCoreApplication::setApplicationName(toQString(project.applicationName));
+    QCoreApplication::setApplicationVersion(toQString(project.version));
+    QGuiApplication::setDesktopFileName(toQString(project.desktopFileName));
+}
+
+int run(int argc, char* argv[], const ProjectDescription& project)
+{
+    const QByteArray programName =
+        QByteArray(project.applicationName.data(),
+                   static_cast<qsizetype>(project.applicationName.size()))
+            .toLower();
+    if (displayMissing()) {
+        std::fprintf(
+            stderr,
+            "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
+            programName.constData());
+        return 1;
+    }
+    try {
+        QApplication application(argc, argv);
+        applyProjectIdentity(project);
+        Form form(project.startupForm);
+        form.start();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", programName.constData(), error.what());
+        return 1;
+    }
+}
+
+} // namespace zantovel::runtime

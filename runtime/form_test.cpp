@@ -1,0 +1,251 @@
+#include "runtime/error.h"
+#include "runtime/form.h"
+#include "runtime/form_code.h"
+#include "test_support/message_box_catcher.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+using namespace zantovel::runtime;
+using zantovel::testing::MessageBoxCatcher;
+
+namespace {
+
+// Handlers that do whatever the test at hand tells them to.
+struct ScriptedCode final : FormCode {
+    explicit ScriptedCode(const Controls& controls) : controls(controls) {}
+
+    void load() override
+    {
+        if (onLoad) {
+            onLoad(controls);
+        }
+    }
+    void click(std::string_view arrayName, std::int16_t index) override
+    {
+        clicks.push_back({arrayName, index});
+        if (onClick) {
+            onClick(controls);
+        }
+    }
+
+    const Controls& controls;
+    std::function<void(const Controls&)> onLoad;
+    std::function<void(const Controls&)> onClick;
+    std::vector<ControlId> clicks;
+};
+
+std::unique_ptr<FormCode> createScriptedCode(const Controls& controls)
+{
+    return std::make_unique<ScriptedCode>(controls);
+}
+
+const std::array controls = {
+    ControlDescription{.kind = ControlKind::textBox,
+                       .id = {"Box", 3},
+                       .text = "три",
+                       .bounds = {22, 30, 1500, 300},
+                       .tabIndex = 1},
+    ControlDescription{.kind = ControlKind::pushButton,
+                       .id = {"Button", 0},
+                       .text = "Go",
+                       .bounds = {1500, 30, 1500, 300},
+                       .tabIndex = 2},
+    ControlDescription{.kind = ControlKind::textBox,
+                       .id = {"Box", 0},
+                       .bounds = {22, 600, 1500, 300},
+                       .tabIndex = 0},
+    ControlDescription{.kind = ControlKind::label,
+                       .id = {"Caption", 0},
+                       .text = "<b>not rich</b>",
+                       .bounds = {1500, 600, 1500, 300},
+                       .tabIndex = 3,
+                       .buddy = ControlId{"Box", 0}},
+};
+
+const FormDescription testForm{
+    .window = {.name = "Test",
+               .caption = "Test window",
+               .clientWidth = 4500,
+               .clientHeight = 1500,
+               .background = {1, 2, 3},
+               .font = {.family = "Serif", .pointSize = 10}},
+    .controls = controls,
+    .createCode = &createScriptedCode,
+};
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buildsControlsFromTwips();
+    void loadRunsBeforeTheWindowShows();
+    void focusStartsAtTheLowestTabPlace();
+    void clickPassesArrayAndIndex();
+    void elementLookup_data();
+    void elementLookup();
+    void handlerErrorsAreReported_data();
+    void handlerErrorsAreReported();
+    void loadErrorIsReportedAndTheWindowStillShows();
+
+private:
+    template <class T> T* control(const char* name) const
+    {
+        return form_->window().findChild<T*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<Form> form_;
+    ScriptedCode* code_ = nullptr;
+};
+
+void FormTest::init()
+{
+    form_ = std::make_unique<Form>(testForm);
+    code_ = &dynamic_cast<ScriptedCode&>(form_->code());
+}
+
+void FormTest::cleanup()
+{
+    form_.reset();
+}
+
+void FormTest::buildsControlsFromTwips()
+{
+    QCOMPARE(form_->window().size(), QSize(300, 100));
+    QCOMPARE(form_->window().windowTitle(), QString("Test window"));
+    // 22 twips is nearer to one pixel than to two.
+    QCOMPARE(control<QLineEdit>("Box(3)")->geometry(), QRect(1, 2, 100, 20));
+    QCOMPARE(control<QLineEdit>("Box(3)")->text(), QString("три"));
+    QCOMPARE(control<QPushButton>("Button(0)")->geometry(), QRect(100, 2, 100, 20));
+    QCOMPARE(control<QLabel>("Caption(0)")->textFormat(), Qt::PlainText);
+    QCOMPARE(control<QLabel>("Caption(0)")->buddy(), control<QLineEdit>("Box(0)"));
+}
+
+void FormTest::loadRunsBeforeTheWindowShows()
+{
+    bool shownAtLoad = true;
+    int loads = 0;
+    code_->onLoad = [&](const Controls&) {
+        shownAtLoad = form_->window().isVisible();
+        ++loads;
+    };
+    form_->start();
+    QCOMPARE(loads, 1);
+    QVERIFY(!shownAtLoad);
+    QVERIFY(form_->window().isVisible());
+}
+
+void FormTest::focusStartsAtTheLowestTabPlace()
+{
+    form_->start();
+    QVERIFY(QTest::qWaitForWindowActive(&form_->window()));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Box(0)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Box(3)"));
+}
+
+void FormTest::clickPassesArrayAndIndex()
+{
+    form_->start();
+    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+    QCOMPARE(code_->clicks, (std::vector<ControlId>{{"Button", 0}}));
+}
+
+void FormTest::elementLookup_data()
+{
+    QTest::addColumn<QByteArray>("arrayName");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("expectedText");
+    QTest::addColumn<int>("expectedError");
+
+    QTest::newRow("first element") << QByteArray("Box") << 0 << QString("") << 0;
+    QTest::newRow("element out of order") << QByteArray("Box") << 3 << QString("три") << 0;
+    QTest::newRow("index with no element") << QByteArray("Box") << 1 << QString() << 340;
+    QTest::newRow("negative index") << QByteArray("Box") << -1 << QString() << 340;
+    QTest::newRow("not a text box") << QByteArray("Button") << 0 << QString() << 340;
+    QTest::newRow("no such array") << QByteArray("Nothing") << 0 << QString() << 340;
+}
+
+void FormTest::elementLookup()
+{
+    QFETCH(QByteArray, arrayName);
+    QFETCH(int, index);
+    QFETCH(QString, expectedText);
+    QFETCH(int, expectedError);
+
+    try {
+        const TextBox box = code_->controls.textBoxArray(arrayName.toStdString())
+                                .element(static_cast<std::int16_t>(index));
+        QCOMPARE(QString::fromStdString(box.text()), expectedText);
+        QCOMPARE(expectedError, 0);
+    } catch (const Error& error) {
+        QCOMPARE(error.number(), expectedError);
+    }
+}
+
+void FormTest::handlerErrorsAreReported_data()
+{
+    QTest::addColumn<std::function<void(const Controls&)>>("handler");
+    QTest::addColumn<QString>("expectedText");
+
+    QTest::newRow("runtime error")
+        << std::function<void(const Controls&)>([](const Controls&) { throw overflowError(); })
+        << QString("Грешка при изпълнение '6':\n\nПрепълване");
+    QTest::newRow("missing element")
+        << std::function<void(const Controls&)>(
+               [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); })
+        << QString("Грешка при изпълнение '340':\n\n"
+                   "Елементът '7' на масива от контроли не съществува");
+    QTest::newRow("any other exception")
+        << std::function<void(const Controls&)>(
+               [](const Controls&) { throw std::runtime_error("disk on fire"); })
+        << QString("Неочаквана грешка:\n\ndisk on fire");
+}
+
+void FormTest::handlerErrorsAreReported()
+{
+    QFETCH(std::function<void(const Controls&)>, handler);
+    QFETCH(QString, expectedText);
+
+    form_->start();
+    code_->onClick = handler;
+    const MessageBoxCatcher catcher;
+    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+
+    QCOMPARE(catcher.messages().size(), 1);
+    QCOMPARE(catcher.messages().front().text, expectedText);
+    QCOMPARE(catcher.messages().front().title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(catcher.messages().front().parent, &form_->window());
+    QVERIFY(form_->window().isVisible());
+
+    // The window goes on taking presses.
+    code_->onClick = nullptr;
+    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+    QCOMPARE(code_->clicks.size(), 2u);
+}
+
+void FormTest::loadErrorIsReportedAndTheWindowStillShows()
+{
+    code_->onLoad = [](const Controls&) {
+        throw overflowError();
+    };
+    const MessageBoxCatcher catcher;
+    form_->start();
+    QCOMPARE(catcher.messages().size(), 1);
+    QVERIFY(form_->window().isVisible());
+}
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"
