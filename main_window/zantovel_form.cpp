@@ -1,4 +1,5 @@
 #include "main_window/zantovel.h"
+#include "resources/version.h"
 
 #include <array>
 #include <memory>
@@ -119,6 +120,7 @@ const runtime::FormDescription form{
     .window = {.name = "Zantovel",
                .caption = "www.example.com Zantovel",
                .accessibleName = "Zantovel",
+               .icon = ":/zantovel/zantovel.xpm",
                .clientWidth = 6915,
                .clientHeight = 4350,
                .background = lightBlue,
@@ -129,7 +131,7 @@ const runtime::FormDescription form{
 
 const runtime::ProjectDescription zantovelProject{
     .applicationName = "Zantovel",
-    .version = "1.00",
+    .version = versionText,
     .desktopFileName = "com.example.Zantovel",
     .startupForm = form,
 };

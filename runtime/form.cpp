@@ -6,6 +6,7 @@
 #include "runtime/twips.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -60,6 +61,9 @@ std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
     window->setObjectName(toQString(description.name));
     window->setWindowTitle(toQString(description.caption));
     window->setAccessibleName(toQString(description.accessibleName));
+    if (!description.icon.empty()) {
+        window->setWindowIcon(QIcon(toQString(description.icon)));
+    }
     window->setFixedSize(twipsToPixels(description.clientWidth),
                          twipsToPixels(description.clientHeight));
     setPaletteColour(*window, QPalette::Window, description.background);

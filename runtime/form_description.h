@@ -65,7 +65,8 @@ struct WindowDescription {
     std::string_view name{};
     std::string_view caption{};
     std::string_view accessibleName{};
-    int clientWidth = 0; // twips
+    std::string_view icon{}; // a file or Qt resource path
+    int clientWidth = 0;     // twips
     int clientHeight = 0;
     Colour background{};
     Font font{};

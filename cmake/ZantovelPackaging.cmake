@@ -1,0 +1,22 @@
+# A Debian package of the installed program: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME zantovel)
+set(CPACK_PACKAGE_VERSION ${ZANTOVEL_VERSION_TEXT})
+set(CPACK_PACKAGE_VENDOR "Zantovel developers")
+set(CPACK_PACKAGE_CONTACT "Zantovel developers <zantovel@example.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sum of the areas of squares inscribed in circles")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A square is inscribed in a circle of radius R, a circle in that square, and so on\n\
+without end. Zantovel states the problem in Bulgarian and gives the sum of the areas\n\
+of all the squares, 4·R·R, for the radius that the user types.")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries it links, found by dpkg-shlibdeps; the font it asks for is no library.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+
+include(CPack)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Compiles the program file's resource script with the MinGW resource compiler, reads the
+# compiled resources back, and checks that the version information and the icon are there.
+set -euo pipefail
+windres=$1 script=$2 file_version=$3 version_text=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$windres" --preprocessor=cpp -I "$(dirname "$script")" "$script" -O res -o "$work/compiled.res"
+"$windres" -J res -i "$work/compiled.res" -O rc >"$work/decompiled.rc"
+
+failed=0
+expect() {
+    if ! grep -qE -- "$1" "$work/decompiled.rc"; then
+        echo "not in the compiled resources: $1"
+        failed=1
+    fi
+}
+expect "^ *FILEVERSION $file_version\$"
+expect "^ *PRODUCTVERSION $file_version\$"
+expect '^ *BLOCK "040904B0"$'
+expect '^ *VALUE "Translation", 0x409, 1200$'
+expect "^ *VALUE \"FileVersion\", \"$version_text\"\$"
+expect "^ *VALUE \"ProductVersion\", \"$version_text\"\$"
+expect '^ *VALUE "InternalName", "Zantovel"$'
+expect '^ *VALUE "OriginalFilename", "Zantovel.exe"$'
+for maker in CompanyName FileDescription LegalCopyright ProductName; do
+    expect "^ *VALUE \"$maker\", \"[^\"]+\"\$"
+done
+expect 'RT_GROUP_ICON'
+# One 32 x 32 picture: width and height 0x20 ("\040"), in no more than 256 colours.
+expect '"\\040\\040\\0[0-9]{2}\\000", 1, (4|8), '
+[[ $failed -eq 0 ]] && echo "version information and icon: all there"
+exit "$failed"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks what it holds and needs. With --clean-system it also
+# installs the package into a fresh, minimal Debian 12 system and starts the program there;
+# that part needs root and reaches the package archive.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$top/build/package"
+clean_system=false
+[[ "${1:-}" == --clean-system ]] && clean_system=true
+
+"$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt"
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
+cmake --build "$build" --parallel "$(nproc)"
+(cd "$build" && cpack -G DEB)
+package=$(ls "$build"/zantovel_*.deb)
+echo "package: $package"
+
+failed=0
+contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
+for path in ./usr/bin/zantovel \
+    ./usr/share/applications/com.example.Zantovel.desktop \
+    ./usr/share/icons/hicolor/32x32/apps/com.example.Zantovel.png \
+    ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
+    if ! grep -qxF "$path" <<<"$contents"; then
+        echo "the package lacks $path"
+        failed=1
+    fi
+done
+depends=$(dpkg-deb -f "$package" Depends)
+for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+    if ! grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"; then
+        echo "the package does not depend on $dependency: $depends"
+        failed=1
+    fi
+done
+[[ $failed -eq 0 ]] || exit 1
+echo "package contents and dependencies: as they should be"
+
+$clean_system || exit 0
+
+# The archive that this machine installs from, so that the new system does too.
+mirror=$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+[[ -n "$mirror" ]] || mirror=$(awk '$1 == "deb" && $2 ~ /\/debian$/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
+
+root=$(mktemp -d)
+cleanup() {
+    umount "$root/proc" 2>/dev/null || true
+    rm -rf "$root"
+}
+trap cleanup EXIT
+
+echo "making a minimal Debian 12 system in $root"
+debootstrap --variant=minbase bookworm "$root" ${mirror:+"$mirror"} >"$root.log" 2>&1 ||
+    { tail -n 20 "$root.log"; exit 1; }
+mount -t proc proc "$root/proc"
+cp "$package" "$root/tmp/"
+chroot "$root" apt-get update -q
+chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$package")"
+
+# The program runs until its window is closed; still running after a few seconds is a start.
+status=0
+chroot "$root" env QT_QPA_PLATFORM=offscreen timeout 5 zantovel || status=$?
+if [[ $status -ne 124 ]]; then
+    echo "the installed program did not keep running: exit status $status"
+    exit 1
+fi
+echo "installed on a clean Debian 12 system, and the program starts"
