@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and its tests, and runs the tests.
+# Installs what is missing, then builds and runs the tests three ways: as they are, under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the area sum's fuzz target over its
+# corpus and for a minute. --quick runs only the first.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$top/build/test"
+quick=false
+[[ "${1:-}" == --quick ]] && quick=true
 
 "$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/test.txt"
 
@@ -13,6 +16,13 @@ if ! locale -a 2>/dev/null | grep -qix 'bg_BG\.utf-\?8'; then
     "${as_root[@]}" localedef -i bg_BG -f UTF-8 bg_BG.UTF-8
 fi
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANTOVEL_WERROR=ON
-cmake --build "$build" --parallel "$(nproc)"
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+jobs=$(nproc)
+presets=(test)
+$quick || presets=(fuzz sanitizers test) # the plain run last, so that its summary ends the output
+cd "$top"
+for preset in "${presets[@]}"; do
+    echo "=== $preset ==="
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" --parallel "$jobs"
+    ctest --preset "$preset" --parallel "$jobs"
+done
