@@ -3,6 +3,9 @@
 function(zantovel_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${ARG_SOURCES})
+    # Link-time optimisation of Qt's test code only brings false warnings from GCC.
+    set_target_properties(${name} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF
+                                             INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO OFF)
     target_link_libraries(${name} PRIVATE zantovel_test_support ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

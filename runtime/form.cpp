@@ -6,10 +6,13 @@
 #include "runtime/twips.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -52,6 +55,15 @@ void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Colour colour)
     widget.setPalette(palette);
 }
 
+// Read in the format its name ends with: QIcon's own loader probes every image plugin first,
+// which costs start-up a few milliseconds.
+QIcon loadIcon(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
 {
     auto window = std::make_unique<QWidget>(
@@ -62,7 +74,7 @@ std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
     window->setWindowTitle(toQString(description.caption));
     window->setAccessibleName(toQString(description.accessibleName));
     if (!description.icon.empty()) {
-        window->setWindowIcon(QIcon(toQString(description.icon)));
+        window->setWindowIcon(loadIcon(toQString(description.icon)));
     }
     window->setFixedSize(twipsToPixels(description.clientWidth),
                          twipsToPixels(description.clientHeight));

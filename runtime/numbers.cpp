@@ -67,6 +67,15 @@ void scanExponent(std::string_view text, std::size_t& pos, long long& exponent) 
     pos = p;
 }
 
+void scanDigits(std::string_view text, std::size_t& pos, NumberText& number) noexcept
+{
+    for (; pos < text.size() && isDigit(text[pos]); ++pos) {
+        if (++number.digitCount <= maxExactDigits) {
+            number.digits = number.digits * 10 + static_cast<std::uint64_t>(text[pos] - '0');
+        }
+    }
+}
+
 // Finds the number at the head of the text; returns false when the text begins with none.
 bool scanNumber(std::string_view text, NumberText& number) noexcept
 {
@@ -80,19 +89,12 @@ bool scanNumber(std::string_view text, NumberText& number) noexcept
     }
     number.begin = pos;
 
-    bool seenPoint = false;
-    for (; pos < text.size(); ++pos) {
-        const char c = text[pos];
-        if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (isDigit(c)) {
-            if (++number.digitCount <= maxExactDigits) {
-                number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
-            }
-            number.fractionDigitCount += seenPoint ? 1 : 0;
-        } else {
-            break;
-        }
+    scanDigits(text, pos, number);
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t integerDigitCount = number.digitCount;
+        ++pos;
+        scanDigits(text, pos, number);
+        number.fractionDigitCount = number.digitCount - integerDigitCount;
     }
     if (number.digitCount == 0) {
         return false;
@@ -208,9 +210,10 @@ std::int32_t toInt32(double value)
 
 std::string toDecimalText(std::int32_t value)
 {
-    std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    std::string text(std::numeric_limits<std::int32_t>::digits10 + 2, '\0'); // sign and digits
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    return text;
 }
 
 } // namespace zantovel::runtime
