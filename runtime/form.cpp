@@ -125,19 +125,21 @@ QWidget* createMultiLineBox(const ControlDescription& description, QWidget& pare
     return box;
 }
 
-QWidget* createButton(const ControlDescription& description, QWidget& parent, QStyle& colourStyle)
+QWidget* createButton(const ControlDescription& description, QWidget& parent, QStyle* colourStyle)
 {
     auto* const button = new QPushButton(toQString(description.text), &parent);
     button->setAutoDefault(false);
     if (description.background) {
         // Not every platform style paints a button in its palette's colour; this one does.
-        button->setStyle(&colourStyle);
+        if (colourStyle != nullptr) {
+            button->setStyle(colourStyle);
+        }
         setPaletteColour(*button, QPalette::Button, *description.background);
     }
     return button;
 }
 
-QWidget* createControl(const ControlDescription& description, QWidget& parent, QStyle& buttonStyle)
+QWidget* createControl(const ControlDescription& description, QWidget& parent, QStyle* buttonStyle)
 {
     QWidget* control = nullptr;
     switch (description.kind) {
@@ -215,7 +217,7 @@ void setTabOrder(std::span<const ControlDescription> descriptions,
 }
 
 Controls createControls(std::span<const ControlDescription> descriptions, QWidget& window,
-                        QStyle& buttonStyle)
+                        QStyle* buttonStyle)
 {
     std::vector<Controls::Entry> entries;
     entries.reserve(descriptions.size());
@@ -239,7 +241,7 @@ void reportError(QWidget& window, const QString& text)
 Form::Form(const FormDescription& description)
     : description_(description), buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(description.window)),
-      controls_(createControls(description.controls, *window_, *buttonStyle_)),
+      controls_(createControls(description.controls, *window_, buttonStyle_.get())),
       code_(description.createCode(controls_))
 {
     connectButtons();
