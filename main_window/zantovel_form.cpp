@@ -133,6 +133,7 @@ const runtime::ProjectDescription zantovelProject{
     .applicationName = "Zantovel",
     .version = versionText,
     .desktopFileName = "com.example.Zantovel",
+    .interfaceLanguage = "bg",
     .startupForm = form,
 };
 

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -13,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -105,6 +108,7 @@ private slots:
     void statementShowsItsStartAndScrolls();
     void everyControlTakesTheWindowFont();
     void accessibility();
+    void qtTextsAreBulgarian();
 
 private:
     template <class T = QWidget> T* control(const QString& name) const
@@ -121,11 +125,14 @@ private:
     void runStep(const QString& step);
 
     std::unique_ptr<zantovel::runtime::Form> form_;
+    QTranslator qtTexts_;
+    bool qtTextsInstalled_ = false;
 };
 
 void ZantovelTest::initTestCase()
 {
     zantovel::runtime::applyProjectIdentity(zantovel::project());
+    qtTextsInstalled_ = zantovel::runtime::installQtTranslation(qtTexts_, zantovel::project());
 }
 
 void ZantovelTest::init()
@@ -515,6 +522,26 @@ void ZantovelTest::accessibility()
     for (const QString& name : {radiusBox, areaBox, calculateButton, clearButton, statementBox}) {
         QVERIFY2(!control(name)->accessibleName().isEmpty(), qPrintable(name));
     }
+}
+
+void ZantovelTest::qtTextsAreBulgarian()
+{
+    if (!qtTextsInstalled_) {
+        constexpr const char* missing =
+            "Qt's Bulgarian texts are not installed (qt6-translations-l10n)";
+        if (qEnvironmentVariableIsSet("CI")) {
+            QFAIL(missing);
+        }
+        QSKIP(missing);
+    }
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>(radiusBox)->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions()) {
+        actions.append(action->text());
+    }
+    QVERIFY2(actions.contains("&Копиране\tCtrl+C"), qPrintable(actions.join(", ")));
+    const QMessageBox box(QMessageBox::Critical, "", "", QMessageBox::Ok);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QString("Добре"));
 }
 
 QTEST_MAIN(ZantovelTest)

@@ -4,7 +4,10 @@
 #include "runtime/qt_text.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
@@ -33,6 +36,14 @@ void applyProjectIdentity(const ProjectDescription& project)
     QGuiApplication::setDesktopFileName(toQString(project.desktopFileName));
 }
 
+bool installQtTranslation(QTranslator& translator, const ProjectDescription& project)
+{
+    const bool loaded =
+        translator.load(QLocale(toQString(project.interfaceLanguage)), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return loaded && QCoreApplication::installTranslator(&translator);
+}
+
 int run(int argc, char* argv[], const ProjectDescription& project)
 {
     const QByteArray programName =
@@ -49,6 +60,8 @@ int run(int argc, char* argv[], const ProjectDescription& project)
     try {
         QApplication application(argc, argv);
         applyProjectIdentity(project);
+        QTranslator qtTexts;
+        installQtTranslation(qtTexts, project);
         Form form(project.startupForm);
         form.start();
         return QApplication::exec();

@@ -85,6 +85,8 @@ struct ProjectDescription {
     std::string_view applicationName{};
     std::string_view version{};
     std::string_view desktopFileName{};
+    std::string_view interfaceLanguage{}; // Qt's own texts follow it, where Qt has them
+
     const FormDescription& startupForm;
 };
 
