@@ -188,31 +188,32 @@ bool takesTabFocus(const QWidget& control)
     return (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 
-std::vector<const ControlDescription*> inTabOrder(std::span<const ControlDescription> controls)
+// The controls that Tab visits, by rising tab place.
+std::vector<QWidget*> tabChain(std::span<const ControlDescription> descriptions,
+                               const std::vector<Controls::Entry>& entries)
 {
     std::vector<const ControlDescription*> ordered;
-    ordered.reserve(controls.size());
-    for (const ControlDescription& control : controls) {
-        ordered.push_back(&control);
+    ordered.reserve(descriptions.size());
+    for (const ControlDescription& description : descriptions) {
+        ordered.push_back(&description);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    return ordered;
+    std::vector<QWidget*> chain;
+    for (const ControlDescription* description : ordered) {
+        QWidget* const control = findControl(entries, description->id);
+        // Qt ignores a whole setTabOrder() call when either widget takes no focus.
+        if (takesTabFocus(*control)) {
+            chain.push_back(control);
+        }
+    }
+    return chain;
 }
 
-void setTabOrder(std::span<const ControlDescription> descriptions,
-                 const std::vector<Controls::Entry>& entries)
+void setTabOrder(const std::vector<QWidget*>& chain)
 {
-    QWidget* previous = nullptr;
-    for (const ControlDescription* description : inTabOrder(descriptions)) {
-        QWidget* const control = findControl(entries, description->id);
-        if (!takesTabFocus(*control)) {
-            continue; // Qt ignores the whole call when either widget takes no focus
-        }
-        if (previous != nullptr) {
-            QWidget::setTabOrder(previous, control);
-        }
-        previous = control;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     }
 }
 
@@ -225,7 +226,6 @@ Controls createControls(std::span<const ControlDescription> descriptions, QWidge
         entries.push_back({description.id, createControl(description, window, buttonStyle)});
     }
     setBuddies(descriptions, entries);
-    setTabOrder(descriptions, entries);
     return Controls(std::move(entries));
 }
 
@@ -239,11 +239,13 @@ void reportError(QWidget& window, const QString& text)
 } // namespace
 
 Form::Form(const FormDescription& description)
-    : description_(description), buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
+    : buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(description.window)),
       controls_(createControls(description.controls, *window_, buttonStyle_.get())),
+      tabChain_(tabChain(description.controls, controls_.entries())),
       code_(description.createCode(controls_))
 {
+    setTabOrder(tabChain_);
     connectButtons();
 }
 
@@ -285,12 +287,11 @@ void Form::start()
                       .topLeft());
     window_->show();
 
-    for (const ControlDescription* description : inTabOrder(description_.controls)) {
-        QWidget* const control = findControl(controls_.entries(), description->id);
-        if (control->isVisibleTo(window_.get()) && takesTabFocus(*control)) {
-            control->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    const auto first = std::find_if(tabChain_.begin(), tabChain_.end(), [this](QWidget* control) {
+        return control->isVisibleTo(window_.get());
+    });
+    if (first != tabChain_.end()) {
+        (*first)->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "runtime/form_description.h"
 
 #include <memory>
+#include <vector>
 
 class QStyle;
 class QWidget;
@@ -13,7 +14,7 @@ namespace zantovel::runtime {
 class FormCode;
 
 // A window built from its description, together with its handlers. It owns the widgets; the
-// description must outlive it.
+// description's texts must outlive it.
 class Form {
 public:
     explicit Form(const FormDescription& description);
@@ -32,11 +33,11 @@ private:
     void connectButtons();
     template <class Handler> void runHandler(Handler&& handler) noexcept;
 
-    const FormDescription& description_;
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;
     Controls controls_;
+    std::vector<QWidget*> tabChain_; // the controls that take focus, in tab order
     std::unique_ptr<FormCode> code_;
 };
 
