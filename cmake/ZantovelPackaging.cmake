@@ -4,10 +4,11 @@ set(CPACK_PACKAGE_VERSION ${ZANTOVEL_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "Zantovel developers")
 set(CPACK_PACKAGE_CONTACT "Zantovel developers <zantovel@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sum of the areas of squares inscribed in circles")
+# Lines of at most 80 characters, as Debian's tools read them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A square is inscribed in a circle of radius R, a circle in that square, and so on\n\
-without end. Zantovel states the problem in Bulgarian and gives the sum of the areas\n\
-of all the squares, 4·R·R, for the radius that the user types.")
+    "A square is inscribed in a circle of radius R, a circle in that square, and\n\
+so on without end. Zantovel states the problem in Bulgarian and gives the sum\n\
+of the areas of all the squares, 4·R·R, for the radius that the user types.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

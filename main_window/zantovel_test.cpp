@@ -18,6 +18,8 @@
 #include <QTranslator>
 
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using zantovel::testing::MessageBoxCatcher;
 
@@ -160,17 +162,25 @@ void ZantovelTest::replaceRadius(const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// A step of a row's script: a button's caption clicks it with the mouse, "space:" and a
-// caption presses it from the keyboard, and "type:" replaces the radius by typing.
+// A step of a row's script: a button's caption clicks it with the mouse, a key's name and a
+// caption ("Space:Изчисли") press the focused button with that key, and "type:" replaces the
+// radius by typing.
 void ZantovelTest::runStep(const QString& step)
 {
     const QHash<QString, QString> buttons = {{"Изчисли", calculateButton}, {"Изтрий", clearButton}};
-    if (step.startsWith("type:")) {
-        replaceRadius(step.mid(5));
-    } else if (step.startsWith("space:")) {
-        QPushButton* const button = control<QPushButton>(buttons.value(step.mid(6)));
+    const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+    };
+    const QString keyName = step.section(':', 0, 0);
+    if (keyName == "type") {
+        replaceRadius(step.section(':', 1));
+    } else if (keys.contains(keyName)) {
+        QPushButton* const button = control<QPushButton>(buttons.value(step.section(':', 1)));
         button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
+        const auto [key, modifiers] = keys.value(keyName);
+        QTest::keyClick(button, key, modifiers);
     } else {
         QTest::mouseClick(control<QPushButton>(buttons.value(step)), Qt::LeftButton);
     }
@@ -189,8 +199,24 @@ void ZantovelTest::presses_data()
                                         << "400" << QStringList{};
     QTest::newRow("calculate twice") << QStringList{"Изчисли", "Изчисли"} << "10"
                                      << "400" << QStringList{};
-    QTest::newRow("space presses the focused button") << QStringList{"space:Изчисли"} << "10"
-                                                      << "400" << QStringList{};
+    QTest::newRow("Space presses the focused Calculate") << QStringList{"Space:Изчисли"} << "10"
+                                                         << "400" << QStringList{};
+    QTest::newRow("Return presses the focused Calculate") << QStringList{"Return:Изчисли"} << "10"
+                                                          << "400" << QStringList{};
+    QTest::newRow("keypad Enter presses the focused Calculate")
+        << QStringList{"Enter:Изчисли"} << "10"
+        << "400" << QStringList{};
+    QTest::newRow("Space presses the focused Clear") << QStringList{"Изчисли", "Space:Изтрий"} << ""
+                                                     << "" << QStringList{};
+    QTest::newRow("Return presses the focused Clear")
+        << QStringList{"Изчисли", "Return:Изтрий"} << ""
+        << "" << QStringList{};
+    QTest::newRow("keypad Enter presses the focused Clear")
+        << QStringList{"Изчисли", "Enter:Изтрий"} << ""
+        << "" << QStringList{};
+    QTest::newRow("Return reports an overflow")
+        << QStringList{"type:3E4", "Return:Изчисли"} << "3E4"
+        << "" << QStringList{overflow};
     QTest::newRow("clear empties both boxes") << QStringList{"Изчисли", "Изтрий"} << ""
                                               << "" << QStringList{};
     QTest::newRow("calculate after clear") << QStringList{"Изтрий", "Изчисли"} << ""
@@ -306,13 +332,24 @@ void ZantovelTest::enterAndEscapeDoNothing_data()
 {
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
 
-    for (const QString& name : {radiusBox, areaBox, calculateButton, clearButton}) {
-        for (const auto& [keyName, key] :
-             {std::pair{"Enter", Qt::Key_Enter}, std::pair{"Return", Qt::Key_Return},
-              std::pair{"Escape", Qt::Key_Escape}}) {
-            QTest::addRow("%s in %s", keyName, qPrintable(name)) << name << int(key);
+    // Neither button is the window's default or cancel button.
+    for (const QString& name : {radiusBox, areaBox, statementBox}) {
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+              std::tuple{"Return", Qt::Key_Return, Qt::NoModifier},
+              std::tuple{"Escape", Qt::Key_Escape, Qt::NoModifier}}) {
+            QTest::addRow("%s in %s", keyName, qPrintable(name))
+                << name << int(key) << int(modifiers);
         }
+    }
+    for (const QString& name : {calculateButton, clearButton}) {
+        QTest::addRow("Escape on %s", qPrintable(name))
+            << name << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        // Only a plain Enter presses a button.
+        QTest::addRow("Ctrl+Return on %s", qPrintable(name))
+            << name << int(Qt::Key_Return) << int(Qt::ControlModifier);
     }
 }
 
@@ -320,13 +357,15 @@ void ZantovelTest::enterAndEscapeDoNothing()
 {
     QFETCH(QString, focused);
     QFETCH(int, key);
+    QFETCH(int, modifiers);
 
     const MessageBoxCatcher catcher;
+    replaceRadius("3E4"); // a press would show as an overflow
     QWidget* const target = control(focused);
     target->setFocus();
-    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(text(radiusBox), QString("10"));
+    QCOMPARE(text(radiusBox), QString("3E4"));
     QCOMPARE(text(areaBox), QString());
     QVERIFY(catcher.messages().isEmpty());
     QVERIFY(form_->window().isVisible());

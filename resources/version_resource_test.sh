@@ -24,7 +24,8 @@ expect "^ *VALUE \"FileVersion\", \"$version_text\"\$"
 expect "^ *VALUE \"ProductVersion\", \"$version_text\"\$"
 expect '^ *VALUE "InternalName", "Zantovel"$'
 expect '^ *VALUE "OriginalFilename", "Zantovel.exe"$'
-for maker in CompanyName FileDescription LegalCopyright ProductName; do
+expect '^ *VALUE "LegalCopyright", "Copyright \(c\) 2026 the Zantovel developers\. MIT License\."$'
+for maker in CompanyName FileDescription ProductName; do
     expect "^ *VALUE \"$maker\", \"[^\"]+\"\$"
 done
 expect 'RT_GROUP_ICON'

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,9 +126,32 @@ QWidget* createMultiLineBox(const ControlDescription& description, QWidget& pare
     return box;
 }
 
+// A push button that Enter presses when it has the focus, as Space does. Qt leaves Enter to a
+// dialog's default button, and this window has none.
+class PushButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (!enter || modifiers != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        // Held down, Enter would otherwise press again with every repeat.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+    }
+};
+
 QWidget* createButton(const ControlDescription& description, QWidget& parent, QStyle* colourStyle)
 {
-    auto* const button = new QPushButton(toQString(description.text), &parent);
+    auto* const button = new PushButton(toQString(description.text), &parent);
     button->setAutoDefault(false);
     if (description.background) {
         // Not every platform style paints a button in its palette's colour; this one does.

@@ -9,7 +9,11 @@ clean_system=false
 [[ "${1:-}" == --clean-system ]] && clean_system=true
 
 "$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
+# Debian's hardening flags, as its own packages are built with.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G DEB)
 package=$(ls "$build"/zantovel_*.deb)
@@ -19,6 +23,9 @@ failed=0
 contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
 for path in ./usr/bin/zantovel \
     ./usr/share/applications/com.example.Zantovel.desktop \
+    ./usr/share/doc/zantovel/changelog.gz \
+    ./usr/share/doc/zantovel/copyright \
+    ./usr/share/man/man1/zantovel.1.gz \
     ./usr/share/icons/hicolor/32x32/apps/com.example.Zantovel.png \
     ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
     if ! grep -qxF "$path" <<<"$contents"; then
@@ -35,6 +42,11 @@ for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
 done
 [[ $failed -eq 0 ]] || exit 1
 echo "package contents and dependencies: as they should be"
+
+# Debian's own checker: any error or warning fails the package. Its notes on root are noise.
+lintian --fail-on error,warning --display-info "$package" 2>&1 |
+    { grep -v 'running with root privileges' || true; }
+echo "lintian: no errors or warnings"
 
 $clean_system || exit 0
 
