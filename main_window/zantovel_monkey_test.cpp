@@ -8,6 +8,7 @@
 #include "runtime/error.h"
 #include "runtime/form.h"
 #include "test_support/message_box_catcher.h"
+#include "test_support/window_activation.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -193,7 +194,7 @@ void ZantovelMonkeyTest::randomUse()
         });
     }
     form_->start();
-    QVERIFY(QTest::qWaitForWindowActive(&form_->window()));
+    QVERIFY(zantovel::testing::showAndActivate(form_->window()));
 
     QElapsedTimer elapsed;
     elapsed.start();

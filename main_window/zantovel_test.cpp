@@ -2,6 +2,7 @@
 #include "runtime/application.h"
 #include "runtime/form.h"
 #include "test_support/message_box_catcher.h"
+#include "test_support/window_activation.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <utility>
 
 using zantovel::testing::MessageBoxCatcher;
+using zantovel::testing::showAndActivate;
 
 namespace {
 
@@ -100,7 +102,8 @@ private slots:
     void readOnlyBoxesRefuseInput_data();
     void readOnlyBoxesRefuseInput();
     void areaBoxTextCanBeCopied();
-    void windowIsFixedAndCentred();
+    void windowIsFixed();
+    void windowIsCentred();
     void controlGeometry_data();
     void controlGeometry();
     void coloursShowUnderEveryStyle_data();
@@ -151,7 +154,7 @@ void ZantovelTest::start()
 {
     form_ = std::make_unique<zantovel::runtime::Form>(zantovel::zantovelForm());
     form_->start();
-    QVERIFY(QTest::qWaitForWindowActive(&form_->window()));
+    QVERIFY(showAndActivate(form_->window()));
 }
 
 void ZantovelTest::replaceRadius(const QString& text)
@@ -283,6 +286,9 @@ void ZantovelTest::radiusLengthLimit()
     QFETCH(QString, typed);
     QFETCH(QString, expected);
 
+    if (!pasted.isNull() && !zantovel::testing::clipboardWorks()) {
+        QSKIP("no clipboard here: the compositor has no seat");
+    }
     QLineEdit* const box = control<QLineEdit>(radiusBox);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
@@ -406,6 +412,9 @@ void ZantovelTest::readOnlyBoxesRefuseInput()
 
 void ZantovelTest::areaBoxTextCanBeCopied()
 {
+    if (!zantovel::testing::clipboardWorks()) {
+        QSKIP("no clipboard here: the compositor has no seat");
+    }
     QTest::mouseClick(control<QPushButton>(calculateButton), Qt::LeftButton);
     QLineEdit* const box = control<QLineEdit>(areaBox);
     box->setFocus();
@@ -416,7 +425,7 @@ void ZantovelTest::areaBoxTextCanBeCopied()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("400"));
 }
 
-void ZantovelTest::windowIsFixedAndCentred()
+void ZantovelTest::windowIsFixed()
 {
     QWidget& window = form_->window();
     QCOMPARE(window.size(), QSize(461, 290));
@@ -426,7 +435,15 @@ void ZantovelTest::windowIsFixedAndCentred()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+}
+
+void ZantovelTest::windowIsCentred()
+{
+    if (zantovel::testing::compositorPlacesWindows()) {
+        QSKIP("the compositor places windows here, and does not tell the program where");
+    }
     // Centred as a whole, frame included, which the platform may add to either side.
+    QWidget& window = form_->window();
     const QPoint offset =
         window.frameGeometry().center() - window.screen()->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 8,
