@@ -1,20 +1,46 @@
-# A QtTest executable registered with CTest. Tests run on the offscreen platform, so they need
-# no display, whether started by ctest or by hand through the test's own environment. WAYLAND
-# registers the same test a second time, on the wayland platform under a headless Weston.
-find_program(WESTON weston)
+# How tests are made and registered. GoogleTest carries what needs no toolkit, on every
+# platform; QtTest carries the Qt window. Cross builds run their tests through
+# CMAKE_CROSSCOMPILING_EMULATOR, which add_test() puts before the program.
 
-function(zantovel_add_test name)
+# GoogleTest from its sources, which Debian's googletest package ships for builds like ours
+# that need it compiled with their own compiler; an installed GoogleTest elsewhere.
+set(ZANTOVEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(EXISTS ${ZANTOVEL_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    add_subdirectory(${ZANTOVEL_GOOGLETEST_SOURCE}/googletest
+                     ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(GTest REQUIRED)
+endif()
+
+# A GoogleTest program registered with CTest.
+function(zantovel_add_gtest name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE zantovel_test_support GTest::gtest_main ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+if(ZANTOVEL_PLATFORM STREQUAL "qt")
+    find_program(WESTON weston)
+endif()
+
+# A QtTest program registered with CTest. It runs on the offscreen platform, so it needs no
+# display, whether started by ctest or by hand through the test's own environment. WAYLAND
+# registers the same test a second time, on the wayland platform under a headless Weston.
+function(zantovel_add_qt_test name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "WAYLAND" "" "SOURCES;LIBRARIES")
     add_executable(${name} ${ARG_SOURCES})
     # Link-time optimisation of Qt's test code only brings false warnings from GCC.
     set_target_properties(${name} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE OFF
                                              INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO OFF)
-    target_link_libraries(${name} PRIVATE zantovel_test_support ${ARG_LIBRARIES})
+    target_link_libraries(${name} PRIVATE zantovel_qt_test_support ${ARG_LIBRARIES})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     if(ARG_WAYLAND AND WESTON)
         add_test(NAME ${name}_wayland
-                 COMMAND bash ${PROJECT_SOURCE_DIR}/test_support/with-headless-compositor.sh
+                 COMMAND bash ${PROJECT_SOURCE_DIR}/test_support/qt/with-headless-compositor.sh
                          ${WESTON} $<TARGET_FILE:${name}>)
     endif()
 endfunction()

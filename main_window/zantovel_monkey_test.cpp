@@ -4,11 +4,11 @@
 
 #include "area_sum/area_sum.h"
 #include "main_window/zantovel.h"
-#include "runtime/application.h"
 #include "runtime/error.h"
-#include "runtime/form.h"
-#include "test_support/message_box_catcher.h"
-#include "test_support/window_activation.h"
+#include "runtime/qt/application.h"
+#include "runtime/qt/form.h"
+#include "test_support/qt/message_box_catcher.h"
+#include "test_support/qt/window_activation.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -77,7 +77,7 @@ private:
     QWidget* focusedOrWindow() const;
 
     QRandomGenerator random_;
-    std::unique_ptr<zantovel::runtime::Form> form_;
+    std::unique_ptr<zantovel::runtime::qt::Form> form_;
     QLineEdit* radiusBox_ = nullptr;
     QLineEdit* areaBox_ = nullptr;
     QList<Press> presses_;
@@ -86,7 +86,7 @@ private:
 
 void ZantovelMonkeyTest::initTestCase()
 {
-    zantovel::runtime::applyProjectIdentity(zantovel::project());
+    zantovel::runtime::qt::applyProjectIdentity(zantovel::project());
 }
 
 QWidget* ZantovelMonkeyTest::focusedOrWindow() const
@@ -179,7 +179,7 @@ void ZantovelMonkeyTest::randomUse()
     qInfo("seed %u, %d steps", seed, steps);
     random_.seed(seed);
 
-    form_ = std::make_unique<zantovel::runtime::Form>(zantovel::zantovelForm());
+    form_ = std::make_unique<zantovel::runtime::qt::Form>(zantovel::zantovelForm());
     const MessageBoxCatcher catcher;
     catcher_ = &catcher;
     radiusBox_ = form_->window().findChild<QLineEdit*>("Text2(0)");

@@ -1,8 +1,8 @@
 #include "main_window/zantovel.h"
-#include "runtime/application.h"
-#include "runtime/form.h"
-#include "test_support/message_box_catcher.h"
-#include "test_support/window_activation.h"
+#include "runtime/qt/application.h"
+#include "runtime/qt/form.h"
+#include "test_support/qt/message_box_catcher.h"
+#include "test_support/qt/window_activation.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -129,15 +129,15 @@ private:
     void replaceRadius(const QString& text);
     void runStep(const QString& step);
 
-    std::unique_ptr<zantovel::runtime::Form> form_;
+    std::unique_ptr<zantovel::runtime::qt::Form> form_;
     QTranslator qtTexts_;
     bool qtTextsInstalled_ = false;
 };
 
 void ZantovelTest::initTestCase()
 {
-    zantovel::runtime::applyProjectIdentity(zantovel::project());
-    qtTextsInstalled_ = zantovel::runtime::installQtTranslation(qtTexts_, zantovel::project());
+    zantovel::runtime::qt::applyProjectIdentity(zantovel::project());
+    qtTextsInstalled_ = zantovel::runtime::qt::installQtTranslation(qtTexts_, zantovel::project());
 }
 
 void ZantovelTest::init()
@@ -152,7 +152,7 @@ void ZantovelTest::cleanup()
 
 void ZantovelTest::start()
 {
-    form_ = std::make_unique<zantovel::runtime::Form>(zantovel::zantovelForm());
+    form_ = std::make_unique<zantovel::runtime::qt::Form>(zantovel::zantovelForm());
     form_->start();
     QVERIFY(showAndActivate(form_->window()));
 }

@@ -8,23 +8,23 @@
 #include <utility>
 #include <vector>
 
-class QLineEdit;
-class QWidget;
-
 namespace zantovel::runtime {
 
-// A single-line text box, as the handlers see it: texts in UTF-8. Valid while its window is.
+// A single-line text box, as the handlers see it: texts in UTF-8. Each platform makes its
+// own; it lives as long as its window.
 class TextBox {
 public:
-    explicit TextBox(QLineEdit& box) : box_(&box) {}
+    virtual ~TextBox() = default;
 
-    [[nodiscard]] std::string text() const;
-    void setText(std::string_view text);
+    [[nodiscard]] virtual std::string text() const = 0;
+    virtual void setText(std::string_view text) = 0;
     // How many characters the user may type or paste.
-    void setMaxLength(int characters);
+    virtual void setMaxLength(int characters) = 0;
 
-private:
-    QLineEdit* box_;
+protected:
+    TextBox() = default;
+    TextBox(const TextBox&) = default;
+    TextBox& operator=(const TextBox&) = default;
 };
 
 // The single-line text boxes that share one name.
@@ -32,13 +32,13 @@ class TextBoxArray {
 public:
     struct Element {
         std::int16_t index;
-        QLineEdit* box;
+        TextBox* box;
     };
 
     explicit TextBoxArray(std::vector<Element> elements) : elements_(std::move(elements)) {}
 
     // Throws the runtime error for a missing element when the index has none.
-    [[nodiscard]] TextBox element(std::int16_t index) const;
+    [[nodiscard]] TextBox& element(std::int16_t index) const;
 
 private:
     std::vector<Element> elements_;
@@ -49,13 +49,12 @@ class Controls {
 public:
     struct Entry {
         ControlId id;
-        QWidget* widget;
+        TextBox* textBox; // null for every control that is no single-line text box
     };
 
     explicit Controls(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
     [[nodiscard]] TextBoxArray textBoxArray(std::string_view name) const;
-    [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
 
 private:
     std::vector<Entry> entries_;

@@ -10,6 +10,17 @@ Error::Error(ErrorNumber number, std::string description)
 {
 }
 
+std::string errorReport(const Error& error)
+{
+    return "Грешка при изпълнение '" + std::to_string(error.number()) + "':\n\n" +
+           error.description();
+}
+
+std::string unexpectedErrorReport(std::string_view what)
+{
+    return "Неочаквана грешка:\n\n" + std::string(what);
+}
+
 Error overflowError()
 {
     return Error(ErrorNumber::overflow, "Препълване");

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace zantovel::runtime {
 
@@ -24,6 +25,11 @@ private:
     ErrorNumber number_;
     std::string description_;
 };
+
+// What the user reads when a handler stops with the error: its number and description.
+[[nodiscard]] std::string errorReport(const Error& error);
+// What the user reads when a handler stops with any other exception.
+[[nodiscard]] std::string unexpectedErrorReport(std::string_view what);
 
 [[nodiscard]] Error overflowError();
 // A control array has no element at this index.

@@ -2,11 +2,16 @@
 
 namespace zantovel::runtime {
 
-constexpr int twipsPerPixel = 15; // at 96 dots per inch; Qt scales pixels on denser screens
+constexpr int twipsPerInch = 1440;
+constexpr int standardDotsPerInch = 96; // where 15 twips make a pixel
 
-constexpr int twipsToPixels(int twips) noexcept
+// The nearest whole pixel, a half going away from zero, at the screen's density.
+constexpr int twipsToPixels(int twips, int dotsPerInch = standardDotsPerInch) noexcept
 {
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+    const long long scaled = static_cast<long long>(twips) * dotsPerInch;
+    const long long half = twipsPerInch / 2;
+    return static_cast<int>(scaled >= 0 ? (scaled + half) / twipsPerInch
+                                        : -((-scaled + half) / twipsPerInch));
 }
 
 } // namespace zantovel::runtime

@@ -1,7 +1,8 @@
 #include "runtime/error.h"
-#include "runtime/form.h"
 #include "runtime/form_code.h"
-#include "test_support/message_box_catcher.h"
+#include "runtime/qt/form.h"
+#include "test_support/error_of.h"
+#include "test_support/qt/message_box_catcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,8 @@
 #include <stdexcept>
 
 using namespace zantovel::runtime;
+using zantovel::runtime::qt::Form;
+using zantovel::testing::errorOf;
 using zantovel::testing::MessageBoxCatcher;
 
 namespace {
@@ -94,8 +97,9 @@ private slots:
     void loadRunsBeforeTheWindowShows();
     void focusStartsAtTheLowestTabPlace();
     void clickPassesArrayAndIndex();
-    void elementLookup_data();
-    void elementLookup();
+    void handlersSeeTheLineEdits();
+    void onlyLineEditsAreTextBoxes_data();
+    void onlyLineEditsAreTextBoxes();
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void loadErrorIsReportedAndTheWindowStillShows();
@@ -163,36 +167,31 @@ void FormTest::clickPassesArrayAndIndex()
     QCOMPARE(code_->clicks, (std::vector<ControlId>{{"Button", 0}}));
 }
 
-void FormTest::elementLookup_data()
+void FormTest::handlersSeeTheLineEdits()
 {
-    QTest::addColumn<QByteArray>("arrayName");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("expectedText");
-    QTest::addColumn<int>("expectedError");
-
-    QTest::newRow("first element") << QByteArray("Box") << 0 << QString("") << 0;
-    QTest::newRow("element out of order") << QByteArray("Box") << 3 << QString("три") << 0;
-    QTest::newRow("index with no element") << QByteArray("Box") << 1 << QString() << 340;
-    QTest::newRow("negative index") << QByteArray("Box") << -1 << QString() << 340;
-    QTest::newRow("not a text box") << QByteArray("Button") << 0 << QString() << 340;
-    QTest::newRow("no such array") << QByteArray("Nothing") << 0 << QString() << 340;
+    auto* const lineEdit = control<QLineEdit>("Box(3)");
+    TextBox& box = code_->controls.textBoxArray("Box").element(3);
+    QCOMPARE(QString::fromStdString(box.text()), QString("три"));
+    box.setText("четири");
+    QCOMPARE(lineEdit->text(), QString("четири"));
+    box.setMaxLength(2);
+    QCOMPARE(lineEdit->maxLength(), 2);
+    QCOMPARE(lineEdit->text(), QString("че"));
 }
 
-void FormTest::elementLookup()
+void FormTest::onlyLineEditsAreTextBoxes_data()
+{
+    QTest::addColumn<QByteArray>("arrayName");
+    QTest::newRow("push button") << QByteArray("Button");
+    QTest::newRow("label") << QByteArray("Caption");
+}
+
+void FormTest::onlyLineEditsAreTextBoxes()
 {
     QFETCH(QByteArray, arrayName);
-    QFETCH(int, index);
-    QFETCH(QString, expectedText);
-    QFETCH(int, expectedError);
-
-    try {
-        const TextBox box = code_->controls.textBoxArray(arrayName.toStdString())
-                                .element(static_cast<std::int16_t>(index));
-        QCOMPARE(QString::fromStdString(box.text()), expectedText);
-        QCOMPARE(expectedError, 0);
-    } catch (const Error& error) {
-        QCOMPARE(error.number(), expectedError);
-    }
+    QCOMPARE(
+        errorOf([&] { (void)code_->controls.textBoxArray(arrayName.toStdString()).element(0); }),
+        340);
 }
 
 void FormTest::handlerErrorsAreReported_data()

@@ -1,7 +1,7 @@
-#include "runtime/application.h"
+#include "runtime/qt/application.h"
 
-#include "runtime/form.h"
-#include "runtime/qt_text.h"
+#include "runtime/qt/form.h"
+#include "runtime/qt/qt_text.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -13,6 +13,8 @@
 #include <exception>
 
 namespace zantovel::runtime {
+
+namespace qt {
 
 namespace {
 
@@ -44,13 +46,15 @@ bool installQtTranslation(QTranslator& translator, const ProjectDescription& pro
     return loaded && QCoreApplication::installTranslator(&translator);
 }
 
+} // namespace qt
+
 int run(int argc, char* argv[], const ProjectDescription& project)
 {
     const QByteArray programName =
         QByteArray(project.applicationName.data(),
                    static_cast<qsizetype>(project.applicationName.size()))
             .toLower();
-    if (displayMissing()) {
+    if (qt::displayMissing()) {
         std::fprintf(
             stderr,
             "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n",
@@ -59,10 +63,10 @@ int run(int argc, char* argv[], const ProjectDescription& project)
     }
     try {
         QApplication application(argc, argv);
-        applyProjectIdentity(project);
+        qt::applyProjectIdentity(project);
         QTranslator qtTexts;
-        installQtTranslation(qtTexts, project);
-        Form form(project.startupForm);
+        qt::installQtTranslation(qtTexts, project);
+        qt::Form form(project.startupForm);
         form.start();
         return QApplication::exec();
     } catch (const std::exception& error) {

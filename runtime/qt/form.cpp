@@ -1,8 +1,8 @@
-#include "runtime/form.h"
+#include "runtime/qt/form.h"
 
-#include "runtime/error.h"
 #include "runtime/form_code.h"
-#include "runtime/qt_text.h"
+#include "runtime/handler_boundary.h"
+#include "runtime/qt/qt_text.h"
 #include "runtime/twips.h"
 
 #include <QApplication>
@@ -24,9 +24,22 @@
 #include <exception>
 #include <vector>
 
-namespace zantovel::runtime {
+namespace zantovel::runtime::qt {
 
 namespace {
+
+// A single-line text box of the handlers, on a QLineEdit that its window owns.
+class LineEditTextBox final : public TextBox {
+public:
+    explicit LineEditTextBox(QLineEdit& box) : box_(&box) {}
+
+    [[nodiscard]] std::string text() const override { return box_->text().toStdString(); }
+    void setText(std::string_view text) override { box_->setText(toQString(text)); }
+    void setMaxLength(int characters) override { box_->setMaxLength(characters); }
+
+private:
+    QLineEdit* box_;
+};
 
 QColor toQColor(Colour colour)
 {
@@ -185,72 +198,77 @@ QWidget* createControl(const ControlDescription& description, QWidget& parent, Q
     return control;
 }
 
-QWidget* findControl(const std::vector<Controls::Entry>& entries, const ControlId& id)
+QWidget* findControl(const std::vector<Form::Control>& controls, const ControlId& id)
 {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&id](const Controls::Entry& entry) { return entry.id == id; });
-    return found == entries.end() ? nullptr : found->widget;
+    const auto found =
+        std::find_if(controls.begin(), controls.end(),
+                     [&id](const Form::Control& control) { return control.id == id; });
+    return found == controls.end() ? nullptr : found->widget;
 }
 
 void setBuddies(std::span<const ControlDescription> descriptions,
-                const std::vector<Controls::Entry>& entries)
+                const std::vector<Form::Control>& controls)
 {
     for (const ControlDescription& description : descriptions) {
         if (!description.buddy) {
             continue;
         }
-        auto* const label = qobject_cast<QLabel*>(findControl(entries, description.id));
-        QWidget* const buddy = findControl(entries, *description.buddy);
+        auto* const label = qobject_cast<QLabel*>(findControl(controls, description.id));
+        QWidget* const buddy = findControl(controls, *description.buddy);
         if (label != nullptr && buddy != nullptr) {
             label->setBuddy(buddy);
         }
     }
 }
 
-bool takesTabFocus(const QWidget& control)
+std::vector<Form::Control> createControls(std::span<const ControlDescription> descriptions,
+                                          QWidget& window, QStyle* buttonStyle)
 {
-    return (control.focusPolicy() & Qt::TabFocus) != 0;
+    std::vector<Form::Control> controls;
+    controls.reserve(descriptions.size());
+    for (const ControlDescription& description : descriptions) {
+        controls.push_back({description.id, createControl(description, window, buttonStyle)});
+    }
+    setBuddies(descriptions, controls);
+    return controls;
 }
 
-// The controls that Tab visits, by rising tab place.
-std::vector<QWidget*> tabChain(std::span<const ControlDescription> descriptions,
-                               const std::vector<Controls::Entry>& entries)
+std::vector<std::unique_ptr<TextBox>> lineEditTextBoxes(const std::vector<Form::Control>& controls)
 {
-    std::vector<const ControlDescription*> ordered;
-    ordered.reserve(descriptions.size());
-    for (const ControlDescription& description : descriptions) {
-        ordered.push_back(&description);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    std::vector<QWidget*> chain;
-    for (const ControlDescription* description : ordered) {
-        QWidget* const control = findControl(entries, description->id);
-        // Qt ignores a whole setTabOrder() call when either widget takes no focus.
-        if (takesTabFocus(*control)) {
-            chain.push_back(control);
+    std::vector<std::unique_ptr<TextBox>> boxes;
+    for (const Form::Control& control : controls) {
+        if (auto* const box = qobject_cast<QLineEdit*>(control.widget)) {
+            boxes.push_back(std::make_unique<LineEditTextBox>(*box));
+        } else {
+            boxes.push_back(nullptr);
         }
     }
-    return chain;
+    return boxes;
 }
 
-void setTabOrder(const std::vector<QWidget*>& chain)
-{
-    for (std::size_t i = 1; i < chain.size(); ++i) {
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    }
-}
-
-Controls createControls(std::span<const ControlDescription> descriptions, QWidget& window,
-                        QStyle* buttonStyle)
+Controls handlerView(const std::vector<Form::Control>& controls,
+                     const std::vector<std::unique_ptr<TextBox>>& textBoxes)
 {
     std::vector<Controls::Entry> entries;
-    entries.reserve(descriptions.size());
-    for (const ControlDescription& description : descriptions) {
-        entries.push_back({description.id, createControl(description, window, buttonStyle)});
+    entries.reserve(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        entries.push_back({controls[i].id, textBoxes[i].get()});
     }
-    setBuddies(descriptions, entries);
     return Controls(std::move(entries));
+}
+
+// Qt ignores a whole setTabOrder() call when either widget takes no focus, so the chain
+// holds only those that do.
+void setTabOrder(const TabChain& chain, const std::vector<Form::Control>& controls)
+{
+    QWidget* previous = nullptr;
+    for (const ControlId& id : chain.controls()) {
+        QWidget* const control = findControl(controls, id);
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
 }
 
 void reportError(QWidget& window, const QString& text)
@@ -266,10 +284,10 @@ Form::Form(const FormDescription& description)
     : buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(description.window)),
       controls_(createControls(description.controls, *window_, buttonStyle_.get())),
-      tabChain_(tabChain(description.controls, controls_.entries())),
-      code_(description.createCode(controls_))
+      textBoxes_(lineEditTextBoxes(controls_)), handlerView_(handlerView(controls_, textBoxes_)),
+      tabChain_(description.controls), code_(description.createCode(handlerView_))
 {
-    setTabOrder(tabChain_);
+    setTabOrder(tabChain_, controls_);
     connectButtons();
 }
 
@@ -277,46 +295,35 @@ Form::~Form() = default;
 
 void Form::connectButtons()
 {
-    for (const Controls::Entry& entry : controls_.entries()) {
-        if (auto* const button = qobject_cast<QPushButton*>(entry.widget)) {
-            QObject::connect(button, &QPushButton::clicked, window_.get(), [this, id = entry.id] {
-                runHandler([this, &id] { code_->click(id.name, id.index); });
+    for (const Control& control : controls_) {
+        if (auto* const button = qobject_cast<QPushButton*>(control.widget)) {
+            QObject::connect(button, &QPushButton::clicked, window_.get(), [this, id = control.id] {
+                runHandler([this, &id] { code_->click(id.name, id.index); },
+                           [this](const std::string& text) {
+                               reportError(*window_, QString::fromStdString(text));
+                           });
             });
         }
     }
 }
 
-template <class Handler> void Form::runHandler(Handler&& handler) noexcept
-{
-    // Errors end here, at the handler's boundary: none may unwind through Qt's event loop.
-    try {
-        handler();
-    } catch (const Error& error) {
-        reportError(*window_, QStringLiteral("Грешка при изпълнение '%1':\n\n%2")
-                                  .arg(error.number())
-                                  .arg(QString::fromStdString(error.description())));
-    } catch (const std::exception& error) {
-        reportError(
-            *window_,
-            QStringLiteral("Неочаквана грешка:\n\n%1").arg(QString::fromUtf8(error.what())));
-    }
-}
-
 void Form::start()
 {
-    runHandler([this] { code_->load(); });
+    runHandler(
+        [this] { code_->load(); },
+        [this](const std::string& text) { reportError(*window_, QString::fromStdString(text)); });
 
     const QRect available = window_->screen()->availableGeometry();
     window_->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_->size(), available)
                       .topLeft());
     window_->show();
 
-    const auto first = std::find_if(tabChain_.begin(), tabChain_.end(), [this](QWidget* control) {
-        return control->isVisibleTo(window_.get());
+    const ControlId* const first = tabChain_.first([this](const ControlId& id) {
+        return findControl(controls_, id)->isVisibleTo(window_.get());
     });
-    if (first != tabChain_.end()) {
-        (*first)->setFocus(Qt::OtherFocusReason);
+    if (first != nullptr) {
+        findControl(controls_, *first)->setFocus(Qt::OtherFocusReason);
     }
 }
 
-} // namespace zantovel::runtime
+} // namespace zantovel::runtime::qt

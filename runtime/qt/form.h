@@ -2,6 +2,7 @@
 
 #include "runtime/controls.h"
 #include "runtime/form_description.h"
+#include "runtime/tab_order.h"
 
 #include <memory>
 #include <vector>
@@ -10,13 +11,20 @@ class QStyle;
 class QWidget;
 
 namespace zantovel::runtime {
-
 class FormCode;
+}
 
-// A window built from its description, together with its handlers. It owns the widgets; the
-// description's texts must outlive it.
+namespace zantovel::runtime::qt {
+
+// A window built from its description in Qt widgets, together with its handlers. It owns the
+// widgets; the description's texts must outlive it.
 class Form {
 public:
+    struct Control {
+        ControlId id;
+        QWidget* widget; // owned by the window
+    };
+
     explicit Form(const FormDescription& description);
     ~Form();
     Form(const Form&) = delete;
@@ -31,14 +39,15 @@ public:
 
 private:
     void connectButtons();
-    template <class Handler> void runHandler(Handler&& handler) noexcept;
 
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;
-    Controls controls_;
-    std::vector<QWidget*> tabChain_; // the controls that take focus, in tab order
+    std::vector<Control> controls_;                   // in the order of creation
+    std::vector<std::unique_ptr<TextBox>> textBoxes_; // one for each control, null for most
+    Controls handlerView_;
+    TabChain tabChain_;
     std::unique_ptr<FormCode> code_;
 };
 
-} // namespace zantovel::runtime
+} // namespace zantovel::runtime::qt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/form_description.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace zantovel::runtime {
+
+// Labels never take the keyboard focus; every other control does while it is visible.
+[[nodiscard]] constexpr bool takesFocus(const ControlDescription& control) noexcept
+{
+    return control.kind != ControlKind::label;
+}
+
+// The controls that Tab visits, by rising tab place; among equal places, the one created
+// first comes first. Hidden controls are in the chain: moving along it passes over them.
+class TabChain {
+public:
+    using IsVisible = std::function<bool(const ControlId&)>;
+
+    explicit TabChain(std::span<const ControlDescription> controls);
+
+    [[nodiscard]] const std::vector<ControlId>& controls() const noexcept { return chain_; }
+
+    // Where the focus goes when the window opens: the first visible control in the chain.
+    [[nodiscard]] const ControlId* first(const IsVisible& isVisible) const;
+
+    // The visible control after (or before) the given one, wrapping around: the given one
+    // itself when no other is visible, null when none is, and the first visible one when the
+    // given one is not in the chain.
+    [[nodiscard]] const ControlId* next(const ControlId& current, bool forward,
+                                        const IsVisible& isVisible) const;
+
+private:
+    std::vector<ControlId> chain_;
+};
+
+} // namespace zantovel::runtime
