@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <windows.h>
+
+struct IAccPropServices;
+
+namespace zantovel::runtime::win32 {
+
+// Names that screen readers announce for controls, set through Windows' dynamic annotation.
+// Without one, an edit is named after the static control before it in the z-order, which
+// need not be its caption. Needs COM on the thread; where it is missing, names stay
+// Windows' own.
+class AccessibleNames {
+public:
+    AccessibleNames();
+    ~AccessibleNames();
+    AccessibleNames(const AccessibleNames&) = delete;
+    AccessibleNames& operator=(const AccessibleNames&) = delete;
+
+    // False when the annotation service is not there.
+    bool set(HWND control, std::wstring_view name);
+    // Before the control goes: the service keeps annotations by window handle.
+    void clear(HWND control);
+
+private:
+    IAccPropServices* services_ = nullptr;
+};
+
+} // namespace zantovel::runtime::win32

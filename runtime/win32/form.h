@@ -1,0 +1,86 @@
+#pragma once
+
+#include "runtime/controls.h"
+#include "runtime/form_description.h"
+#include "runtime/tab_order.h"
+#include "runtime/win32/accessibility.h"
+#include "runtime/win32/gdi.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace zantovel::runtime {
+class FormCode;
+}
+
+namespace zantovel::runtime::win32 {
+
+// A window built from its description in Win32 controls, together with its handlers. Made
+// and used on one thread, whose message loop drives it; the description's texts must
+// outlive it.
+class Form {
+public:
+    struct Control {
+        const ControlDescription* description;
+        HWND window;
+    };
+
+    // The project gives the title of the error box and the language of the texts, which
+    // picks the font's character set.
+    Form(const FormDescription& form, const ProjectDescription& project);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Calls the load handler, then shows the window centred on the work area of its screen,
+    // with the focus on the first control in tab order that can take it.
+    void start();
+
+    [[nodiscard]] HWND window() const noexcept { return window_; }
+    [[nodiscard]] FormCode& code() const noexcept { return *code_; }
+    // The control's window, or null when the form has no such control.
+    [[nodiscard]] HWND control(const ControlId& id) const noexcept;
+    [[nodiscard]] int dotsPerInch() const noexcept { return dotsPerInch_; }
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) noexcept;
+    static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR subclass,
+                                             DWORD_PTR form) noexcept;
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControls();
+    void layOut(int dpi);
+    void nameControlsForScreenReaders();
+    [[nodiscard]] const Control* find(HWND window) const noexcept;
+    void moveFocus(HWND from, bool forward);
+    void focusControl(HWND control, bool byTab);
+    void press(const Control& button);
+    void report(const std::string& text) noexcept;
+    LRESULT colourOfStatic(HDC dc, HWND control) const;
+    void drawButton(const DRAWITEMSTRUCT& item) const;
+
+    const FormDescription& description_;
+    std::wstring errorTitle_;
+    int characterSet_;
+    HINSTANCE instance_;
+    HWND window_ = nullptr;
+    int dotsPerInch_ = USER_DEFAULT_SCREEN_DPI;
+    Font font_;
+    Brush background_;
+    std::vector<Brush> controlBrushes_; // one for each control, null where it has no colour
+    std::vector<Control> controls_;     // in the order of creation
+    std::vector<std::unique_ptr<TextBox>> textBoxes_; // one for each control, null for most
+    Controls handlerView_{{}};
+    TabChain tabChain_;
+    HWND lastFocus_ = nullptr; // given back when the window is active again
+    bool closedByUser_ = false;
+    AccessibleNames accessibleNames_;
+    std::unique_ptr<FormCode> code_;
+};
+
+} // namespace zantovel::runtime::win32

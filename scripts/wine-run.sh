@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, the way the cross builds run their tests: in the project's
+# own Wine prefix (made on first use), quietly, and on a virtual X display of its own, which
+# goes when the program ends. ZANTOVEL_WINEPREFIX names another prefix.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+prefix=${ZANTOVEL_WINEPREFIX:-$top/build/wine-prefix}
+
+export WINEPREFIX=$prefix
+export WINEDEBUG=${WINEDEBUG:--all}
+# No session bus of Wine's own that outlives the run, and no offer to fetch Mono or Gecko.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# Making a prefix takes half a minute; tests that start at once wait for the first to do it.
+mkdir -p "$(dirname "$prefix")"
+(
+    flock 9
+    if [[ ! -f "$prefix/.zantovel-ready" ]]; then
+        echo "making the Wine prefix $prefix" >&2
+        wineboot --init >/dev/null 2>&1
+        # Wine has no Times New Roman; Liberation Serif has its metrics.
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
+            /d 'Liberation Serif' /f >/dev/null 2>&1
+        wineserver --wait
+        touch "$prefix/.zantovel-ready"
+    fi
+) 9>"$prefix.lock"
+
+# One virtual display for all the programs of the prefix, started on first use and kept, as
+# Wine keeps its own services running; --stop ends both.
+display_file="$prefix.display"
+display_alive() {
+    [[ -s "$display_file" ]] || return 1
+    read -r number pid <"$display_file"
+    kill -0 "$pid" 2>/dev/null && [[ -S "/tmp/.X11-unix/X$number" ]]
+}
+if [[ "${1:-}" == --stop ]]; then
+    wineserver --kill 2>/dev/null || true
+    if display_alive; then kill "$pid"; fi
+    rm -f "$display_file"
+    exit 0
+fi
+(
+    flock 9
+    if ! display_alive; then
+        numbers=$(mktemp)
+        # setsid: the display outlives this script and the test run that started it.
+        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbers" 9>&- \
+            >/dev/null 2>&1 </dev/null &
+        for _ in $(seq 100); do [[ -s "$numbers" ]] && break; sleep 0.05; done
+        [[ -s "$numbers" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+        echo "$(head -n 1 "$numbers") $!" >"$display_file"
+        rm -f "$numbers"
+    fi
+) 9>"$prefix.lock"
+display_alive || { echo "no virtual display for Wine" >&2; exit 1; }
+export DISPLAY=":$number"
+
+exec wine "$@"
