@@ -22,6 +22,9 @@ mkdir -p "$(dirname "$prefix")"
         # Wine has no Times New Roman; Liberation Serif has its metrics.
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' \
             /d 'Liberation Serif' /f >/dev/null 2>&1
+        # With no window manager on the display, a managed window waits two seconds for one
+        # whenever it is hidden or destroyed.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         wineserver --wait
         touch "$prefix/.zantovel-ready"
     fi

@@ -30,17 +30,16 @@ int dotsPerInch(HWND window)
     return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
-SIZE windowSizeForClient(SIZE client, DWORD style, DWORD extendedStyle, int dpi)
+void resizeClientArea(HWND window, SIZE client)
 {
-    using AdjustForDpiFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi =
-        user32Function<AdjustForDpiFunction>("AdjustWindowRectExForDpi");
-    RECT rect{0, 0, client.cx, client.cy};
-    if (adjustForDpi == nullptr ||
-        !adjustForDpi(&rect, style, FALSE, extendedStyle, static_cast<UINT>(dpi))) {
-        AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
-    }
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &inner);
+    const LONG frameWidth = (outer.right - outer.left) - inner.right;
+    const LONG frameHeight = (outer.bottom - outer.top) - inner.bottom;
+    SetWindowPos(window, nullptr, 0, 0, client.cx + frameWidth, client.cy + frameHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace zantovel::runtime::win32

@@ -8,7 +8,8 @@ namespace zantovel::runtime::win32 {
 // older ones have one for the whole system.
 [[nodiscard]] int dotsPerInch(HWND window);
 
-// The window's outer size for a client area of the given size, at the given density.
-[[nodiscard]] SIZE windowSizeForClient(SIZE client, DWORD style, DWORD extendedStyle, int dpi);
+// Gives the window a client area of the given size, keeping its frame as it is now: the
+// frame that Windows draws for the window's density, whatever that is.
+void resizeClientArea(HWND window, SIZE client);
 
 } // namespace zantovel::runtime::win32

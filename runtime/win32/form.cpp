@@ -113,8 +113,15 @@ bool keyDown(int key)
     return GetKeyState(key) < 0;
 }
 
-void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure,
-                         bool withIcon)
+// The program file's icon at the size that Windows shows it in, big or small.
+Icon loadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
+{
+    return Icon(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIcon), IMAGE_ICON,
+                                              GetSystemMetrics(widthMetric),
+                                              GetSystemMetrics(heightMetric), 0)));
+}
+
+void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure)
 {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
@@ -127,14 +134,6 @@ void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC p
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
-    if (withIcon) {
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIcon),
-                                                          IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                          GetSystemMetrics(SM_CYICON), LR_SHARED));
-        windowClass.hIconSm = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(programIcon), IMAGE_ICON,
-                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    }
     if (RegisterClassExW(&windowClass) == 0) {
         throw std::runtime_error("the window class could not be registered");
     }
@@ -149,19 +148,19 @@ Form::Form(const FormDescription& form, const ProjectDescription& project)
       background_(CreateSolidBrush(toColorRef(form.window.background))), tabChain_(form.controls)
 {
     const std::wstring className = toWide(form.window.name);
-    const bool withIcon = !form.window.icon.empty();
-    registerWindowClass(instance_, className, &Form::windowProcedure, withIcon);
+    registerWindowClass(instance_, className, &Form::windowProcedure);
     CreateWindowExW(windowExtendedStyle, className.c_str(), toWide(form.window.caption).c_str(),
                     windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                     nullptr, nullptr, instance_, this);
     if (window_ == nullptr) {
         throw std::runtime_error("the window could not be made");
     }
-    if (withIcon) {
-        SendMessageW(window_, WM_SETICON, ICON_BIG,
-                     static_cast<LPARAM>(GetClassLongPtrW(window_, GCLP_HICON)));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL,
-                     static_cast<LPARAM>(GetClassLongPtrW(window_, GCLP_HICONSM)));
+    // A window with an icon shows the program file's: the same picture, kept there once.
+    if (!form.window.icon.empty()) {
+        bigIcon_ = loadProgramIcon(instance_, SM_CXICON, SM_CYICON);
+        smallIcon_ = loadProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON);
+        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
     createControls();
     layOut(win32::dotsPerInch(window_));
@@ -222,9 +221,7 @@ void Form::layOut(int dpi)
     font_ = std::move(font);
     const SIZE client{pixels(description_.window.clientWidth),
                       pixels(description_.window.clientHeight)};
-    const SIZE outer = windowSizeForClient(client, windowStyle, windowExtendedStyle, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resizeClientArea(window_, client);
 }
 
 void Form::nameControlsForScreenReaders()

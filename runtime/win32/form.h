@@ -71,6 +71,8 @@ private:
     HWND window_ = nullptr;
     int dotsPerInch_ = USER_DEFAULT_SCREEN_DPI;
     Font font_;
+    Icon bigIcon_;
+    Icon smallIcon_;
     Brush background_;
     std::vector<Brush> controlBrushes_; // one for each control, null where it has no colour
     std::vector<Control> controls_;     // in the order of creation

@@ -24,6 +24,10 @@ for _ in $(seq 100); do
 done
 [[ -S "$runtime_dir/$socket" ]] || { echo "weston did not open its socket"; exit 1; }
 
+# Leaks are checked on the offscreen platform: here Qt 6.4's Wayland client, not the program,
+# keeps what it cannot give to the missing seat (clipboard data) and what it holds at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 # Qt's Wayland text input reaches for the seat on every key, and a headless compositor has
 # no seat; the compose input method, Qt's own, needs none.
 status=0
