@@ -452,8 +452,8 @@ TEST_F(ZantovelWindow, Texts)
     EXPECT_EQ(text(calculateButton), L"Изчисли");
     EXPECT_EQ(text(clearButton), L"Изтрий");
     EXPECT_EQ(text(statementBox), statementText);
-    EXPECT_EQ(SendMessageW(control(statementBox), EM_GETLINECOUNT, 0, 0) > 7, true)
-        << "the statement's lines wrap";
+    // Wrapped at the box's width, the seven lines take more than seven rows.
+    EXPECT_GT(SendMessageW(control(statementBox), EM_GETLINECOUNT, 0, 0), 7);
     EXPECT_EQ(text(aphorismBox), aphorismText);
     EXPECT_FALSE(IsWindowVisible(control(aphorismBox)));
     EXPECT_TRUE(IsWindowVisible(control(statementBox)));

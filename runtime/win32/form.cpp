@@ -164,6 +164,12 @@ Form::Form(const FormDescription& form, const ProjectDescription& project)
     }
     createControls();
     layOut(win32::dotsPerInch(window_));
+    // The texts go in once the font is there, so that they are laid out once, in the font
+    // they are shown in. (Wine's 64-bit GDI also faults on long Cyrillic texts in an edit's
+    // default font.)
+    for (const Control& control : controls_) {
+        SetWindowTextW(control.window, toWide(control.description->text).c_str());
+    }
     nameControlsForScreenReaders();
     code_ = form.createCode(handlerView_);
 }
@@ -183,8 +189,7 @@ void Form::createControls()
         const ControlDescription& description = description_.controls[i];
         const Styles styles = stylesOf(description);
         HWND const control = CreateWindowExW(
-            styles.extendedStyle, styles.className, toWide(description.text).c_str(), styles.style,
-            0, 0, 0, 0, window_,
+            styles.extendedStyle, styles.className, L"", styles.style, 0, 0, 0, 0, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(i))),
             instance_, nullptr);
         if (control == nullptr) {
