@@ -21,6 +21,16 @@ done
 
 as_root=()
 [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+# A package for another architecture (wine32:i386) needs that architecture added first.
+for name in "${missing[@]}"; do
+    if [[ "$name" == *:* ]]; then
+        architecture=${name##*:}
+        if [[ "$architecture" != "$(dpkg --print-architecture)" ]] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            "${as_root[@]}" dpkg --add-architecture "$architecture"
+        fi
+    fi
+done
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

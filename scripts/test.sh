@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the tests three ways: as they are, under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the area sum's fuzz target over its
-# corpus and for a minute. --quick runs only the first.
+# Installs what is missing, then builds and runs the tests: the area sum's fuzz target over
+# its corpus and for a minute, every Linux test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, every Linux test as it is, and then the Windows program's tests,
+# 32-bit and 64-bit, under Wine. --quick runs only the plain Linux build.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 quick=false
 [[ "${1:-}" == --quick ]] && quick=true
 
-"$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/test.txt"
+lists=("$top/scripts/packages/run.txt" "$top/scripts/packages/test.txt")
+$quick || lists+=("$top/scripts/packages/windows.txt")
+"$top/scripts/install-packages.sh" "${lists[@]}"
 
 # One test reads numbers under a locale whose decimal separator is a comma.
 if ! locale -a 2>/dev/null | grep -qix 'bg_BG\.utf-\?8'; then
@@ -18,11 +21,26 @@ fi
 
 jobs=$(nproc)
 presets=(test)
-$quick || presets=(fuzz sanitizers test) # the plain run last, so that its summary ends the output
+$quick || presets=(fuzz sanitizers test windows-i686 windows-x86_64)
 cd "$top"
+# Wine's display and services, kept between the Windows tests, go at the end.
+trap 'bash "$top/scripts/wine-run.sh" --stop' EXIT
+
+declare -A outcome
+failed=0
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
-    cmake --preset "$preset"
-    cmake --build --preset "$preset" --parallel "$jobs"
-    ctest --preset "$preset" --parallel "$jobs"
+    if cmake --preset "$preset" && cmake --build --preset "$preset" --parallel "$jobs" &&
+        ctest --preset "$preset" --parallel "$jobs"; then
+        outcome[$preset]=passed
+    else
+        outcome[$preset]=FAILED
+        failed=1
+    fi
 done
+
+echo "=== summary ==="
+for preset in "${presets[@]}"; do
+    printf '  %-16s %s\n' "$preset" "${outcome[$preset]}"
+done
+exit "$failed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, the way the cross builds run their tests: in the project's
-# own Wine prefix (made on first use), quietly, and on a virtual X display of its own, which
-# goes when the program ends. ZANTOVEL_WINEPREFIX names another prefix.
+# own Wine prefix (made on first use), quietly, on a virtual X display that the prefix's
+# programs share. ZANTOVEL_WINEPREFIX names another prefix; --stop ends the display and Wine's
+# services.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 prefix=${ZANTOVEL_WINEPREFIX:-$top/build/wine-prefix}
@@ -11,6 +12,21 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No session bus of Wine's own that outlives the run, and no offer to fetch Mono or Gecko.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# One virtual display for all the programs of the prefix, started on first use and kept, as
+# Wine keeps its own services running; --stop ends both.
+display_file="$prefix.display"
+display_alive() {
+    [[ -s "$display_file" ]] || return 1
+    read -r number pid <"$display_file"
+    kill -0 "$pid" 2>/dev/null && [[ -S "/tmp/.X11-unix/X$number" ]]
+}
+if [[ "${1:-}" == --stop ]]; then
+    [[ -d "$prefix" ]] && { wineserver --kill 2>/dev/null || true; }
+    if display_alive; then kill "$pid"; fi
+    rm -f "$display_file"
+    exit 0
+fi
 
 # Making a prefix takes half a minute; tests that start at once wait for the first to do it.
 mkdir -p "$(dirname "$prefix")"
@@ -30,20 +46,6 @@ mkdir -p "$(dirname "$prefix")"
     fi
 ) 9>"$prefix.lock"
 
-# One virtual display for all the programs of the prefix, started on first use and kept, as
-# Wine keeps its own services running; --stop ends both.
-display_file="$prefix.display"
-display_alive() {
-    [[ -s "$display_file" ]] || return 1
-    read -r number pid <"$display_file"
-    kill -0 "$pid" 2>/dev/null && [[ -S "/tmp/.X11-unix/X$number" ]]
-}
-if [[ "${1:-}" == --stop ]]; then
-    wineserver --kill 2>/dev/null || true
-    if display_alive; then kill "$pid"; fi
-    rm -f "$display_file"
-    exit 0
-fi
 (
     flock 9
     if ! display_alive; then
