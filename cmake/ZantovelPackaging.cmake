@@ -1,4 +1,5 @@
-# A Debian package of the installed program: cpack -G DEB in the build folder.
+# The packages of the installed program, made by cpack in the build folder: a Debian package
+# of the Linux program, a zip file of the Windows one.
 set(CPACK_PACKAGE_NAME zantovel)
 set(CPACK_PACKAGE_VERSION ${ZANTOVEL_VERSION_TEXT})
 set(CPACK_PACKAGE_VENDOR "Zantovel developers")
@@ -11,6 +12,13 @@ so on without end. Zantovel states the problem in Bulgarian and gives the sum\n\
 of the areas of all the squares, 4·R·R, for the radius that the user types.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${PROJECT_HOMEPAGE_URL})
 set(CPACK_STRIP_FILES ON)
+
+if(ZANTOVEL_PLATFORM STREQUAL "win32")
+    include(cmake/ZantovelWindowsPackage.cmake)
+    include(CPack)
+    return()
+endif()
+
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

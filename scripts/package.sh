@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks what it holds and needs. With --clean-system it also
-# installs the package into a fresh, minimal Debian 12 system and starts the program there;
-# that part needs root and reaches the package archive.
+# Builds the Debian package and the two zip files of the Windows program, and checks what they
+# hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
+# Debian 12 system and starts the program there; that part needs root and reaches the package
+# archive.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build/package"
 clean_system=false
 [[ "${1:-}" == --clean-system ]] && clean_system=true
 
-"$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt"
+"$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt" \
+    "$top/scripts/packages/windows.txt"
 # Debian's hardening flags, as its own packages are built with.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
@@ -47,6 +49,59 @@ echo "package contents and dependencies: as they should be"
 lintian --fail-on error,warning --display-info "$package" 2>&1 |
     { grep -v 'running with root privileges' || true; }
 echo "lintian: no errors or warnings"
+
+# The Windows program: what the zip file holds, what the program file imports, how large it is.
+windows_zip() {
+    local arch=$1 name=$2 triple=$3
+    local build_windows="$top/build/package-windows-$arch"
+    cmake -S "$top" -B "$build_windows" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw-$arch.cmake" >/dev/null
+    cmake --build "$build_windows" --parallel "$(nproc)"
+    rm -f "$build_windows"/*.zip
+    (cd "$build_windows" && cpack -G ZIP >/dev/null)
+    local zip="$build_windows/zantovel-1.00-windows-$name.zip"
+    [[ -f "$zip" ]] || { echo "no $zip"; return 1; }
+    echo "package: $zip"
+
+    local folder="zantovel-1.00-windows-$name" failed=0 entries
+    entries=$(unzip -Z1 "$zip")
+    for path in Zantovel.exe README.txt LICENSE.txt notices/mingw-w64-runtime-and-winpthreads.txt \
+        notices/gcc-runtime-libraries.txt; do
+        if ! grep -qxF "$folder/$path" <<<"$entries"; then
+            echo "the zip file lacks $path"
+            failed=1
+        fi
+    done
+    local unpacked
+    unpacked=$(mktemp -d)
+    unzip -q "$zip" -d "$unpacked"
+    local program="$unpacked/$folder/Zantovel.exe"
+    # Nothing but what comes with every Windows.
+    local imports
+    imports=$("$triple-objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p')
+    while read -r dll; do
+        case "${dll,,}" in
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | ole32.dll | oleaut32.dll | \
+            advapi32.dll | msvcrt.dll) ;;
+        *)
+            echo "Zantovel.exe imports $dll, which Windows does not bring"
+            failed=1
+            ;;
+        esac
+    done <<<"$imports"
+    local size
+    size=$(stat -c %s "$program")
+    if ((size > 512 * 1024)); then
+        echo "Zantovel.exe is $size bytes, over 512 KiB"
+        failed=1
+    fi
+    echo "  Zantovel.exe ($name): $((size / 1024)) KiB, imports $(tr '\n' ' ' <<<"$imports")"
+    rm -rf "$unpacked"
+    return "$failed"
+}
+windows_zip i686 x86 i686-w64-mingw32
+windows_zip x86_64 x64 x86_64-w64-mingw32
+echo "zip files: as they should be"
 
 $clean_system || exit 0
 
