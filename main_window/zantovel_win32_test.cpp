@@ -3,20 +3,22 @@
 #include "test_support/table.h"
 #include "test_support/win32/window_driver.h"
 
-#include <chrono>
+#include <windows.h>
+
 #include <commctrl.h>
+#include <initguid.h> // the annotation service's GUIDs, for the probe
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <initguid.h> // the annotation service's GUIDs, for the probe
 #include <memory>
-#include <objbase.h>
-#include <oleacc.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-#include <windows.h>
 
 using namespace zantovel::testing::win32;
 using zantovel::runtime::ControlId;

@@ -2,15 +2,16 @@
 // window was mapped, and the program's resident memory at that moment; then ends it.
 // Prints one line: milliseconds, then kibibytes.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <X11/Xlib.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 

@@ -2,15 +2,38 @@
 
 #include <initguid.h> // defines the annotation's GUIDs here, rather than declaring them
 #include <oleacc.h>
+
 #include <string>
 
 namespace zantovel::runtime::win32 {
 
-AccessibleNames::AccessibleNames()
+namespace {
+
+template <class Function> Function ole32Function(HMODULE ole32, const char* name)
 {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(ole32, name)));
+}
+
+} // namespace
+
+AccessibleNames::AccessibleNames() : ole32_(LoadLibraryW(L"ole32.dll"))
+{
+    using Initialise = HRESULT(WINAPI*)(void*, DWORD);
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+    if (ole32_ == nullptr) {
+        return;
+    }
+    const auto initialise = ole32Function<Initialise>(ole32_, "CoInitializeEx");
+    const auto createInstance = ole32Function<CreateInstance>(ole32_, "CoCreateInstance");
+    if (initialise == nullptr || createInstance == nullptr) {
+        return;
+    }
+    // The window's thread is a single-threaded apartment; S_FALSE when it already was one.
+    comInitialised_ = SUCCEEDED(initialise(nullptr, COINIT_APARTMENTTHREADED));
     void* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, &services))) {
+    if (comInitialised_ &&
+        SUCCEEDED(createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IAccPropServices, &services))) {
         services_ = static_cast<IAccPropServices*>(services);
     }
 }
@@ -19,6 +42,15 @@ AccessibleNames::~AccessibleNames()
 {
     if (services_ != nullptr) {
         services_->Release();
+    }
+    if (comInitialised_) {
+        using Uninitialise = void(WINAPI*)();
+        if (const auto uninitialise = ole32Function<Uninitialise>(ole32_, "CoUninitialize")) {
+            uninitialise();
+        }
+    }
+    if (ole32_ != nullptr) {
+        FreeLibrary(ole32_);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string_view>
 #include <windows.h>
+
+#include <string_view>
 
 struct IAccPropServices;
 
@@ -9,8 +10,9 @@ namespace zantovel::runtime::win32 {
 
 // Names that screen readers announce for controls, set through Windows' dynamic annotation.
 // Without one, an edit is named after the static control before it in the z-order, which
-// need not be its caption. Needs COM on the thread; where it is missing, names stay
-// Windows' own.
+// need not be its caption. COM and the annotation service are loaded when this is made, not
+// with the program, so that they cost the window's first frame nothing; where they are
+// missing, names stay Windows' own.
 class AccessibleNames {
 public:
     AccessibleNames();
@@ -24,6 +26,8 @@ public:
     void clear(HWND control);
 
 private:
+    HMODULE ole32_ = nullptr;
+    bool comInitialised_ = false;
     IAccPropServices* services_ = nullptr;
 };
 

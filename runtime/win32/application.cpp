@@ -3,38 +3,17 @@
 #include "runtime/win32/form.h"
 #include "runtime/win32/wide_text.h"
 
-#include <commctrl.h>
-#include <exception>
-#include <objbase.h>
-#include <string>
 #include <windows.h>
+
+#include <commctrl.h>
+
+#include <exception>
+#include <string>
 
 namespace zantovel::runtime {
 
-namespace {
-
-// COM on the window's thread, for the names that screen readers announce.
-class ComApartment {
-public:
-    ComApartment() : initialised_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-    ~ComApartment()
-    {
-        if (initialised_) {
-            CoUninitialize();
-        }
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-private:
-    bool initialised_;
-};
-
-} // namespace
-
 int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
 {
-    const ComApartment com;
     INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
     try {

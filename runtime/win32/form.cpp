@@ -6,9 +6,10 @@
 #include "runtime/win32/dpi.h"
 #include "runtime/win32/wide_text.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <array>
-#include <commctrl.h>
 #include <cstddef>
 #include <cwchar>
 #include <stdexcept>
@@ -23,6 +24,8 @@ constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPC
 constexpr DWORD windowExtendedStyle = 0;
 constexpr int firstControlId = 1000;
 constexpr UINT_PTR keyboardSubclass = 1;
+// Posted once the window is on the screen, for what need not hold its first frame back.
+constexpr UINT afterFirstFrame = WM_APP + 1;
 // The program file's icon, which is also the window's.
 constexpr WORD programIcon = 1;
 
@@ -170,7 +173,6 @@ Form::Form(const FormDescription& form, const ProjectDescription& project)
     for (const Control& control : controls_) {
         SetWindowTextW(control.window, toWide(control.description->text).c_str());
     }
-    nameControlsForScreenReaders();
     code_ = form.createCode(handlerView_);
 }
 
@@ -231,12 +233,13 @@ void Form::layOut(int dpi)
 
 void Form::nameControlsForScreenReaders()
 {
+    accessibleNames_ = std::make_unique<AccessibleNames>();
     for (const Control& control : controls_) {
         const ControlDescription& description = *control.description;
         if (description.buddy) {
             // The caption names the control it stands before.
             if (HWND const named = this->control(*description.buddy); named != nullptr) {
-                accessibleNames_.set(named, toWide(description.text));
+                accessibleNames_->set(named, toWide(description.text));
             }
         }
     }
@@ -247,7 +250,7 @@ void Form::nameControlsForScreenReaders()
                 return other.description->buddy == description.id;
             });
         if (!captioned && !description.accessibleName.empty()) {
-            accessibleNames_.set(control.window, toWide(description.accessibleName));
+            accessibleNames_->set(control.window, toWide(description.accessibleName));
         }
     }
 }
@@ -275,6 +278,7 @@ void Form::start()
     if (first != nullptr) {
         focusControl(control(*first), false);
     }
+    PostMessageW(window_, afterFirstFrame, 0, 0);
 }
 
 HWND Form::control(const ControlId& id) const noexcept
@@ -474,13 +478,18 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case afterFirstFrame:
+        nameControlsForScreenReaders();
+        return 0;
     case WM_CLOSE:
         closedByUser_ = true;
         DestroyWindow(window_);
         return 0;
     case WM_DESTROY:
-        for (const Control& control : controls_) {
-            accessibleNames_.clear(control.window);
+        if (accessibleNames_ != nullptr) {
+            for (const Control& control : controls_) {
+                accessibleNames_->clear(control.window);
+            }
         }
         if (closedByUser_) {
             PostQuitMessage(0);

@@ -6,10 +6,11 @@
 #include "runtime/win32/accessibility.h"
 #include "runtime/win32/gdi.h"
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace zantovel::runtime {
 class FormCode;
@@ -81,7 +82,7 @@ private:
     TabChain tabChain_;
     HWND lastFocus_ = nullptr; // given back when the window is active again
     bool closedByUser_ = false;
-    AccessibleNames accessibleNames_;
+    std::unique_ptr<AccessibleNames> accessibleNames_; // made after the first frame
     std::unique_ptr<FormCode> code_;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 #include <type_traits>
-#include <windows.h>
 
 namespace zantovel::runtime::win32 {
 

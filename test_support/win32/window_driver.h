@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <windows.h>
 
 // Drives a window of this thread the way a user would, through Windows' own input queue,
 // and runs the thread's messages meanwhile.
