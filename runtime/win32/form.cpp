@@ -165,14 +165,11 @@ Form::Form(const FormDescription& form, const ProjectDescription& project)
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
+    // Made at their places, in their font, for the window's density: laid out once.
+    dotsPerInch_ = win32::dotsPerInch(window_);
+    font_ = createFont(form.window.font, characterSet_, dotsPerInch_);
+    sizeClientArea();
     createControls();
-    layOut(win32::dotsPerInch(window_));
-    // The texts go in once the font is there, so that they are laid out once, in the font
-    // they are shown in. (Wine's 64-bit GDI also faults on long Cyrillic texts in an edit's
-    // default font.)
-    for (const Control& control : controls_) {
-        SetWindowTextW(control.window, toWide(control.description->text).c_str());
-    }
     code_ = form.createCode(handlerView_);
 }
 
@@ -190,13 +187,20 @@ void Form::createControls()
     for (std::size_t i = 0; i < description_.controls.size(); ++i) {
         const ControlDescription& description = description_.controls[i];
         const Styles styles = stylesOf(description);
+        const RECT bounds = pixelBounds(description.bounds);
         HWND const control = CreateWindowExW(
-            styles.extendedStyle, styles.className, L"", styles.style, 0, 0, 0, 0, window_,
+            styles.extendedStyle, styles.className, L"", styles.style, bounds.left, bounds.top,
+            bounds.right - bounds.left, bounds.bottom - bounds.top, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(i))),
             instance_, nullptr);
         if (control == nullptr) {
             throw std::runtime_error("a control could not be made");
         }
+        // The text goes in once the font is there, so that it is laid out once, in the font it
+        // is shown in. (Wine's 64-bit GDI also faults on long Cyrillic texts in an edit's
+        // default font.)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+        SetWindowTextW(control, toWide(description.text).c_str());
         SetWindowSubclass(control, &Form::controlProcedure, keyboardSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
         controls_.push_back({&description, control});
@@ -211,24 +215,33 @@ void Form::createControls()
     handlerView_ = Controls(std::move(entries));
 }
 
+RECT Form::pixelBounds(const TwipRect& bounds) const
+{
+    const int left = twipsToPixels(bounds.left, dotsPerInch_);
+    const int top = twipsToPixels(bounds.top, dotsPerInch_);
+    return {left, top, left + twipsToPixels(bounds.width, dotsPerInch_),
+            top + twipsToPixels(bounds.height, dotsPerInch_)};
+}
+
+void Form::sizeClientArea()
+{
+    resizeClientArea(window_, {twipsToPixels(description_.window.clientWidth, dotsPerInch_),
+                               twipsToPixels(description_.window.clientHeight, dotsPerInch_)});
+}
+
 void Form::layOut(int dpi)
 {
     dotsPerInch_ = dpi;
-    const auto pixels = [dpi](int twips) {
-        return twipsToPixels(twips, dpi);
-    };
     // The controls take the new font before the old one goes.
     Font font = createFont(description_.window.font, characterSet_, dpi);
     for (const Control& control : controls_) {
-        const TwipRect& bounds = control.description->bounds;
-        SetWindowPos(control.window, nullptr, pixels(bounds.left), pixels(bounds.top),
-                     pixels(bounds.width), pixels(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT bounds = pixelBounds(control.description->bounds);
+        SetWindowPos(control.window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                     bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
     font_ = std::move(font);
-    const SIZE client{pixels(description_.window.clientWidth),
-                      pixels(description_.window.clientHeight)};
-    resizeClientArea(window_, client);
+    sizeClientArea();
 }
 
 void Form::nameControlsForScreenReaders()

@@ -55,7 +55,10 @@ private:
     bool handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();
+    // Everything again for another density, when the window moves to another screen.
     void layOut(int dpi);
+    [[nodiscard]] RECT pixelBounds(const TwipRect& bounds) const;
+    void sizeClientArea();
     void nameControlsForScreenReaders();
     [[nodiscard]] const Control* find(HWND window) const noexcept;
     void moveFocus(HWND from, bool forward);
