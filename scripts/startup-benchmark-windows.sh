@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures, side by side on one virtual X display under Wine, the time from starting
 # Zantovel.exe to its window being mapped and its resident memory then, against the least
-# Win32 window showing one label in the same font. Prints the medians and the ratios.
+# Win32 window showing one label in the same font, once as it is and once with Zantovel's
+# manifest (common controls 6, DPI awareness), which loads comctl32 into any program.
+# Prints the medians and the ratios.
 # RUNS sets the runs of each; ARCH (i686 or x86_64) the build, 32-bit by default.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,10 +18,13 @@ host="$top/build/benchmark"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw-$arch.cmake" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target zantovel >/dev/null
-"$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -municode -DUNICODE \
-    -o "$build/minimal_window.exe" "$top/benchmarks/startup/minimal_window_win32.cpp" 2>/dev/null ||
-    "$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -DUNICODE \
-        -o "$build/minimal_window.exe" "$top/benchmarks/startup/minimal_window_win32.cpp"
+minimal="$top/benchmarks/startup/minimal_window_win32.cpp"
+"$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -DUNICODE -o "$build/minimal_window.exe" \
+    "$minimal"
+echo "1 24 \"$top/resources/zantovel.manifest\"" >"$build/manifest.rc"
+"$arch-w64-mingw32-windres" "$build/manifest.rc" -O coff -o "$build/manifest.o"
+"$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -DUNICODE -o "$build/minimal_manifest.exe" \
+    "$minimal" "$build/manifest.o"
 # The timer is a Linux program, from the Linux benchmark build.
 cmake -S "$top" -B "$host" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$host" --parallel "$(nproc)" --target map_timer >/dev/null
@@ -43,22 +48,31 @@ wine cmd /c exit 0 >/dev/null 2>&1 || true
 
 # A first start of each warms the caches; then they take turns, so that drift in the
 # machine's speed falls on both alike.
-"$timer" wine "$build/Zantovel.exe" >/dev/null
-"$timer" wine "$build/minimal_window.exe" >/dev/null
+programs=(Zantovel minimal_window minimal_manifest)
+for program in "${programs[@]}"; do
+    "$timer" wine "$build/$program.exe" >/dev/null
+done
 for _ in $(seq "$runs"); do
-    "$timer" wine "$build/Zantovel.exe" >>"$work/zantovel"
-    "$timer" wine "$build/minimal_window.exe" >>"$work/minimal"
+    for program in "${programs[@]}"; do
+        "$timer" wine "$build/$program.exe" >>"$work/$program"
+    done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-z_ms=$(cut -d' ' -f1 "$work/zantovel" | median)
-m_ms=$(cut -d' ' -f1 "$work/minimal" | median)
-z_kib=$(cut -d' ' -f2 "$work/zantovel" | median)
-m_kib=$(cut -d' ' -f2 "$work/minimal" | median)
+declare -A ms kib
+for program in "${programs[@]}"; do
+    ms[$program]=$(cut -d' ' -f1 "$work/$program" | median)
+    kib[$program]=$(cut -d' ' -f2 "$work/$program" | median)
+done
 
-awk -v zm="$z_ms" -v mm="$m_ms" -v zk="$z_kib" -v mk="$m_kib" -v runs="$runs" -v arch="$arch" 'BEGIN {
-    printf "start-up under Wine (%s) to the mapped window, median of %d runs each:\n", arch, runs
-    printf "  Zantovel.exe    %7.1f ms   %7.1f MiB resident\n", zm, zk / 1024
-    printf "  minimal window  %7.1f ms   %7.1f MiB resident\n", mm, mk / 1024
-    printf "  time ratio %.2f (bar 1.20), memory difference %+.1f MiB (bar 2.0)\n", zm / mm, (zk - mk) / 1024
-}'
+echo "start-up under Wine ($arch) to the mapped window, median of $runs runs each:"
+for program in "${programs[@]}"; do
+    awk -v name="$program" -v m="${ms[$program]}" -v k="${kib[$program]}" \
+        'BEGIN { printf "  %-17s %7.1f ms   %6.1f MiB resident\n", name, m, k / 1024 }'
+done
+for yardstick in minimal_window minimal_manifest; do
+    awk -v name="$yardstick" -v zm="${ms[Zantovel]}" -v mm="${ms[$yardstick]}" \
+        -v zk="${kib[Zantovel]}" -v mk="${kib[$yardstick]}" 'BEGIN {
+        printf "  against %-17s time ratio %.2f (bar 1.20), memory %+.1f MiB (bar 2.0)\n",
+            name, zm / mm, (zk - mk) / 1024 }'
+done
