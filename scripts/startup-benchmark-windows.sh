@@ -42,6 +42,11 @@ xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# The 64-bit loader itself, so that the process timed and measured is the program's own
+# rather than a launcher's that hands it on.
+launcher=wine
+[[ "$arch" == x86_64 && -x /usr/lib/wine/wine64 ]] && launcher=/usr/lib/wine/wine64
 # Wine's own services stay up between runs, as they do on a desktop where Wine is in use.
 wineserver -p 2>/dev/null || true
 wine cmd /c exit 0 >/dev/null 2>&1 || true
@@ -50,11 +55,11 @@ wine cmd /c exit 0 >/dev/null 2>&1 || true
 # machine's speed falls on both alike.
 programs=(Zantovel minimal_window minimal_manifest)
 for program in "${programs[@]}"; do
-    "$timer" wine "$build/$program.exe" >/dev/null
+    "$timer" "$launcher" "$build/$program.exe" >/dev/null
 done
 for _ in $(seq "$runs"); do
     for program in "${programs[@]}"; do
-        "$timer" wine "$build/$program.exe" >>"$work/$program"
+        "$timer" "$launcher" "$build/$program.exe" >>"$work/$program"
     done
 done
 
