@@ -8,6 +8,8 @@ set(ZANTOVEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sour
 if(EXISTS ${ZANTOVEL_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    # GoogleTest asks for an old CMake; link-time optimisation applies to it all the same.
+    set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
     add_subdirectory(${ZANTOVEL_GOOGLETEST_SOURCE}/googletest
                      ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 else()

@@ -1,14 +1,20 @@
-// The yardstick for the program's start-up: the least Qt window, one label in the same font,
-// in the same two scripts as the program's texts, Latin and Cyrillic.
+// The yardstick for the program's start-up: the least Qt window that looks like the program's,
+// fixed to its client size, with one label in the same font. The label's text is Cyrillic, as
+// most of the program's are; --latin makes it Latin, to show what the script costs.
 
 #include <QApplication>
 #include <QLabel>
 
+#include <cstring>
+
 int main(int argc, char* argv[])
 {
+    const bool latin = argc > 1 && std::strcmp(argv[1], "--latin") == 0;
     QApplication application(argc, argv);
-    QLabel label("Zantovel: Изчисли");
+    QLabel label(latin ? QStringLiteral("Zantovel: Calculate")
+                       : QStringLiteral("Zantovel: Изчисли"));
     label.setFont(QFont("Times New Roman", 12));
+    label.setFixedSize(461, 290);
     label.show();
     return QApplication::exec();
 }
