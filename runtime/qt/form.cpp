@@ -6,6 +6,7 @@
 #include "runtime/twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -69,14 +70,70 @@ void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Colour colour)
     widget.setPalette(palette);
 }
 
-// Read in the format its name ends with: QIcon's own loader probes every image plugin first,
-// which costs start-up a few milliseconds.
+// The string literals of an XPM file, which is C source, in their order.
+std::vector<QByteArray> xpmStrings(const QByteArray& source)
+{
+    std::vector<QByteArray> strings;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source.at(i) == '/' && i + 1 < source.size() && source.at(i + 1) == '*') {
+            const qsizetype end = source.indexOf("*/", i + 2);
+            if (end < 0) {
+                break;
+            }
+            i = end + 1;
+        } else if (source.at(i) == '"') {
+            QByteArray string;
+            for (++i; i < source.size() && source.at(i) != '"'; ++i) {
+                if (source.at(i) == '\\' && i + 1 < source.size()) {
+                    ++i;
+                }
+                string.append(source.at(i));
+            }
+            strings.push_back(string);
+        }
+    }
+    return strings;
+}
+
+// An XPM icon is read by Qt's own XPM reader straight from its strings: any image reader
+// would first look through every image-format plugin that is installed. Other formats go
+// through the reader of the format that their name ends with.
 QIcon loadIcon(const QString& path)
 {
+    if (path.endsWith(QLatin1String(".xpm"), Qt::CaseInsensitive)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const std::vector<QByteArray> strings = xpmStrings(file.readAll());
+            std::vector<const char*> lines;
+            lines.reserve(strings.size());
+            for (const QByteArray& string : strings) {
+                lines.push_back(string.constData());
+            }
+            if (!lines.empty()) {
+                return QIcon(QPixmap::fromImage(QImage(lines.data())));
+            }
+        }
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
+
+// The application's font for a while. A QLineEdit lays out its text once in the
+// application's font before it takes its own, which loads that font's file at start-up too.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ScopedApplicationFont() { QApplication::setFont(previous_); }
+    ScopedApplicationFont(const ScopedApplicationFont&) = delete;
+    ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
 
 std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
 {
@@ -226,6 +283,7 @@ std::vector<Form::Control> createControls(std::span<const ControlDescription> de
 {
     std::vector<Form::Control> controls;
     controls.reserve(descriptions.size());
+    const ScopedApplicationFont windowFont(window.font());
     for (const ControlDescription& description : descriptions) {
         controls.push_back({description.id, createControl(description, window, buttonStyle)});
     }
