@@ -29,7 +29,13 @@ for maker in CompanyName FileDescription ProductName; do
     expect "^ *VALUE \"$maker\", \"[^\"]+\"\$"
 done
 expect 'RT_GROUP_ICON'
+# The manifest: resource 1 of type 24, asking for common controls 6 and declaring per-monitor
+# DPI awareness (v2, then v1), with system-aware for the Windows that read only dpiAware.
+expect '^1 24 /\* RT_MANIFEST \*/'
+expect 'name=""Microsoft.Windows.Common-Controls"" version=""6\.0\.0\.0""'
+expect '>PerMonitorV2,PerMonitor</dpiAwareness>'
+expect '>true/pm</dpiAware>'
 # One 32 x 32 picture: width and height 0x20 ("\040"), in no more than 256 colours.
 expect '"\\040\\040\\0[0-9]{2}\\000", 1, (4|8), '
-[[ $failed -eq 0 ]] && echo "version information and icon: all there"
+[[ $failed -eq 0 ]] && echo "version information, icon and manifest: all there"
 exit "$failed"

@@ -1,0 +1,234 @@
+#include "runtime/error.h"
+#include "runtime/form_code.h"
+#include "runtime/win32/form.h"
+#include "test_support/error_of.h"
+#include "test_support/table.h"
+#include "test_support/win32/window_driver.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace zantovel::runtime;
+using namespace zantovel::testing::win32;
+using zantovel::testing::errorOf;
+using zantovel::testing::rowName;
+
+namespace {
+
+// Handlers that do whatever the test at hand tells them to.
+struct ScriptedCode final : FormCode {
+    explicit ScriptedCode(const Controls& controls) : controls(controls) {}
+
+    void load() override
+    {
+        if (onLoad) {
+            onLoad(controls);
+        }
+    }
+    void click(std::string_view arrayName, std::int16_t index) override
+    {
+        clicks.push_back({arrayName, index});
+        if (onClick) {
+            onClick(controls);
+        }
+    }
+
+    const Controls& controls;
+    std::function<void(const Controls&)> onLoad;
+    std::function<void(const Controls&)> onClick;
+    std::vector<ControlId> clicks;
+};
+
+std::unique_ptr<FormCode> createScriptedCode(const Controls& controls)
+{
+    return std::make_unique<ScriptedCode>(controls);
+}
+
+const std::array controls = {
+    ControlDescription{.kind = ControlKind::textBox,
+                       .id = {"Box", 3},
+                       .text = "три",
+                       .bounds = {22, 30, 1500, 300},
+                       .tabIndex = 1},
+    ControlDescription{.kind = ControlKind::pushButton,
+                       .id = {"Button", 0},
+                       .text = "Go",
+                       .bounds = {1500, 30, 1500, 300},
+                       .tabIndex = 2},
+    ControlDescription{.kind = ControlKind::textBox,
+                       .id = {"Box", 0},
+                       .bounds = {22, 600, 1500, 300},
+                       .tabIndex = 0},
+    ControlDescription{.kind = ControlKind::label,
+                       .id = {"Caption", 0},
+                       .text = "&not an access key",
+                       .bounds = {1500, 600, 1500, 300},
+                       .tabIndex = 3,
+                       .buddy = ControlId{"Box", 0}},
+};
+
+const FormDescription testForm{
+    .window = {.name = "Test",
+               .caption = "Test window",
+               .clientWidth = 4500,
+               .clientHeight = 1500,
+               .background = {1, 2, 3},
+               .font = {.family = "Arial", .pointSize = 10}},
+    .controls = controls,
+    .createCode = &createScriptedCode,
+};
+
+const ProjectDescription testProject{.applicationName = "Tester", .startupForm = testForm};
+
+class Win32Form : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form_ = std::make_unique<win32::Form>(testForm, testProject);
+        code_ = &dynamic_cast<ScriptedCode&>(form_->code());
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        pumpMessages();
+    }
+    void start()
+    {
+        form_->start();
+        SetForegroundWindow(form_->window());
+        pumpUntil([this] { return GetActiveWindow() == form_->window(); });
+        pumpMessages();
+    }
+
+    std::unique_ptr<win32::Form> form_;
+    ScriptedCode* code_ = nullptr;
+};
+
+TEST_F(Win32Form, LoadRunsOnceBeforeTheWindowShows)
+{
+    int loads = 0;
+    bool shownAtLoad = true;
+    code_->onLoad = [&](const Controls&) {
+        shownAtLoad = IsWindowVisible(form_->window()) != FALSE;
+        ++loads;
+    };
+    start();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(shownAtLoad);
+    EXPECT_TRUE(IsWindowVisible(form_->window()));
+}
+
+TEST_F(Win32Form, BuildsControlsFromTwipsWithTheirTextsAsGiven)
+{
+    RECT client{};
+    GetClientRect(form_->window(), &client);
+    EXPECT_EQ(client.right, 300);
+    EXPECT_EQ(client.bottom, 100);
+    RECT box{};
+    GetWindowRect(form_->control({"Box", 3}), &box);
+    MapWindowPoints(nullptr, form_->window(), reinterpret_cast<POINT*>(&box), 2);
+    // 22 twips is nearer to one pixel than to two.
+    EXPECT_EQ((std::vector<LONG>{box.left, box.top, box.right, box.bottom}),
+              (std::vector<LONG>{1, 2, 101, 22}));
+    EXPECT_EQ(windowText(form_->control({"Box", 3})), L"три");
+    // No access keys: the ampersand is shown, not taken.
+    EXPECT_TRUE(GetWindowLongW(form_->control({"Caption", 0}), GWL_STYLE) & SS_NOPREFIX);
+}
+
+TEST_F(Win32Form, FocusStartsAtTheLowestTabPlace)
+{
+    start();
+    EXPECT_EQ(GetFocus(), form_->control({"Box", 0}));
+    pressKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), form_->control({"Box", 3}));
+}
+
+TEST_F(Win32Form, ClickPassesArrayAndIndex)
+{
+    start();
+    click(form_->control({"Button", 0}));
+    EXPECT_EQ(code_->clicks, (std::vector<ControlId>{{"Button", 0}}));
+}
+
+TEST_F(Win32Form, HandlersSeeTheEditControls)
+{
+    TextBox& box = code_->controls.textBoxArray("Box").element(3);
+    EXPECT_EQ(box.text(), "три");
+    box.setText("четири");
+    EXPECT_EQ(windowText(form_->control({"Box", 3})), L"четири");
+    box.setMaxLength(2);
+    EXPECT_EQ(SendMessageW(form_->control({"Box", 3}), EM_GETLIMITTEXT, 0, 0), 2);
+    EXPECT_EQ(errorOf([&] { (void)code_->controls.textBoxArray("Button").element(0); }), 340);
+    EXPECT_EQ(errorOf([&] { (void)code_->controls.textBoxArray("Caption").element(0); }), 340);
+}
+
+struct ErrorRow {
+    const char* name;
+    std::function<void(const Controls&)> handler;
+    std::wstring expectedText;
+};
+
+const ErrorRow errorRows[] = {
+    {"runtime error", [](const Controls&) { throw overflowError(); },
+     L"Грешка при изпълнение '6':\n\nПрепълване"},
+    {"missing element",
+     [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); },
+     L"Грешка при изпълнение '340':\n\nЕлементът '7' на масива от контроли не съществува"},
+    {"any other exception", [](const Controls&) { throw std::runtime_error("disk on fire"); },
+     L"Неочаквана грешка:\n\ndisk on fire"},
+};
+
+class Win32FormErrors : public Win32Form, public testing::WithParamInterface<ErrorRow> {};
+
+TEST_P(Win32FormErrors, AreReportedOverTheWindowWhichGoesOn)
+{
+    const ErrorRow& row = GetParam();
+    start();
+    code_->onClick = row.handler;
+    {
+        const MessageBoxCatcher catcher;
+        click(form_->control({"Button", 0}));
+        ASSERT_TRUE(pumpUntil([&] { return !catcher.messages().empty(); }));
+        pumpMessages();
+        ASSERT_EQ(catcher.messages().size(), 1u);
+        EXPECT_EQ(catcher.messages().front().text, row.expectedText);
+        EXPECT_EQ(catcher.messages().front().title, L"Tester");
+        EXPECT_EQ(catcher.messages().front().owner, form_->window());
+    }
+    code_->onClick = nullptr;
+    click(form_->control({"Button", 0}));
+    EXPECT_EQ(code_->clicks.size(), 2u);
+    EXPECT_TRUE(IsWindowVisible(form_->window()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Win32FormErrors, testing::ValuesIn(errorRows), rowName);
+
+TEST_F(Win32Form, LoadErrorIsReportedAndTheWindowStillShows)
+{
+    code_->onLoad = [](const Controls&) {
+        throw overflowError();
+    };
+    const MessageBoxCatcher catcher;
+    start();
+    EXPECT_EQ(catcher.messages().size(), 1u);
+    EXPECT_TRUE(IsWindowVisible(form_->window()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
