@@ -29,11 +29,12 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-names=(zantovel qt-cyrillic qt-latin xlib-xft)
+names=(zantovel qt-cyrillic qt-latin qt-measured xlib-xft)
 declare -A commands=(
     [zantovel]="$build/zantovel"
     [qt-cyrillic]="$helpers/minimal_window"
     [qt-latin]="$helpers/minimal_window --latin"
+    [qt-measured]="$helpers/minimal_window --measured"
     [xlib-xft]="$helpers/minimal_xft"
 )
 # A first start of each warms the caches; then they take turns, so that drift in the
@@ -59,8 +60,11 @@ for name in "${names[@]}"; do
         'BEGIN { printf "  %-12s %7.1f ms   %6.1f MiB resident\n", n, m, k / 1024 }'
 done
 awk -v zm="${ms[zantovel]}" -v qm="${ms[qt-cyrillic]}" -v xm="${ms[xlib-xft]}" \
+    -v mm="${ms[qt-measured]}" -v mk="${kib[qt-measured]}" \
     -v zk="${kib[zantovel]}" -v qk="${kib[qt-cyrillic]}" -v xk="${kib[xlib-xft]}" 'BEGIN {
     printf "  against the Qt window:   time ratio %.2f (bar 1.10), memory %+.1f MiB (bar 2.0)\n",
         zm / qm, (zk - qk) / 1024
+    printf "  against it, font loaded before mapping: time ratio %.2f, memory %+.1f MiB\n",
+        zm / mm, (zk - mk) / 1024
     printf "  against Xlib and Xft:    time ratio %.2f, memory %+.1f MiB\n", zm / xm, (zk - xk) / 1024
 }'
