@@ -57,6 +57,14 @@ const std::wstring aphorismText = L"Неприятното в това да си
 
 const std::wstring overflowMessage = L"Грешка при изпълнение '6':\n\nПрепълване";
 
+// The screen's density that this run was started at: 96, or what ZANTOVEL_TEST_DPI says (the
+// test registered to run at a second density sets it, together with Wine's own setting).
+int screenDpi()
+{
+    const char* const dpi = std::getenv("ZANTOVEL_TEST_DPI");
+    return dpi != nullptr ? std::atoi(dpi) : 96;
+}
+
 RECT clientRectOf(HWND control)
 {
     RECT rect{};
@@ -412,17 +420,19 @@ const GeometryRow geometryRows[] = {
 
 class Geometry : public ZantovelWindow, public testing::WithParamInterface<GeometryRow> {};
 
-TEST_P(Geometry, IsTheTwipsAt96Dpi)
+TEST_P(Geometry, IsTheTwipsAtTheScreensDpi)
 {
     const GeometryRow& row = GetParam();
-    ASSERT_EQ(form_->dotsPerInch(), 96) << "the tests' Wine prefix runs at 96 dpi";
+    const int dpi = screenDpi();
+    ASSERT_EQ(form_->dotsPerInch(), dpi);
+    const RECT& expected = dpi == 144 ? row.at144 : row.at96;
     RECT client{};
     GetClientRect(form_->window(), &client);
-    EXPECT_EQ(client.right, 461);
-    EXPECT_EQ(client.bottom, 290);
+    EXPECT_EQ(client.right, dpi == 144 ? 692 : 461);
+    EXPECT_EQ(client.bottom, dpi == 144 ? 435 : 290);
     const RECT rect = clientRectOf(control(row.id));
     EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}),
-              (std::vector<LONG>{row.at96.left, row.at96.top, row.at96.right, row.at96.bottom}));
+              (std::vector<LONG>{expected.left, expected.top, expected.right, expected.bottom}));
 }
 
 TEST_P(Geometry, FollowsTheScreenToAnotherDpi)
@@ -507,7 +517,7 @@ TEST_F(ZantovelWindow, EveryControlTakesTheWindowFont)
                                 calculateButton, clearButton, statementBox, aphorismBox}) {
         const LOGFONTW font = fontOf(control(id));
         EXPECT_STREQ(font.lfFaceName, L"Times New Roman");
-        EXPECT_EQ(font.lfHeight, -16); // 12 points at 96 dpi
+        EXPECT_EQ(font.lfHeight, screenDpi() == 144 ? -24 : -16); // 12 points
         EXPECT_EQ(font.lfWeight, 400);
         EXPECT_EQ(font.lfCharSet, 204); // Cyrillic
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, the way the cross builds run their tests: in the project's
 # own Wine prefix (made on first use), quietly, on a virtual X display that the prefix's
-# programs share. ZANTOVEL_WINEPREFIX names another prefix; --stop ends the display and Wine's
-# services.
+# programs share. ZANTOVEL_WINEPREFIX names another prefix, ZANTOVEL_WINE_DPI another screen
+# density; --stop ends the display and Wine's services.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 prefix=${ZANTOVEL_WINEPREFIX:-$top/build/wine-prefix}
@@ -62,4 +62,16 @@ mkdir -p "$(dirname "$prefix")"
 display_alive || { echo "no virtual display for Wine" >&2; exit 1; }
 export DISPLAY=":$number"
 
+# ZANTOVEL_WINE_DPI starts the program with Wine's screen at that density, and puts 96 back
+# after; programs started meanwhile see it too.
+if [[ -n "${ZANTOVEL_WINE_DPI:-}" ]]; then
+    set_dpi() {
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    }
+    set_dpi "$ZANTOVEL_WINE_DPI"
+    status=0
+    wine "$@" || status=$?
+    set_dpi 96
+    exit "$status"
+fi
 exec wine "$@"
