@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 namespace zantovel::runtime::qt {
@@ -285,32 +286,22 @@ std::vector<Form::Control> createControls(std::span<const ControlDescription> de
     controls.reserve(descriptions.size());
     const ScopedApplicationFont windowFont(window.font());
     for (const ControlDescription& description : descriptions) {
-        controls.push_back({description.id, createControl(description, window, buttonStyle)});
+        QWidget* const widget = createControl(description, window, buttonStyle);
+        auto* const lineEdit = qobject_cast<QLineEdit*>(widget);
+        controls.push_back(
+            {description.id, widget,
+             lineEdit != nullptr ? std::make_unique<LineEditTextBox>(*lineEdit) : nullptr});
     }
     setBuddies(descriptions, controls);
     return controls;
 }
 
-std::vector<std::unique_ptr<TextBox>> lineEditTextBoxes(const std::vector<Form::Control>& controls)
-{
-    std::vector<std::unique_ptr<TextBox>> boxes;
-    for (const Form::Control& control : controls) {
-        if (auto* const box = qobject_cast<QLineEdit*>(control.widget)) {
-            boxes.push_back(std::make_unique<LineEditTextBox>(*box));
-        } else {
-            boxes.push_back(nullptr);
-        }
-    }
-    return boxes;
-}
-
-Controls handlerView(const std::vector<Form::Control>& controls,
-                     const std::vector<std::unique_ptr<TextBox>>& textBoxes)
+Controls handlerView(const std::vector<Form::Control>& controls)
 {
     std::vector<Controls::Entry> entries;
     entries.reserve(controls.size());
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        entries.push_back({controls[i].id, textBoxes[i].get()});
+    for (const Form::Control& control : controls) {
+        entries.push_back({control.id, control.textBox.get()});
     }
     return Controls(std::move(entries));
 }
@@ -342,8 +333,8 @@ Form::Form(const FormDescription& description)
     : buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(description.window)),
       controls_(createControls(description.controls, *window_, buttonStyle_.get())),
-      textBoxes_(lineEditTextBoxes(controls_)), handlerView_(handlerView(controls_, textBoxes_)),
-      tabChain_(description.controls), code_(description.createCode(handlerView_))
+      handlerView_(handlerView(controls_)), tabChain_(description.controls),
+      code_(description.createCode(handlerView_))
 {
     setTabOrder(tabChain_, controls_);
     connectButtons();
@@ -351,15 +342,19 @@ Form::Form(const FormDescription& description)
 
 Form::~Form() = default;
 
+template <class Handler> void Form::runReported(Handler&& handler) noexcept
+{
+    runHandler(std::forward<Handler>(handler), [this](const std::string& text) {
+        reportError(*window_, QString::fromStdString(text));
+    });
+}
+
 void Form::connectButtons()
 {
     for (const Control& control : controls_) {
         if (auto* const button = qobject_cast<QPushButton*>(control.widget)) {
             QObject::connect(button, &QPushButton::clicked, window_.get(), [this, id = control.id] {
-                runHandler([this, &id] { code_->click(id.name, id.index); },
-                           [this](const std::string& text) {
-                               reportError(*window_, QString::fromStdString(text));
-                           });
+                runReported([this, &id] { code_->click(id.name, id.index); });
             });
         }
     }
@@ -367,9 +362,7 @@ void Form::connectButtons()
 
 void Form::start()
 {
-    runHandler(
-        [this] { code_->load(); },
-        [this](const std::string& text) { reportError(*window_, QString::fromStdString(text)); });
+    runReported([this] { code_->load(); });
 
     const QRect available = window_->screen()->availableGeometry();
     window_->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window_->size(), available)

@@ -22,7 +22,8 @@ class Form {
 public:
     struct Control {
         ControlId id;
-        QWidget* widget; // owned by the window
+        QWidget* widget;                  // owned by the window
+        std::unique_ptr<TextBox> textBox; // what the handlers see, for single-line boxes
     };
 
     explicit Form(const FormDescription& description);
@@ -39,12 +40,13 @@ public:
 
 private:
     void connectButtons();
+    // Runs a handler; what it throws is reported over the window.
+    template <class Handler> void runReported(Handler&& handler) noexcept;
 
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;
-    std::vector<Control> controls_;                   // in the order of creation
-    std::vector<std::unique_ptr<TextBox>> textBoxes_; // one for each control, null for most
+    std::vector<Control> controls_; // in the order of creation
     Controls handlerView_;
     TabChain tabChain_;
     std::unique_ptr<FormCode> code_;

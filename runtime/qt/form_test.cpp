@@ -3,6 +3,7 @@
 #include "runtime/qt/form.h"
 #include "test_support/error_of.h"
 #include "test_support/qt/message_box_catcher.h"
+#include "test_support/scripted_code.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,39 +17,12 @@
 
 using namespace zantovel::runtime;
 using zantovel::runtime::qt::Form;
+using zantovel::testing::createScriptedCode;
 using zantovel::testing::errorOf;
 using zantovel::testing::MessageBoxCatcher;
+using zantovel::testing::ScriptedCode;
 
 namespace {
-
-// Handlers that do whatever the test at hand tells them to.
-struct ScriptedCode final : FormCode {
-    explicit ScriptedCode(const Controls& controls) : controls(controls) {}
-
-    void load() override
-    {
-        if (onLoad) {
-            onLoad(controls);
-        }
-    }
-    void click(std::string_view arrayName, std::int16_t index) override
-    {
-        clicks.push_back({arrayName, index});
-        if (onClick) {
-            onClick(controls);
-        }
-    }
-
-    const Controls& controls;
-    std::function<void(const Controls&)> onLoad;
-    std::function<void(const Controls&)> onClick;
-    std::vector<ControlId> clicks;
-};
-
-std::unique_ptr<FormCode> createScriptedCode(const Controls& controls)
-{
-    return std::make_unique<ScriptedCode>(controls);
-}
 
 const std::array controls = {
     ControlDescription{.kind = ControlKind::textBox,

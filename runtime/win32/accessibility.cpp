@@ -54,14 +54,14 @@ AccessibleNames::~AccessibleNames()
     }
 }
 
-bool AccessibleNames::set(HWND control, std::wstring_view name)
+void AccessibleNames::set(HWND control, std::wstring_view name)
 {
     if (services_ == nullptr) {
-        return false;
+        return;
     }
     const std::wstring text(name);
-    return SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
-                                               CHILDID_SELF, PROPID_ACC_NAME, text.c_str()));
+    services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                              PROPID_ACC_NAME, text.c_str());
 }
 
 void AccessibleNames::clear(HWND control)

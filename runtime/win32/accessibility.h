@@ -20,8 +20,8 @@ public:
     AccessibleNames(const AccessibleNames&) = delete;
     AccessibleNames& operator=(const AccessibleNames&) = delete;
 
-    // False when the annotation service is not there.
-    bool set(HWND control, std::wstring_view name);
+    // Does nothing where the annotation service is not there.
+    void set(HWND control, std::wstring_view name);
     // Before the control goes: the service keeps annotations by window handle.
     void clear(HWND control);
 

@@ -203,14 +203,14 @@ void Form::createControls()
         SetWindowTextW(control, toWide(description.text).c_str());
         SetWindowSubclass(control, &Form::controlProcedure, keyboardSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
-        controls_.push_back({&description, control});
-        controlBrushes_.emplace_back(description.background
-                                         ? CreateSolidBrush(toColorRef(*description.background))
-                                         : nullptr);
         const bool singleLineBox =
             description.kind == ControlKind::textBox && !description.multiLine;
-        textBoxes_.push_back(singleLineBox ? std::make_unique<EditTextBox>(control) : nullptr);
-        entries.push_back({description.id, textBoxes_.back().get()});
+        Control& made = controls_.emplace_back(Control{
+            &description, control,
+            Brush(description.background ? CreateSolidBrush(toColorRef(*description.background))
+                                         : nullptr),
+            singleLineBox ? std::make_unique<EditTextBox>(control) : nullptr});
+        entries.push_back({description.id, made.textBox.get()});
     }
     handlerView_ = Controls(std::move(entries));
 }
@@ -268,9 +268,14 @@ void Form::nameControlsForScreenReaders()
     }
 }
 
+template <class Handler> void Form::runReported(Handler&& handler) noexcept
+{
+    runHandler(std::forward<Handler>(handler), [this](const std::string& text) { report(text); });
+}
+
 void Form::start()
 {
-    runHandler([this] { code_->load(); }, [this](const std::string& text) { report(text); });
+    runReported([this] { code_->load(); });
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
@@ -284,10 +289,8 @@ void Form::start()
 
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-    const ControlId* const first = tabChain_.first([this](const ControlId& id) {
-        HWND const control = this->control(id);
-        return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
-    });
+    const ControlId* const first =
+        tabChain_.first([this](const ControlId& id) { return takesFocusNow(id); });
     if (first != nullptr) {
         focusControl(control(*first), false);
     }
@@ -320,15 +323,18 @@ void Form::focusControl(HWND control, bool byTab)
     }
 }
 
+bool Form::takesFocusNow(const ControlId& id) const noexcept
+{
+    HWND const control = this->control(id);
+    return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
 void Form::moveFocus(HWND from, bool forward)
 {
     const Control* const current = find(from);
-    const ControlId* const next = tabChain_.next(
-        current != nullptr ? current->description->id : ControlId{}, forward,
-        [this](const ControlId& id) {
-            HWND const control = this->control(id);
-            return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
-        });
+    const ControlId* const next =
+        tabChain_.next(current != nullptr ? current->description->id : ControlId{}, forward,
+                       [this](const ControlId& id) { return takesFocusNow(id); });
     if (next != nullptr) {
         focusControl(control(*next), true);
     }
@@ -337,8 +343,7 @@ void Form::moveFocus(HWND from, bool forward)
 void Form::press(const Control& button)
 {
     const ControlId& id = button.description->id;
-    runHandler([this, &id] { code_->click(id.name, id.index); },
-               [this](const std::string& text) { report(text); });
+    runReported([this, &id] { code_->click(id.name, id.index); });
 }
 
 void Form::report(const std::string& text) noexcept
@@ -395,10 +400,9 @@ LRESULT Form::colourOfStatic(HDC dc, HWND control) const
                               reinterpret_cast<LPARAM>(control));
     }
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    const auto index = static_cast<std::size_t>(found - controls_.data());
-    if (found->description->kind == ControlKind::label && controlBrushes_[index] != nullptr) {
+    if (found->description->kind == ControlKind::label && found->brush != nullptr) {
         SetBkColor(dc, toColorRef(*found->description->background));
-        return reinterpret_cast<LRESULT>(controlBrushes_[index].get());
+        return reinterpret_cast<LRESULT>(found->brush.get());
     }
     if (found->description->kind == ControlKind::textBox) {
         // Read-only edits ask here; they keep the white of every text box, not a grey.
@@ -415,12 +419,11 @@ void Form::drawButton(const DRAWITEMSTRUCT& item) const
     if (found == nullptr) {
         return;
     }
-    const auto index = static_cast<std::size_t>(found - controls_.data());
     HDC const dc = item.hDC;
     RECT rect = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    HBRUSH const brush = controlBrushes_[index] != nullptr ? controlBrushes_[index].get()
-                                                           : GetSysColorBrush(COLOR_BTNFACE);
+    HBRUSH const brush =
+        found->brush != nullptr ? found->brush.get() : GetSysColorBrush(COLOR_BTNFACE);
     FillRect(dc, &rect, brush);
     DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
 

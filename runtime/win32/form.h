@@ -23,11 +23,6 @@ namespace zantovel::runtime::win32 {
 // outlive it.
 class Form {
 public:
-    struct Control {
-        const ControlDescription* description;
-        HWND window;
-    };
-
     // The project gives the title of the error box and the language of the texts, which
     // picks the font's character set.
     Form(const FormDescription& form, const ProjectDescription& project);
@@ -46,6 +41,13 @@ public:
     [[nodiscard]] int dotsPerInch() const noexcept { return dotsPerInch_; }
 
 private:
+    struct Control {
+        const ControlDescription* description;
+        HWND window;
+        Brush brush;                      // its own colour, null where it has none
+        std::unique_ptr<TextBox> textBox; // what the handlers see, for single-line boxes
+    };
+
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) noexcept;
     static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
@@ -61,9 +63,13 @@ private:
     void sizeClientArea();
     void nameControlsForScreenReaders();
     [[nodiscard]] const Control* find(HWND window) const noexcept;
+    // Whether the control can take the focus now: it is there, visible and enabled.
+    [[nodiscard]] bool takesFocusNow(const ControlId& id) const noexcept;
     void moveFocus(HWND from, bool forward);
     void focusControl(HWND control, bool byTab);
     void press(const Control& button);
+    // Runs a handler; what it throws is reported over the window.
+    template <class Handler> void runReported(Handler&& handler) noexcept;
     void report(const std::string& text) noexcept;
     LRESULT colourOfStatic(HDC dc, HWND control) const;
     void drawButton(const DRAWITEMSTRUCT& item) const;
@@ -78,9 +84,7 @@ private:
     Icon bigIcon_;
     Icon smallIcon_;
     Brush background_;
-    std::vector<Brush> controlBrushes_; // one for each control, null where it has no colour
-    std::vector<Control> controls_;     // in the order of creation
-    std::vector<std::unique_ptr<TextBox>> textBoxes_; // one for each control, null for most
+    std::vector<Control> controls_; // in the order of creation
     Controls handlerView_{{}};
     TabChain tabChain_;
     HWND lastFocus_ = nullptr; // given back when the window is active again
