@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures, side by side on one virtual X display with a window manager, the time from starting
-# the program to its window being mapped and its resident memory then, against two
+# the program to its window being mapped and to its first drawing in it, and its resident
+# memory at each, against two
 # yardsticks: the least Qt window that looks like the program's (fixed to its client size, one
 # label in the same font, Cyrillic and Latin), and the same window drawn with raw Xlib and Xft.
 # Prints the medians and the ratios. RUNS sets the runs of each (at least 30 by default).
@@ -51,20 +52,29 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-declare -A ms kib
-echo "start-up to the mapped window under openbox, median of $runs runs each:"
+# map_timer's columns: ms to the map, ms to the first drawing, KiB at the map, KiB at the drawing.
+declare -A mapped drawn mappedKib drawnKib
+echo "start-up under openbox, median of $runs runs each:"
+echo "                  to the map         to the first drawing"
 for name in "${names[@]}"; do
-    ms[$name]=$(cut -d' ' -f1 "$work/$name" | median)
-    kib[$name]=$(cut -d' ' -f2 "$work/$name" | median)
-    awk -v n="$name" -v m="${ms[$name]}" -v k="${kib[$name]}" \
-        'BEGIN { printf "  %-12s %7.1f ms   %6.1f MiB resident\n", n, m, k / 1024 }'
+    mapped[$name]=$(cut -d' ' -f1 "$work/$name" | median)
+    drawn[$name]=$(cut -d' ' -f2 "$work/$name" | median)
+    mappedKib[$name]=$(cut -d' ' -f3 "$work/$name" | median)
+    drawnKib[$name]=$(cut -d' ' -f4 "$work/$name" | median)
+    awk -v n="$name" -v m="${mapped[$name]}" -v d="${drawn[$name]}" \
+        -v mk="${mappedKib[$name]}" -v dk="${drawnKib[$name]}" \
+        'BEGIN { printf "  %-12s %6.1f ms %5.1f MiB   %6.1f ms %5.1f MiB\n", n, m, mk / 1024, d, dk / 1024 }'
 done
-awk -v zm="${ms[zantovel]}" -v qm="${ms[qt-cyrillic]}" -v xm="${ms[xlib-xft]}" \
-    -v mm="${ms[qt-measured]}" -v mk="${kib[qt-measured]}" \
-    -v zk="${kib[zantovel]}" -v qk="${kib[qt-cyrillic]}" -v xk="${kib[xlib-xft]}" 'BEGIN {
-    printf "  against the Qt window:   time ratio %.2f (bar 1.10), memory %+.1f MiB (bar 2.0)\n",
-        zm / qm, (zk - qk) / 1024
-    printf "  against it, font loaded before mapping: time ratio %.2f, memory %+.1f MiB\n",
-        zm / mm, (zk - mk) / 1024
-    printf "  against Xlib and Xft:    time ratio %.2f, memory %+.1f MiB\n", zm / xm, (zk - xk) / 1024
-}'
+ratios() { # NAME LABEL: Zantovel against NAME, to the drawing and to the map
+    awk -v label="$2" -v zd="${drawn[zantovel]}" -v od="${drawn[$1]}" \
+        -v zm="${mapped[zantovel]}" -v om="${mapped[$1]}" \
+        -v zdk="${drawnKib[zantovel]}" -v odk="${drawnKib[$1]}" \
+        -v zmk="${mappedKib[zantovel]}" -v omk="${mappedKib[$1]}" 'BEGIN {
+        printf "  against %s:\n", label
+        printf "    to the first drawing: time ratio %.2f, memory %+.1f MiB\n", zd / od, (zdk - odk) / 1024
+        printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
+    }'
+}
+ratios qt-cyrillic "the Qt window (bars: 1.10 and +2.0 MiB)"
+ratios qt-measured "the Qt window that loads its font before it maps"
+ratios xlib-xft "Xlib and Xft"

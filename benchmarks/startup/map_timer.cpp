@@ -1,19 +1,29 @@
 // Starts a program on the X display in DISPLAY and reports how long it took until its first
-// window was mapped, and the program's resident memory at that moment; then ends it.
-// Prints one line: milliseconds, then kibibytes.
+// window was mapped, how long until the program first drew into that window, and the
+// program's resident memory at each of those moments; then ends it.
+// Prints one line: milliseconds to the map and to the first drawing, then kibibytes resident
+// at the map and at the first drawing.
+//
+// A window that is mapped but not yet drawn shows the user nothing, so the first drawing is
+// what a user sees as the start. The drawing is seen through the X Damage extension, on the
+// program's own window: under a window manager, the one that it puts into a frame.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 long residentKibibytes(pid_t pid)
 {
@@ -24,6 +34,25 @@ long residentKibibytes(pid_t pid)
         }
     }
     return -1;
+}
+
+pid_t startQuietly(char* argv[])
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // What the program prints is not the measurement's business.
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return child;
+}
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 } // namespace
@@ -39,32 +68,51 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "map_timer: cannot open the display\n");
         return 2;
     }
-    // Top-level windows are the root's children: their mapping shows on the root.
+    int damageEvent = 0;
+    int damageError = 0;
+    if (XDamageQueryExtension(display, &damageEvent, &damageError) == False) {
+        std::fprintf(stderr, "map_timer: the display has no Damage extension\n");
+        return 2;
+    }
+    // Top-level windows are the root's children: their creation, their mapping and their
+    // move into a window manager's frame all show on the root.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        // What the program prints is not the measurement's business.
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        execvp(argv[1], argv + 1);
-        _exit(127);
-    }
-    XEvent event;
-    do {
+    const Clock::time_point start = Clock::now();
+    const pid_t child = startQuietly(argv + 1);
+    std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> drawn;
+    long mappedRss = -1;
+    long drawnRss = -1;
+    Window drawnInto = None;
+    while (!mapped || !drawn) {
+        XEvent event;
         XNextEvent(display, &event);
-    } while (event.type != MapNotify);
-    const auto mapped = std::chrono::steady_clock::now();
-    const long rss = residentKibibytes(child);
+        if (event.type == MapNotify && !mapped) {
+            mapped = Clock::now();
+            mappedRss = residentKibibytes(child);
+            if (drawnInto == None) {
+                // No window manager: the program's window is the one mapped.
+                drawnInto = event.xmap.window;
+                XDamageCreate(display, drawnInto, XDamageReportNonEmpty);
+            }
+        } else if (event.type == ReparentNotify && drawnInto == None) {
+            // A window manager frames the program's window before it maps it.
+            drawnInto = event.xreparent.window;
+            XDamageCreate(display, drawnInto, XDamageReportNonEmpty);
+        } else if (event.type == damageEvent + XDamageNotify && !drawn &&
+                   reinterpret_cast<XDamageNotifyEvent&>(event).drawable == drawnInto) {
+            drawn = Clock::now();
+            drawnRss = residentKibibytes(child);
+        }
+    }
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
 
-    const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("%.2f %ld\n", ms, rss);
+    std::printf("%.2f %.2f %ld %ld\n", millisecondsBetween(start, *mapped),
+                millisecondsBetween(start, *drawn), mappedRss, drawnRss);
     return 0;
 }
