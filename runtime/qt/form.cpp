@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <exception>
@@ -182,8 +183,12 @@ QWidget* createLineEdit(const ControlDescription& description, QWidget& parent)
 QWidget* createMultiLineBox(const ControlDescription& description, QWidget& parent)
 {
     auto* const box = new QPlainTextEdit(&parent);
-    // Lines are stored with CR LF between them; Qt separates them with LF alone.
-    box->setPlainText(toQString(description.text).replace(QStringLiteral("\r\n"), "\n"));
+    // Lines are stored with CR LF between them; Qt separates them with LF alone. The text goes
+    // straight into the document: the box's own setPlainText() would lay it out at once, at
+    // the box's default width, to bring the cursor into view, and again at its real width
+    // when it is first shown (a hidden box, never).
+    box->document()->setPlainText(
+        toQString(description.text).replace(QStringLiteral("\r\n"), "\n"));
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(description.verticalScrollBar ? Qt::ScrollBarAlwaysOn
                                                                   : Qt::ScrollBarAlwaysOff);
