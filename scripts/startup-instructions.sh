@@ -9,8 +9,6 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 revision=${1:-main}
 build="$top/build/benchmark"
-old_source="$top/build/startup-instructions/source"
-old_build="$top/build/startup-instructions/build"
 
 # Prints the instructions up to the first flush: callgrind writes its first part just before
 # it, and the program is ended there.
@@ -52,9 +50,15 @@ configure_and_build() { # SOURCE BUILD TARGET...
     cmake --build "$binary" --parallel "$(nproc)" --target "$@" >/dev/null
 }
 configure_and_build "$top" "$build" zantovel minimal_window
-rm -rf "$old_source"
-mkdir -p "$old_source"
-git -C "$top" archive "$revision" | tar -x -C "$old_source"
+# A commit never changes, so each keeps a build of its own: a shared one would keep objects
+# newer than the files of another commit, and not build them again.
+commit=$(git -C "$top" rev-parse --verify "$revision^{commit}")
+old_source="$top/build/startup-instructions/$commit/source"
+old_build="$top/build/startup-instructions/$commit/build"
+if [[ ! -d "$old_source" ]]; then
+    mkdir -p "$old_source"
+    git -C "$top" archive "$commit" | tar -x -C "$old_source"
+fi
 configure_and_build "$old_source" "$old_build" zantovel
 
 work=$(mktemp -d)
