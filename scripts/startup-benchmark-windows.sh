@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures, side by side on one virtual X display under Wine, the time from starting
-# Zantovel.exe to its window being mapped and its resident memory then, against the least
-# Win32 window showing one label in the same font, once as it is and once with Zantovel's
-# manifest (common controls 6, DPI awareness), which loads comctl32 into any program.
+# Zantovel.exe to its window being mapped and to its first drawing in it, and its resident
+# memory at each, against the least Win32 window showing one label in the same font, once as
+# it is and once with Zantovel's manifest (common controls 6, DPI awareness), which loads
+# comctl32 into any program.
 # Prints the medians and the ratios.
 # RUNS sets the runs of each; ARCH (i686 or x86_64) the build, 32-bit by default.
 set -euo pipefail
@@ -41,7 +42,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # The 64-bit loader itself, so that the process timed and measured is the program's own
 # rather than a launcher's that hands it on.
@@ -64,20 +66,29 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-declare -A ms kib
+# map_timer's columns: ms to the map, ms to the first drawing, KiB at the map, KiB at the drawing.
+declare -A mapped drawn mappedKib drawnKib
 for program in "${programs[@]}"; do
-    ms[$program]=$(cut -d' ' -f1 "$work/$program" | median)
-    kib[$program]=$(cut -d' ' -f2 "$work/$program" | median)
+    mapped[$program]=$(cut -d' ' -f1 "$work/$program" | median)
+    drawn[$program]=$(cut -d' ' -f2 "$work/$program" | median)
+    mappedKib[$program]=$(cut -d' ' -f3 "$work/$program" | median)
+    drawnKib[$program]=$(cut -d' ' -f4 "$work/$program" | median)
 done
 
-echo "start-up under Wine ($arch) to the mapped window, median of $runs runs each:"
+echo "start-up under Wine ($arch), median of $runs runs each:"
+echo "                       to the map         to the first drawing"
 for program in "${programs[@]}"; do
-    awk -v name="$program" -v m="${ms[$program]}" -v k="${kib[$program]}" \
-        'BEGIN { printf "  %-17s %7.1f ms   %6.1f MiB resident\n", name, m, k / 1024 }'
+    awk -v n="$program" -v m="${mapped[$program]}" -v d="${drawn[$program]}" \
+        -v mk="${mappedKib[$program]}" -v dk="${drawnKib[$program]}" \
+        'BEGIN { printf "  %-17s %6.1f ms %5.1f MiB   %6.1f ms %5.1f MiB\n", n, m, mk / 1024, d, dk / 1024 }'
 done
 for yardstick in minimal_window minimal_manifest; do
-    awk -v name="$yardstick" -v zm="${ms[Zantovel]}" -v mm="${ms[$yardstick]}" \
-        -v zk="${kib[Zantovel]}" -v mk="${kib[$yardstick]}" 'BEGIN {
-        printf "  against %-17s time ratio %.2f (bar 1.20), memory %+.1f MiB (bar 2.0)\n",
-            name, zm / mm, (zk - mk) / 1024 }'
+    awk -v name="$yardstick" -v zd="${drawn[Zantovel]}" -v od="${drawn[$yardstick]}" \
+        -v zm="${mapped[Zantovel]}" -v om="${mapped[$yardstick]}" \
+        -v zdk="${drawnKib[Zantovel]}" -v odk="${drawnKib[$yardstick]}" \
+        -v zmk="${mappedKib[Zantovel]}" -v omk="${mappedKib[$yardstick]}" 'BEGIN {
+        printf "  against %s (bars: 1.20 and +2.0 MiB):\n", name
+        printf "    to the first drawing: time ratio %.2f, memory %+.1f MiB\n", zd / od, (zdk - odk) / 1024
+        printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
+    }'
 done

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Measures, side by side on one virtual X display with a window manager, the time from starting
 # the program to its window being mapped and to its first drawing in it, and its resident
-# memory at each, against two
-# yardsticks: the least Qt window that looks like the program's (fixed to its client size, one
-# label in the same font, Cyrillic and Latin), and the same window drawn with raw Xlib and Xft.
+# memory at each, against two yardsticks: the least Qt window that looks like the program's
+# (fixed to its client size, one label in the same font, Cyrillic and Latin), and the same
+# window drawn with raw Xlib and Xft.
 # Prints the medians and the ratios. RUNS sets the runs of each (at least 30 by default).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,7 +22,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # A desktop has a window manager, which frames and places every window that maps.

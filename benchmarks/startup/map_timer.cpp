@@ -9,6 +9,7 @@
 // program's own window: under a window manager, the one that it puts into a frame.
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <X11/Xlib.h>
@@ -55,6 +56,22 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// The next event, or false once the deadline has passed with none.
+bool nextEvent(Display* display, Clock::time_point deadline, XEvent& event)
+{
+    while (XPending(display) == 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -86,9 +103,17 @@ int main(int argc, char* argv[])
     long mappedRss = -1;
     long drawnRss = -1;
     Window drawnInto = None;
+    // A program that never shows or never draws its window must not hold the run up.
+    const Clock::time_point deadline = start + std::chrono::seconds(30);
     while (!mapped || !drawn) {
         XEvent event;
-        XNextEvent(display, &event);
+        if (!nextEvent(display, deadline, event)) {
+            std::fprintf(stderr, "map_timer: %s was not %s within 30 s\n", argv[1],
+                         mapped ? "drawn" : "mapped");
+            kill(child, SIGTERM);
+            waitpid(child, nullptr, 0);
+            return 1;
+        }
         if (event.type == MapNotify && !mapped) {
             mapped = Clock::now();
             mappedRss = residentKibibytes(child);
