@@ -56,6 +56,12 @@ double millisecondsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// A window may be gone by the time it is watched; that is no reason to stop.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The next event, or false once the deadline has passed with none.
 bool nextEvent(Display* display, Clock::time_point deadline, XEvent& event)
 {
@@ -94,6 +100,7 @@ int main(int argc, char* argv[])
     // Top-level windows are the root's children: their creation, their mapping and their
     // move into a window manager's frame all show on the root.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSetErrorHandler(ignoreError);
     XSync(display, False);
 
     const Clock::time_point start = Clock::now();
@@ -114,18 +121,19 @@ int main(int argc, char* argv[])
             waitpid(child, nullptr, 0);
             return 1;
         }
-        if (event.type == MapNotify && !mapped) {
+        if (event.type == CreateNotify && event.xcreatewindow.override_redirect == False) {
+            // Watched from its creation, so that no drawing can come before the watch.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && !mapped) {
             mapped = Clock::now();
             mappedRss = residentKibibytes(child);
             if (drawnInto == None) {
                 // No window manager: the program's window is the one mapped.
                 drawnInto = event.xmap.window;
-                XDamageCreate(display, drawnInto, XDamageReportNonEmpty);
             }
         } else if (event.type == ReparentNotify && drawnInto == None) {
             // A window manager frames the program's window before it maps it.
             drawnInto = event.xreparent.window;
-            XDamageCreate(display, drawnInto, XDamageReportNonEmpty);
         } else if (event.type == damageEvent + XDamageNotify && !drawn &&
                    reinterpret_cast<XDamageNotifyEvent&>(event).drawable == drawnInto) {
             drawn = Clock::now();
