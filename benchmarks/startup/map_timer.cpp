@@ -121,7 +121,7 @@ int main(int argc, char* argv[])
             waitpid(child, nullptr, 0);
             return 1;
         }
-        if (event.type == CreateNotify && event.xcreatewindow.override_redirect == False) {
+        if (event.type == CreateNotify) {
             // Watched from its creation, so that no drawing can come before the watch.
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify && !mapped) {
