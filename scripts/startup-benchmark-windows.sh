@@ -36,15 +36,11 @@ bash "$top/scripts/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 export WINEPREFIX=${ZANTOVEL_WINEPREFIX:-$top/build/wine-prefix} WINEDEBUG=-all
 export DBUS_SESSION_BUS_ADDRESS=disabled: WINEDLLOVERRIDES="mscoree,mshtml="
 
+# shellcheck source=scripts/startup-common.sh
+source "$top/scripts/startup-common.sh"
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+start_display "$work"
 # The 64-bit loader itself, so that the process timed and measured is the program's own
 # rather than a launcher's that hands it on.
 launcher=wine
@@ -65,30 +61,8 @@ for _ in $(seq "$runs"); do
     done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# map_timer's columns: ms to the map, ms to the first drawing, KiB at the map, KiB at the drawing.
-declare -A mapped drawn mappedKib drawnKib
-for program in "${programs[@]}"; do
-    mapped[$program]=$(cut -d' ' -f1 "$work/$program" | median)
-    drawn[$program]=$(cut -d' ' -f2 "$work/$program" | median)
-    mappedKib[$program]=$(cut -d' ' -f3 "$work/$program" | median)
-    drawnKib[$program]=$(cut -d' ' -f4 "$work/$program" | median)
-done
-
 echo "start-up under Wine ($arch), median of $runs runs each:"
-echo "                       to the map         to the first drawing"
-for program in "${programs[@]}"; do
-    awk -v n="$program" -v m="${mapped[$program]}" -v d="${drawn[$program]}" \
-        -v mk="${mappedKib[$program]}" -v dk="${drawnKib[$program]}" \
-        'BEGIN { printf "  %-17s %6.1f ms %5.1f MiB   %6.1f ms %5.1f MiB\n", n, m, mk / 1024, d, dk / 1024 }'
-done
+print_medians "$work" "${programs[@]}"
 for yardstick in minimal_window minimal_manifest; do
-    awk -v name="$yardstick" -v zd="${drawn[Zantovel]}" -v od="${drawn[$yardstick]}" \
-        -v zm="${mapped[Zantovel]}" -v om="${mapped[$yardstick]}" \
-        -v zdk="${drawnKib[Zantovel]}" -v odk="${drawnKib[$yardstick]}" \
-        -v zmk="${mappedKib[Zantovel]}" -v omk="${mappedKib[$yardstick]}" 'BEGIN {
-        printf "  against %s (bars: 1.20 and +2.0 MiB):\n", name
-        printf "    to the first drawing: time ratio %.2f, memory %+.1f MiB\n", zd / od, (zdk - odk) / 1024
-        printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
-    }'
+    print_ratios Zantovel "$yardstick" "$yardstick (bars: 1.20 and +2.0 MiB)"
 done

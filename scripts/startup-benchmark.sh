@@ -16,20 +16,12 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZAN
 cmake --build "$build" --parallel "$(nproc)" --target zantovel minimal_window minimal_xft map_timer >/dev/null
 helpers="$build/benchmarks/startup"
 
+# shellcheck source=scripts/startup-common.sh
+source "$top/scripts/startup-common.sh"
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-# A desktop has a window manager, which frames and places every window that maps.
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_display "$work" --window-manager
+unset QT_QPA_PLATFORM
 
 names=(zantovel qt-cyrillic qt-latin qt-measured xlib-xft)
 declare -A commands=(
@@ -52,30 +44,8 @@ for _ in $(seq "$runs"); do
     done
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# map_timer's columns: ms to the map, ms to the first drawing, KiB at the map, KiB at the drawing.
-declare -A mapped drawn mappedKib drawnKib
 echo "start-up under openbox, median of $runs runs each:"
-echo "                  to the map         to the first drawing"
-for name in "${names[@]}"; do
-    mapped[$name]=$(cut -d' ' -f1 "$work/$name" | median)
-    drawn[$name]=$(cut -d' ' -f2 "$work/$name" | median)
-    mappedKib[$name]=$(cut -d' ' -f3 "$work/$name" | median)
-    drawnKib[$name]=$(cut -d' ' -f4 "$work/$name" | median)
-    awk -v n="$name" -v m="${mapped[$name]}" -v d="${drawn[$name]}" \
-        -v mk="${mappedKib[$name]}" -v dk="${drawnKib[$name]}" \
-        'BEGIN { printf "  %-12s %6.1f ms %5.1f MiB   %6.1f ms %5.1f MiB\n", n, m, mk / 1024, d, dk / 1024 }'
-done
-ratios() { # NAME LABEL: Zantovel against NAME, to the drawing and to the map
-    awk -v label="$2" -v zd="${drawn[zantovel]}" -v od="${drawn[$1]}" \
-        -v zm="${mapped[zantovel]}" -v om="${mapped[$1]}" \
-        -v zdk="${drawnKib[zantovel]}" -v odk="${drawnKib[$1]}" \
-        -v zmk="${mappedKib[zantovel]}" -v omk="${mappedKib[$1]}" 'BEGIN {
-        printf "  against %s:\n", label
-        printf "    to the first drawing: time ratio %.2f, memory %+.1f MiB\n", zd / od, (zdk - odk) / 1024
-        printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
-    }'
-}
-ratios qt-cyrillic "the Qt window (bars: 1.10 and +2.0 MiB)"
-ratios qt-measured "the Qt window that loads its font before it maps"
-ratios xlib-xft "Xlib and Xft"
+print_medians "$work" "${names[@]}"
+print_ratios zantovel qt-cyrillic "the Qt window (bars: 1.10 and +2.0 MiB)"
+print_ratios zantovel qt-measured "the Qt window that loads its font before it maps"
+print_ratios zantovel xlib-xft "Xlib and Xft"

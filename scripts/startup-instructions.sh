@@ -61,6 +61,8 @@ if [[ ! -d "$old_source" ]]; then
 fi
 configure_and_build "$old_source" "$old_build" zantovel
 
+# shellcheck source=scripts/startup-common.sh
+source "$top/scripts/startup-common.sh"
 work=$(mktemp -d)
 cleanup() {
     [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
@@ -88,15 +90,5 @@ echo "  platform   this tree  $(printf '%12s' "$revision")  change   least windo
 measure offscreen
 measure wayland "$top/test_support/qt/with-headless-compositor.sh" "$(command -v weston)"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-unset WAYLAND_DISPLAY
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --sm-disable >/dev/null 2>&1 &
-wm=$!
-sleep 1
+start_display "$work" --window-manager
 measure xcb

@@ -1,0 +1,55 @@
+# shellcheck shell=bash
+# Sourced by the start-up scripts: a virtual X display of their own, and the medians and
+# ratios of map_timer's lines.
+
+# Starts Xvfb, and openbox with --window-manager, keeping the display's number in WORK; sets
+# DISPLAY, and xvfb and wm to the processes for the caller to end.
+# shellcheck disable=SC2034 # xvfb and wm are the caller's
+start_display() { # WORK [--window-manager]
+    exec 3>"$1/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [[ -s "$1/display" ]] && break; sleep 0.1; done
+    DISPLAY=":$(head -n 1 "$1/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+    for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    if [[ "${2:-}" == --window-manager ]]; then
+        # A desktop has a window manager, which frames and places every window that maps.
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm=$!
+        sleep 1
+    fi
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Prints the medians of the runs of each NAME, map_timer's lines in WORK/NAME, and keeps them
+# for print_ratios. map_timer's columns: ms to the map, ms to the first drawing, KiB at the
+# map, KiB at the drawing.
+declare -A mapped drawn mappedKib drawnKib
+print_medians() { # WORK NAME...
+    local work=$1 name
+    shift
+    echo "                       to the map         to the first drawing"
+    for name in "$@"; do
+        mapped[$name]=$(cut -d' ' -f1 "$work/$name" | median)
+        drawn[$name]=$(cut -d' ' -f2 "$work/$name" | median)
+        mappedKib[$name]=$(cut -d' ' -f3 "$work/$name" | median)
+        drawnKib[$name]=$(cut -d' ' -f4 "$work/$name" | median)
+        awk -v n="$name" -v m="${mapped[$name]}" -v d="${drawn[$name]}" \
+            -v mk="${mappedKib[$name]}" -v dk="${drawnKib[$name]}" \
+            'BEGIN { printf "  %-17s %6.1f ms %5.1f MiB   %6.1f ms %5.1f MiB\n", n, m, mk / 1024, d, dk / 1024 }'
+    done
+}
+
+print_ratios() { # PROGRAM OTHER LABEL: PROGRAM against OTHER, to the drawing and to the map
+    awk -v label="$3" -v zd="${drawn[$1]}" -v od="${drawn[$2]}" \
+        -v zm="${mapped[$1]}" -v om="${mapped[$2]}" \
+        -v zdk="${drawnKib[$1]}" -v odk="${drawnKib[$2]}" \
+        -v zmk="${mappedKib[$1]}" -v omk="${mappedKib[$2]}" 'BEGIN {
+        printf "  against %s:\n", label
+        printf "    to the first drawing: time ratio %.2f, memory %+.1f MiB\n", zd / od, (zdk - odk) / 1024
+        printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
+    }'
+}
