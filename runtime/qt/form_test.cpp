@@ -4,59 +4,27 @@
 #include "test_support/error_of.h"
 #include "test_support/qt/message_box_catcher.h"
 #include "test_support/scripted_code.h"
+#include "test_support/test_form.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 
 using namespace zantovel::runtime;
 using zantovel::runtime::qt::Form;
-using zantovel::testing::createScriptedCode;
 using zantovel::testing::errorOf;
 using zantovel::testing::MessageBoxCatcher;
 using zantovel::testing::ScriptedCode;
+using zantovel::testing::TestForm;
 
 namespace {
 
-const std::array controls = {
-    ControlDescription{.kind = ControlKind::textBox,
-                       .id = {"Box", 3},
-                       .text = "три",
-                       .bounds = {22, 30, 1500, 300},
-                       .tabIndex = 1},
-    ControlDescription{.kind = ControlKind::pushButton,
-                       .id = {"Button", 0},
-                       .text = "Go",
-                       .bounds = {1500, 30, 1500, 300},
-                       .tabIndex = 2},
-    ControlDescription{.kind = ControlKind::textBox,
-                       .id = {"Box", 0},
-                       .bounds = {22, 600, 1500, 300},
-                       .tabIndex = 0},
-    ControlDescription{.kind = ControlKind::label,
-                       .id = {"Caption", 0},
-                       .text = "<b>not rich</b>",
-                       .bounds = {1500, 600, 1500, 300},
-                       .tabIndex = 3,
-                       .buddy = ControlId{"Box", 0}},
-};
-
-const FormDescription testForm{
-    .window = {.name = "Test",
-               .caption = "Test window",
-               .clientWidth = 4500,
-               .clientHeight = 1500,
-               .background = {1, 2, 3},
-               .font = {.family = "Serif", .pointSize = 10}},
-    .controls = controls,
-    .createCode = &createScriptedCode,
-};
+const TestForm testForm("<b>not rich</b>", "Serif");
 
 } // namespace
 
@@ -90,7 +58,7 @@ private:
 
 void FormTest::init()
 {
-    form_ = std::make_unique<Form>(testForm);
+    form_ = std::make_unique<Form>(testForm.description());
     code_ = &dynamic_cast<ScriptedCode&>(form_->code());
 }
 

@@ -4,13 +4,13 @@
 #include "test_support/error_of.h"
 #include "test_support/scripted_code.h"
 #include "test_support/table.h"
+#include "test_support/test_form.h"
 #include "test_support/win32/window_driver.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -20,54 +20,23 @@
 
 using namespace zantovel::runtime;
 using namespace zantovel::testing::win32;
-using zantovel::testing::createScriptedCode;
 using zantovel::testing::errorOf;
 using zantovel::testing::rowName;
 using zantovel::testing::ScriptedCode;
+using zantovel::testing::TestForm;
 
 namespace {
 
-const std::array controls = {
-    ControlDescription{.kind = ControlKind::textBox,
-                       .id = {"Box", 3},
-                       .text = "три",
-                       .bounds = {22, 30, 1500, 300},
-                       .tabIndex = 1},
-    ControlDescription{.kind = ControlKind::pushButton,
-                       .id = {"Button", 0},
-                       .text = "Go",
-                       .bounds = {1500, 30, 1500, 300},
-                       .tabIndex = 2},
-    ControlDescription{.kind = ControlKind::textBox,
-                       .id = {"Box", 0},
-                       .bounds = {22, 600, 1500, 300},
-                       .tabIndex = 0},
-    ControlDescription{.kind = ControlKind::label,
-                       .id = {"Caption", 0},
-                       .text = "&not an access key",
-                       .bounds = {1500, 600, 1500, 300},
-                       .tabIndex = 3,
-                       .buddy = ControlId{"Box", 0}},
-};
+const TestForm testForm("&not an access key", "Arial");
 
-const FormDescription testForm{
-    .window = {.name = "Test",
-               .caption = "Test window",
-               .clientWidth = 4500,
-               .clientHeight = 1500,
-               .background = {1, 2, 3},
-               .font = {.family = "Arial", .pointSize = 10}},
-    .controls = controls,
-    .createCode = &createScriptedCode,
-};
-
-const ProjectDescription testProject{.applicationName = "Tester", .startupForm = testForm};
+const ProjectDescription testProject{.applicationName = "Tester",
+                                     .startupForm = testForm.description()};
 
 class Win32Form : public testing::Test {
 protected:
     void SetUp() override
     {
-        form_ = std::make_unique<win32::Form>(testForm, testProject);
+        form_ = std::make_unique<win32::Form>(testForm.description(), testProject);
         code_ = &dynamic_cast<ScriptedCode&>(form_->code());
     }
     void TearDown() override
