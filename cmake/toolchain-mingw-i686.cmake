@@ -1,4 +1,4 @@
-# 32-bit Windows, the original's platform.
+# 32-bit Windows.
 set(ZANTOVEL_MINGW_TRIPLE i686-w64-mingw32)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 # Doubles in SSE registers: x87's extended precision would round some products twice.

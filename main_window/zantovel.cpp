@@ -20,7 +20,7 @@ constexpr int radiusMaxLength = 4;
 
 runtime::TextBoxArray Zantovel::text2() const
 {
-    return controls_.textBoxArray("Text2");
+    return controls_.textBoxArray(arrays::text2);
 }
 
 void Zantovel::load()
@@ -30,7 +30,7 @@ void Zantovel::load()
 
 void Zantovel::click(std::string_view arrayName, std::int16_t index)
 {
-    if (arrayName == "Command1") {
+    if (arrayName == arrays::command1) {
         command1Click(index);
     }
 }

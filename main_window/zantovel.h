@@ -9,6 +9,14 @@
 
 namespace zantovel {
 
+// The names of the window's control arrays, the handlers' and the window's data alike.
+namespace arrays {
+inline constexpr std::string_view command1 = "Command1";
+inline constexpr std::string_view label1 = "Label1";
+inline constexpr std::string_view text1 = "Text1";
+inline constexpr std::string_view text2 = "Text2";
+} // namespace arrays
+
 // The program's one window: the radius box, the area box and the buttons that fill them.
 class Zantovel final : public runtime::FormCode {
 public:
@@ -17,10 +25,9 @@ public:
     void load() override;
     void click(std::string_view arrayName, std::int16_t index) override;
 
+private:
     // The Calculate button (0) shows the area sum for the radius; Clear (1) empties both boxes.
     void command1Click(std::int16_t index);
-
-private:
     [[nodiscard]] runtime::TextBoxArray text2() const;
 
     const runtime::Controls& controls_;

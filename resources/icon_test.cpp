@@ -17,7 +17,7 @@ namespace {
 
 QImage drawing()
 {
-    return QImage(":/zantovel/zantovel.xpm").convertToFormat(QImage::Format_ARGB32);
+    return QImage(":/icons/zantovel.xpm").convertToFormat(QImage::Format_ARGB32);
 }
 
 // Transparent pixels may keep any colour; what shows is what counts.

@@ -6,7 +6,8 @@
 
 namespace zantovel::runtime {
 
-// The numbers are the ones users and their old manuals know the errors by.
+// Each error has a fixed number, which the report shows beside its description, so that a
+// user can tell one error from another whatever the wording.
 enum class ErrorNumber : int {
     overflow = 6,
     missingElement = 340,

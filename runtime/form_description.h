@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,15 +58,15 @@ struct ControlDescription {
     bool verticalScrollBar = false;
     bool readOnly = false;
     bool visible = true;
-    std::string_view accessibleName{};
-    std::optional<ControlId> buddy{}; // labels: the control that the label names
+    std::string_view accessibleName{}; // for a control that no label names
+    std::optional<ControlId> buddy{};  // labels: the control that the label names
 };
 
 struct WindowDescription {
     std::string_view name{};
     std::string_view caption{};
     std::string_view accessibleName{};
-    std::string_view icon{}; // a file or Qt resource path
+    std::string_view icon{}; // the picture's name; each platform keeps its own copy of it
     int clientWidth = 0;     // twips
     int clientHeight = 0;
     Colour background{};
@@ -73,12 +74,12 @@ struct WindowDescription {
 };
 
 // The window's event handlers, made once its controls exist.
-using FormCodeFactory = std::unique_ptr<FormCode> (*)(const Controls& controls);
+using FormCodeFactory = std::function<std::unique_ptr<FormCode>(const Controls& controls)>;
 
 struct FormDescription {
     WindowDescription window{};
     std::span<const ControlDescription> controls{}; // in the order of creation
-    FormCodeFactory createCode = nullptr;
+    FormCodeFactory createCode{};
 };
 
 struct ProjectDescription {

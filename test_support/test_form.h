@@ -36,7 +36,7 @@ public:
                                           .tabIndex = 3,
                                           .buddy = runtime::ControlId{"Box", 0}},
           },
-          description_{
+          form_{
               .window = {.name = "Test",
                          .caption = "Test window",
                          .clientWidth = 4500,
@@ -45,18 +45,22 @@ public:
                          .font = {.family = fontFamily, .pointSize = 10}},
               .controls = controls_,
               .createCode = &createScriptedCode,
-          }
+          },
+          project_{.applicationName = "Tester", .startupForm = form_}
     {
     }
-    // The description points into the controls.
+    // The descriptions point into each other.
     TestForm(const TestForm&) = delete;
     TestForm& operator=(const TestForm&) = delete;
 
-    [[nodiscard]] const runtime::FormDescription& description() const { return description_; }
+    [[nodiscard]] const runtime::FormDescription& description() const { return form_; }
+    // A program whose start-up window this is, named "Tester".
+    [[nodiscard]] const runtime::ProjectDescription& project() const { return project_; }
 
 private:
     std::array<runtime::ControlDescription, 4> controls_;
-    runtime::FormDescription description_;
+    runtime::FormDescription form_;
+    runtime::ProjectDescription project_;
 };
 
 } // namespace zantovel::testing

@@ -66,7 +66,7 @@ int run(int argc, char* argv[], const ProjectDescription& project)
         qt::applyProjectIdentity(project);
         QTranslator qtTexts;
         qt::installQtTranslation(qtTexts, project);
-        qt::Form form(project.startupForm);
+        qt::Form form(project);
         form.start();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -58,7 +58,7 @@ private:
 
 void FormTest::init()
 {
-    form_ = std::make_unique<Form>(testForm.description());
+    form_ = std::make_unique<Form>(testForm.project());
     code_ = &dynamic_cast<ScriptedCode&>(form_->code());
 }
 
@@ -167,7 +167,7 @@ void FormTest::handlerErrorsAreReported()
 
     QCOMPARE(catcher.messages().size(), 1);
     QCOMPARE(catcher.messages().front().text, expectedText);
-    QCOMPARE(catcher.messages().front().title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(catcher.messages().front().title, QString("Tester"));
     QCOMPARE(catcher.messages().front().parent, &form_->window());
     QVERIFY(form_->window().isVisible());
 

@@ -17,7 +17,7 @@ int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
     INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
     try {
-        win32::Form form(project.startupForm, project);
+        win32::Form form(project);
         form.start();
         MSG message{};
         BOOL got = FALSE;

@@ -1,17 +1,16 @@
 #include "runtime/win32/form.h"
 
-#include "runtime/form_code.h"
-#include "runtime/handler_boundary.h"
-#include "runtime/twips.h"
+#include "runtime/form_rules.h"
 #include "runtime/win32/dpi.h"
+#include "runtime/win32/icon.h"
+#include "runtime/win32/keyboard.h"
+#include "runtime/win32/painting.h"
 #include "runtime/win32/wide_text.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cwchar>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -26,36 +25,8 @@ constexpr int firstControlId = 1000;
 constexpr UINT_PTR keyboardSubclass = 1;
 // Posted once the window is on the screen, for what need not hold its first frame back.
 constexpr UINT afterFirstFrame = WM_APP + 1;
-// The program file's icon, which is also the window's.
-constexpr WORD programIcon = 1;
-
-COLORREF toColorRef(Colour colour)
-{
-    return RGB(colour.red, colour.green, colour.blue);
-}
-
-// The character set of the fonts that show the given language's script.
-int characterSetFor(std::string_view language)
-{
-    constexpr std::array cyrillic = {"bg", "be", "mk", "ru", "sr", "uk"};
-    const bool isCyrillic = std::find(cyrillic.begin(), cyrillic.end(), language) != cyrillic.end();
-    return isCyrillic ? RUSSIAN_CHARSET : DEFAULT_CHARSET;
-}
-
-Font createFont(const runtime::Font& font, int characterSet, int dpi)
-{
-    LOGFONTW description{};
-    description.lfHeight = -MulDiv(font.pointSize, dpi, 72);
-    description.lfWeight = font.weight;
-    description.lfCharSet = static_cast<BYTE>(characterSet);
-    description.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    description.lfQuality = DEFAULT_QUALITY;
-    description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    const std::wstring face = toWide(font.family);
-    std::wcsncpy(description.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    return Font(CreateFontIndirectW(&description));
-}
+// Edit controls break lines at CR LF.
+constexpr std::string_view lineEnd = "\r\n";
 
 struct Styles {
     const wchar_t* className;
@@ -73,7 +44,7 @@ Styles stylesOf(const ControlDescription& control)
     case ControlKind::textBox:
         style |=
             WS_TABSTOP | (centred ? ES_CENTER : ES_LEFT) | (control.readOnly ? ES_READONLY : 0);
-        if (control.multiLine) {
+        if (isMultiLineTextBox(control)) {
             // Without a horizontal scroll bar, lines wrap at the box's width.
             style |= ES_MULTILINE | ES_AUTOVSCROLL | (control.verticalScrollBar ? WS_VSCROLL : 0);
         } else {
@@ -111,19 +82,6 @@ private:
     HWND edit_;
 };
 
-bool keyDown(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
-// The program file's icon at the size that Windows shows it in, big or small.
-Icon loadProgramIcon(HINSTANCE instance, int widthMetric, int heightMetric)
-{
-    return Icon(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIcon), IMAGE_ICON,
-                                              GetSystemMetrics(widthMetric),
-                                              GetSystemMetrics(heightMetric), 0)));
-}
-
 void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure)
 {
     WNDCLASSEXW existing{};
@@ -142,35 +100,41 @@ void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC p
     }
 }
 
+void place(HWND window, const PixelRect& bounds)
+{
+    SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
-Form::Form(const FormDescription& form, const ProjectDescription& project)
-    : description_(form), errorTitle_(toWide(project.applicationName)),
+Form::Form(const ProjectDescription& project)
+    : description_(project.startupForm),
       characterSet_(characterSetFor(project.interfaceLanguage)),
       instance_(GetModuleHandleW(nullptr)),
-      background_(CreateSolidBrush(toColorRef(form.window.background))), tabChain_(form.controls)
+      background_(CreateSolidBrush(toColorRef(description_.window.background)))
 {
-    const std::wstring className = toWide(form.window.name);
+    const std::wstring className = toWide(description_.window.name);
     registerWindowClass(instance_, className, &Form::windowProcedure);
-    CreateWindowExW(windowExtendedStyle, className.c_str(), toWide(form.window.caption).c_str(),
-                    windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    nullptr, nullptr, instance_, this);
+    CreateWindowExW(windowExtendedStyle, className.c_str(),
+                    toWide(description_.window.caption).c_str(), windowStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) {
         throw std::runtime_error("the window could not be made");
     }
-    // A window with an icon shows the program file's: the same picture, kept there once.
-    if (!form.window.icon.empty()) {
-        bigIcon_ = loadProgramIcon(instance_, SM_CXICON, SM_CYICON);
-        smallIcon_ = loadProgramIcon(instance_, SM_CXSMICON, SM_CYSMICON);
+    if (!description_.window.icon.empty()) {
+        bigIcon_ = programIcon(instance_, true);
+        smallIcon_ = programIcon(instance_, false);
         SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     }
     // Made at their places, in their font, for the window's density: laid out once.
-    dotsPerInch_ = win32::dotsPerInch(window_);
-    font_ = createFont(form.window.font, characterSet_, dotsPerInch_);
-    sizeClientArea();
-    createControls();
-    code_ = form.createCode(handlerView_);
+    const Layout layout = layoutAt(description_, win32::dotsPerInch(window_));
+    dotsPerInch_ = layout.dotsPerInch;
+    font_ = createFont(description_.window.font, characterSet_, layout.fontPixels);
+    sizeClientArea(layout.client);
+    createControls(layout);
+    session_.emplace(project, static_cast<FormPlatform&>(*this));
 }
 
 Form::~Form()
@@ -180,17 +144,16 @@ Form::~Form()
     }
 }
 
-void Form::createControls()
+void Form::createControls(const Layout& layout)
 {
     controls_.reserve(description_.controls.size());
-    std::vector<Controls::Entry> entries;
     for (std::size_t i = 0; i < description_.controls.size(); ++i) {
         const ControlDescription& description = description_.controls[i];
         const Styles styles = stylesOf(description);
-        const RECT bounds = pixelBounds(description.bounds);
+        const PixelRect& bounds = layout.controls.at(i).bounds;
         HWND const control = CreateWindowExW(
             styles.extendedStyle, styles.className, L"", styles.style, bounds.left, bounds.top,
-            bounds.right - bounds.left, bounds.bottom - bounds.top, window_,
+            bounds.width, bounds.height, window_,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(i))),
             instance_, nullptr);
         if (control == nullptr) {
@@ -200,101 +163,45 @@ void Form::createControls()
         // is shown in. (Wine's 64-bit GDI also faults on long Cyrillic texts in an edit's
         // default font.)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-        SetWindowTextW(control, toWide(description.text).c_str());
+        SetWindowTextW(control, toWide(withLineEnds(description.text, lineEnd)).c_str());
         SetWindowSubclass(control, &Form::controlProcedure, keyboardSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
-        const bool singleLineBox =
-            description.kind == ControlKind::textBox && !description.multiLine;
-        Control& made = controls_.emplace_back(Control{
+        controls_.push_back(Control{
             &description, control,
             Brush(description.background ? CreateSolidBrush(toColorRef(*description.background))
                                          : nullptr),
-            singleLineBox ? std::make_unique<EditTextBox>(control) : nullptr});
-        entries.push_back({description.id, made.textBox.get()});
+            isSingleLineTextBox(description) ? std::make_unique<EditTextBox>(control) : nullptr});
     }
-    handlerView_ = Controls(std::move(entries));
 }
 
-RECT Form::pixelBounds(const TwipRect& bounds) const
+void Form::sizeClientArea(PixelSize client)
 {
-    const int left = twipsToPixels(bounds.left, dotsPerInch_);
-    const int top = twipsToPixels(bounds.top, dotsPerInch_);
-    return {left, top, left + twipsToPixels(bounds.width, dotsPerInch_),
-            top + twipsToPixels(bounds.height, dotsPerInch_)};
+    resizeClientArea(window_, {client.width, client.height});
 }
 
-void Form::sizeClientArea()
+void Form::applyLayout(const Layout& layout)
 {
-    resizeClientArea(window_, {twipsToPixels(description_.window.clientWidth, dotsPerInch_),
-                               twipsToPixels(description_.window.clientHeight, dotsPerInch_)});
-}
-
-void Form::layOut(int dpi)
-{
-    dotsPerInch_ = dpi;
+    dotsPerInch_ = layout.dotsPerInch;
     // The controls take the new font before the old one goes.
-    Font font = createFont(description_.window.font, characterSet_, dpi);
-    for (const Control& control : controls_) {
-        const RECT bounds = pixelBounds(control.description->bounds);
-        SetWindowPos(control.window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                     bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    Font font = createFont(description_.window.font, characterSet_, layout.fontPixels);
+    for (std::size_t i = 0; i < controls_.size() && i < layout.controls.size(); ++i) {
+        place(controls_[i].window, layout.controls[i].bounds);
+        SendMessageW(controls_[i].window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     }
     font_ = std::move(font);
-    sizeClientArea();
+    sizeClientArea(layout.client);
 }
 
+// Labels are named by their text, which Windows reads itself.
 void Form::nameControlsForScreenReaders()
 {
     accessibleNames_ = std::make_unique<AccessibleNames>();
     for (const Control& control : controls_) {
-        const ControlDescription& description = *control.description;
-        if (description.buddy) {
-            // The caption names the control it stands before.
-            if (HWND const named = this->control(*description.buddy); named != nullptr) {
-                accessibleNames_->set(named, toWide(description.text));
-            }
+        const std::string_view name = accessibleName(description_.controls, *control.description);
+        if (control.description->kind != ControlKind::label && !name.empty()) {
+            accessibleNames_->set(control.window, toWide(name));
         }
     }
-    for (const Control& control : controls_) {
-        const ControlDescription& description = *control.description;
-        const bool captioned =
-            std::any_of(controls_.begin(), controls_.end(), [&description](const Control& other) {
-                return other.description->buddy == description.id;
-            });
-        if (!captioned && !description.accessibleName.empty()) {
-            accessibleNames_->set(control.window, toWide(description.accessibleName));
-        }
-    }
-}
-
-template <class Handler> void Form::runReported(Handler&& handler) noexcept
-{
-    runHandler(std::forward<Handler>(handler), [this](const std::string& text) { report(text); });
-}
-
-void Form::start()
-{
-    runReported([this] { code_->load(); });
-
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT frame{};
-    GetWindowRect(window_, &frame);
-    const RECT& work = monitor.rcWork;
-    const int left = work.left + ((work.right - work.left) - (frame.right - frame.left)) / 2;
-    const int top = work.top + ((work.bottom - work.top) - (frame.bottom - frame.top)) / 2;
-    SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-
-    ShowWindow(window_, SW_SHOWNORMAL);
-    UpdateWindow(window_);
-    const ControlId* const first =
-        tabChain_.first([this](const ControlId& id) { return takesFocusNow(id); });
-    if (first != nullptr) {
-        focusControl(control(*first), false);
-    }
-    PostMessageW(window_, afterFirstFrame, 0, 0);
 }
 
 HWND Form::control(const ControlId& id) const noexcept
@@ -311,47 +218,66 @@ const Form::Control* Form::find(HWND window) const noexcept
     return found == controls_.end() ? nullptr : &*found;
 }
 
-void Form::focusControl(HWND control, bool byTab)
+TextBox& Form::textBox(const ControlId& id)
 {
-    SetFocus(control);
-    lastFocus_ = control;
-    const Control* const found = find(control);
-    // Tabbing into a single-line box selects its text, so that typing replaces it.
-    if (byTab && found != nullptr && found->description->kind == ControlKind::textBox &&
-        !found->description->multiLine) {
-        SendMessageW(control, EM_SETSEL, 0, -1);
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [&id](const Control& c) { return c.description->id == id; });
+    if (found == controls_.end() || found->textBox == nullptr) {
+        throw std::logic_error("no single-line box was made for the control");
     }
+    return *found->textBox;
 }
 
-bool Form::takesFocusNow(const ControlId& id) const noexcept
+bool Form::canTakeFocus(const ControlId& id) const
 {
     HWND const control = this->control(id);
     return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
 }
 
-void Form::moveFocus(HWND from, bool forward)
+void Form::focus(const ControlId& id, bool /*byKeyboard*/, bool selectText)
 {
-    const Control* const current = find(from);
-    const ControlId* const next =
-        tabChain_.next(current != nullptr ? current->description->id : ControlId{}, forward,
-                       [this](const ControlId& id) { return takesFocusNow(id); });
-    if (next != nullptr) {
-        focusControl(control(*next), true);
+    HWND const control = this->control(id);
+    if (control == nullptr) {
+        return;
+    }
+    SetFocus(control);
+    lastFocus_ = control;
+    if (selectText) {
+        SendMessageW(control, EM_SETSEL, 0, -1);
     }
 }
 
-void Form::press(const Control& button)
+PixelRect Form::workArea() const
 {
-    const ControlId& id = button.description->id;
-    runReported([this, &id] { code_->click(id.name, id.index); });
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
-void Form::report(const std::string& text) noexcept
+PixelSize Form::frameSize() const
+{
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Form::showAt(PixelPoint topLeft)
+{
+    SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+    PostMessageW(window_, afterFirstFrame, 0, 0);
+}
+
+void Form::reportError(std::string_view title, std::string_view text) noexcept
 {
     try {
-        MessageBoxW(window_, toWide(text).c_str(), errorTitle_.c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(window_, toWide(text).c_str(), toWide(title).c_str(), MB_OK | MB_ICONERROR);
     } catch (...) {
-        MessageBoxW(window_, L"?", errorTitle_.c_str(), MB_OK | MB_ICONERROR);
+        MessageBoxW(window_, L"?", nullptr, MB_OK | MB_ICONERROR);
     }
 }
 
@@ -361,88 +287,29 @@ bool Form::handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lP
     if (found == nullptr) {
         return false;
     }
-    const bool isButton = found->description->kind == ControlKind::pushButton;
     if (message == WM_KEYDOWN) {
-        const bool modified = keyDown(VK_CONTROL) || keyDown(VK_MENU);
-        const bool repeated = (lParam & (1 << 30)) != 0;
-        switch (wParam) {
-        case VK_TAB:
-            if (modified) {
-                return false;
-            }
-            moveFocus(control, !keyDown(VK_SHIFT));
-            return true;
-        case VK_RETURN:
-            // Enter presses a focused button, as Space does; neither button is the window's
-            // default, so in a text box it does nothing.
-            if (isButton && !modified && !keyDown(VK_SHIFT) && !repeated) {
-                press(*found);
-            }
-            return true;
-        case VK_ESCAPE:
-            return true;
-        default:
-            return false;
-        }
+        return session_->keyPressed(found->description->id, keyPressOf(wParam, lParam));
     }
-    if (message == WM_CHAR) {
-        // What Tab, Enter and Escape would type: edits would beep or take a tab.
-        return wParam == L'\t' || wParam == L'\r' || wParam == L'\n' || wParam == 0x1B;
-    }
-    return false;
+    return message == WM_CHAR && isCharacterOfATakenKey(wParam);
 }
 
 LRESULT Form::colourOfStatic(HDC dc, HWND control) const
 {
     const Control* const found = find(control);
-    if (found == nullptr) {
-        return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                              reinterpret_cast<LPARAM>(control));
-    }
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    if (found->description->kind == ControlKind::label && found->brush != nullptr) {
-        SetBkColor(dc, toColorRef(*found->description->background));
-        return reinterpret_cast<LRESULT>(found->brush.get());
-    }
-    if (found->description->kind == ControlKind::textBox) {
-        // Read-only edits ask here; they keep the white of every text box, not a grey.
-        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    if (found != nullptr) {
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        if (found->description->kind == ControlKind::label && found->brush != nullptr) {
+            SetBkColor(dc, toColorRef(*found->description->background));
+            return reinterpret_cast<LRESULT>(found->brush.get());
+        }
+        if (found->description->kind == ControlKind::textBox) {
+            // Read-only edits ask here; they keep the white of every text box, not a grey.
+            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+        }
     }
     return DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                           reinterpret_cast<LPARAM>(control));
-}
-
-void Form::drawButton(const DRAWITEMSTRUCT& item) const
-{
-    const Control* const found = find(item.hwndItem);
-    if (found == nullptr) {
-        return;
-    }
-    HDC const dc = item.hDC;
-    RECT rect = item.rcItem;
-    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-    HBRUSH const brush =
-        found->brush != nullptr ? found->brush.get() : GetSysColorBrush(COLOR_BTNFACE);
-    FillRect(dc, &rect, brush);
-    DrawEdge(dc, &rect, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
-
-    const std::wstring text = toWide(found->description->text);
-    const ScopedSelection font(dc, font_.get());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(
-        dc, GetSysColor((item.itemState & ODS_DISABLED) != 0 ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    RECT textRect = rect;
-    if (pressed) {
-        OffsetRect(&textRect, 1, 1);
-    }
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &textRect,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if ((item.itemState & ODS_FOCUS) != 0) {
-        RECT focus = rect;
-        InflateRect(&focus, -2, -2);
-        DrawFocusRect(dc, &focus);
-    }
 }
 
 LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -460,17 +327,21 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         const WORD notification = HIWORD(wParam);
         // Two quick clicks on a drawn button come as a double click: both are presses.
         if (lParam != 0 && (notification == BN_CLICKED || notification == BN_DOUBLECLICKED)) {
-            const Control* const button = find(reinterpret_cast<HWND>(lParam));
-            if (button != nullptr && button->description->kind == ControlKind::pushButton) {
-                press(*button);
+            if (const Control* const button = find(reinterpret_cast<HWND>(lParam))) {
+                session_->pressed(button->description->id);
                 return 0;
             }
         }
         break;
     }
-    case WM_DRAWITEM:
-        drawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (const Control* const button = find(item.hwndItem)) {
+            drawColouredButton(item, toWide(button->description->text), button->brush.get(),
+                               font_.get());
+        }
         return TRUE;
+    }
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND const focused = GetFocus(); find(focused) != nullptr) {
@@ -483,12 +354,14 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // Back to where the focus was, as a dialog does, or to the first control.
         if (lastFocus_ != nullptr && IsWindowVisible(lastFocus_)) {
             SetFocus(lastFocus_);
-        } else {
-            moveFocus(nullptr, true);
+        } else if (session_) {
+            session_->focusFirst();
         }
         return 0;
     case WM_DPICHANGED: {
-        layOut(HIWORD(wParam));
+        if (session_) {
+            session_->densityChanged(HIWORD(wParam));
+        }
         const RECT* const suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -535,8 +408,8 @@ LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
         form->window_ = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    // No exception may unwind into Windows: what the handlers throw ends at their boundary,
-    // and anything else leaves the message to Windows.
+    // No exception may unwind into Windows: what the handlers throw ends in the session, and
+    // anything else leaves the message to Windows.
     try {
         return form->handleMessage(message, wParam, lParam);
     } catch (...) {

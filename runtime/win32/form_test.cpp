@@ -29,14 +29,11 @@ namespace {
 
 const TestForm testForm("&not an access key", "Arial");
 
-const ProjectDescription testProject{.applicationName = "Tester",
-                                     .startupForm = testForm.description()};
-
 class Win32Form : public testing::Test {
 protected:
     void SetUp() override
     {
-        form_ = std::make_unique<win32::Form>(testForm.description(), testProject);
+        form_ = std::make_unique<win32::Form>(testForm.project());
         code_ = &dynamic_cast<ScriptedCode&>(form_->code());
     }
     void TearDown() override

@@ -1,0 +1,433 @@
+#include "runtime/error.h"
+#include "runtime/form_code.h"
+#include "runtime/form_rules.h"
+#include "runtime/form_session.h"
+#include "runtime/keys.h"
+#include "test_support/scripted_code.h"
+#include "test_support/table.h"
+#include "test_support/test_form.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace zantovel::runtime;
+using zantovel::testing::rowName;
+using zantovel::testing::ScriptedCode;
+using zantovel::testing::TestForm;
+
+namespace {
+
+std::string nameOf(const ControlId& id)
+{
+    return std::string(id.name) + "(" + std::to_string(id.index) + ")";
+}
+
+class FakeTextBox final : public TextBox {
+public:
+    [[nodiscard]] std::string text() const override { return text_; }
+    void setText(std::string_view text) override { text_ = text; }
+    void setMaxLength(int characters) override { maxLength = characters; }
+
+    int maxLength = -1;
+
+private:
+    std::string text_;
+};
+
+// A platform with no window: it notes, in order, what the session asks of it.
+class RecordingPlatform final : public FormPlatform {
+public:
+    TextBox& textBox(const ControlId& id) override { return boxes[nameOf(id)]; }
+    [[nodiscard]] bool canTakeFocus(const ControlId& id) const override
+    {
+        return hidden.count(nameOf(id)) == 0;
+    }
+    void focus(const ControlId& id, bool byKeyboard, bool selectText) override
+    {
+        calls.push_back("focus " + nameOf(id) + (byKeyboard ? " by keyboard" : "") +
+                        (selectText ? ", text selected" : ""));
+    }
+    [[nodiscard]] PixelRect workArea() const override { return work; }
+    [[nodiscard]] PixelSize frameSize() const override { return frame; }
+    void showAt(PixelPoint topLeft) override
+    {
+        calls.push_back("show at " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
+    }
+    void applyLayout(const Layout& layout) override { layouts.push_back(layout); }
+    void reportError(std::string_view title, std::string_view text) noexcept override
+    {
+        calls.push_back("report " + std::string(title) + ": " + std::string(text));
+    }
+
+    std::map<std::string, FakeTextBox> boxes;
+    std::set<std::string> hidden;
+    PixelRect work{0, 0, 1000, 800};
+    PixelSize frame{300, 100};
+    std::vector<std::string> calls;
+    std::vector<Layout> layouts;
+};
+
+const TestForm testForm("Надпис:", "Serif");
+const ControlId box0{"Box", 0};
+const ControlId box3{"Box", 3};
+const ControlId button0{"Button", 0};
+const ControlId caption0{"Caption", 0};
+
+constexpr KeyPress plain(Key key)
+{
+    return {.key = key};
+}
+
+class Session : public testing::Test {
+protected:
+    void makeSession()
+    {
+        session_ = std::make_unique<FormSession>(testForm.project(), platform_);
+        code_ = &dynamic_cast<ScriptedCode&>(session_->code());
+        code_->onLoad = [this](const Controls&) { platform_.calls.push_back("load"); };
+        code_->onClick = [this](const Controls&) { platform_.calls.push_back("click"); };
+    }
+    void SetUp() override { makeSession(); }
+
+    RecordingPlatform platform_;
+    std::unique_ptr<FormSession> session_;
+    ScriptedCode* code_ = nullptr;
+};
+
+TEST_F(Session, StartLoadsThenShowsCentredThenFocusesTheLowestTabPlace)
+{
+    session_->start();
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"load", "show at 350,350", "focus Box(0)"}));
+}
+
+TEST_F(Session, FirstFocusPassesOverWhatCannotTakeIt)
+{
+    platform_.hidden = {"Box(0)"};
+    session_->start();
+    EXPECT_EQ(platform_.calls.back(), "focus Box(3)");
+}
+
+TEST_F(Session, ALoadErrorIsReportedAndTheWindowStillShows)
+{
+    code_->onLoad = [](const Controls&) {
+        throw overflowError();
+    };
+    session_->start();
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"report Tester: Грешка при изпълнение '6':\n\nПрепълване",
+                                        "show at 350,350", "focus Box(0)"}));
+}
+
+TEST_F(Session, HandlersSeeThePlatformsSingleLineBoxesOnly)
+{
+    TextBox& box = code_->controls.textBoxArray("Box").element(3);
+    box.setMaxLength(4);
+    EXPECT_EQ(platform_.boxes["Box(3)"].maxLength, 4);
+    EXPECT_EQ(platform_.boxes.size(), 2u);
+    EXPECT_THROW((void)code_->controls.textBoxArray("Button").element(0), Error);
+    EXPECT_THROW((void)code_->controls.textBoxArray("Caption").element(0), Error);
+}
+
+struct PressRow {
+    const char* name;
+    ControlId pressed;
+    std::vector<ControlId> expectedClicks;
+};
+
+const PressRow pressRows[] = {
+    {"a button calls the click handler", button0, {button0}},
+    {"a text box is no button", box3, {}},
+    {"a label is no button", caption0, {}},
+    {"no such control", {"Button", 9}, {}},
+};
+
+class Presses : public Session, public testing::WithParamInterface<PressRow> {};
+
+TEST_P(Presses, RunTheClickHandlerForButtonsAlone)
+{
+    session_->pressed(GetParam().pressed);
+    EXPECT_EQ(code_->clicks, GetParam().expectedClicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Presses, testing::ValuesIn(pressRows), rowName);
+
+struct ErrorRow {
+    const char* name;
+    std::function<void(const Controls&)> handler;
+    const char* expectedReport;
+};
+
+const ErrorRow errorRows[] = {
+    {"runtime error", [](const Controls&) { throw overflowError(); },
+     "report Tester: Грешка при изпълнение '6':\n\nПрепълване"},
+    {"missing element",
+     [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); },
+     "report Tester: Грешка при изпълнение '340':\n\n"
+     "Елементът '7' на масива от контроли не съществува"},
+    {"any other exception", [](const Controls&) { throw std::runtime_error("disk on fire"); },
+     "report Tester: Неочаквана грешка:\n\ndisk on fire"},
+};
+
+class HandlerErrors : public Session, public testing::WithParamInterface<ErrorRow> {};
+
+TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
+{
+    code_->onClick = GetParam().handler;
+    session_->pressed(button0);
+    EXPECT_EQ(platform_.calls, (std::vector<std::string>{GetParam().expectedReport}));
+    code_->onClick = nullptr;
+    session_->pressed(button0);
+    EXPECT_EQ(code_->clicks.size(), 2u);
+    EXPECT_EQ(platform_.calls.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HandlerErrors, testing::ValuesIn(errorRows), rowName);
+
+struct KeyRow {
+    const char* name;
+    ControlKind target;
+    KeyPress key;
+    KeyAction expected;
+};
+
+const KeyRow keyRows[] = {
+    {"Return presses a button", ControlKind::pushButton, plain(Key::returnKey),
+     KeyAction::pressButton},
+    {"keypad Enter presses a button", ControlKind::pushButton, plain(Key::keypadEnter),
+     KeyAction::pressButton},
+    {"Space is the button's own", ControlKind::pushButton, plain(Key::space),
+     KeyAction::toControl},
+    {"Return held down presses once", ControlKind::pushButton,
+     {.key = Key::returnKey, .autoRepeat = true}, KeyAction::nothing},
+    {"keypad Enter held down presses once", ControlKind::pushButton,
+     {.key = Key::keypadEnter, .autoRepeat = true}, KeyAction::nothing},
+    {"Space held down presses once", ControlKind::pushButton,
+     {.key = Key::space, .autoRepeat = true}, KeyAction::nothing},
+    {"Ctrl+Return", ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.control = true}}, KeyAction::nothing},
+    {"Shift+Return", ControlKind::pushButton, {.key = Key::returnKey, .modifiers = {.shift = true}},
+     KeyAction::nothing},
+    {"Alt+Return", ControlKind::pushButton, {.key = Key::returnKey, .modifiers = {.alt = true}},
+     KeyAction::nothing},
+    {"Windows key and Return", ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.meta = true}}, KeyAction::nothing},
+    {"Ctrl+keypad Enter", ControlKind::pushButton,
+     {.key = Key::keypadEnter, .modifiers = {.control = true}}, KeyAction::nothing},
+    {"Ctrl+Space", ControlKind::pushButton, {.key = Key::space, .modifiers = {.control = true}},
+     KeyAction::nothing},
+    {"Escape on a button", ControlKind::pushButton, plain(Key::escape), KeyAction::nothing},
+    {"a letter on a button", ControlKind::pushButton, plain(Key::other), KeyAction::toControl},
+    {"Return in a text box", ControlKind::textBox, plain(Key::returnKey), KeyAction::nothing},
+    {"keypad Enter in a text box", ControlKind::textBox, plain(Key::keypadEnter),
+     KeyAction::nothing},
+    {"Escape in a text box", ControlKind::textBox, plain(Key::escape), KeyAction::nothing},
+    {"Space types in a text box", ControlKind::textBox, plain(Key::space), KeyAction::toControl},
+    {"Space held down types on", ControlKind::textBox, {.key = Key::space, .autoRepeat = true},
+     KeyAction::toControl},
+    {"a letter types in a text box", ControlKind::textBox, plain(Key::other),
+     KeyAction::toControl},
+    {"Tab from a box", ControlKind::textBox, plain(Key::tab), KeyAction::focusNext},
+    {"Tab from a button", ControlKind::pushButton, plain(Key::tab), KeyAction::focusNext},
+    {"Tab held down goes on", ControlKind::textBox, {.key = Key::tab, .autoRepeat = true},
+     KeyAction::focusNext},
+    {"Shift+Tab", ControlKind::pushButton, {.key = Key::tab, .modifiers = {.shift = true}},
+     KeyAction::focusPrevious},
+    {"Ctrl+Tab is the control's", ControlKind::textBox,
+     {.key = Key::tab, .modifiers = {.control = true}}, KeyAction::toControl},
+    {"Alt+Tab is the system's", ControlKind::textBox, {.key = Key::tab, .modifiers = {.alt = true}},
+     KeyAction::toControl},
+};
+
+class KeyActions : public testing::TestWithParam<KeyRow> {};
+
+TEST_P(KeyActions, AreDecidedByTheKeyAndTheControlsKind)
+{
+    EXPECT_EQ(keyAction(GetParam().target, GetParam().key), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyActions, testing::ValuesIn(keyRows), rowName);
+
+struct SessionKeyRow {
+    const char* name;
+    ControlId target;
+    KeyPress key;
+    bool taken;
+    std::vector<std::string> expectedCalls;
+};
+
+const SessionKeyRow sessionKeyRows[] = {
+    {"Return presses the focused button", button0, plain(Key::returnKey), true, {"click"}},
+    {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, true, {}},
+    {"Space goes to the button itself", button0, plain(Key::space), false, {}},
+    {"Return in a box does nothing", box3, plain(Key::returnKey), true, {}},
+    {"typing goes to the box", box3, plain(Key::other), false, {}},
+    {"Tab into a box selects its text", box0, plain(Key::tab), true,
+     {"focus Box(3) by keyboard, text selected"}},
+    {"Tab onto a button", box3, plain(Key::tab), true, {"focus Button(0) by keyboard"}},
+    {"Tab wraps around past the label", button0, plain(Key::tab), true,
+     {"focus Box(0) by keyboard, text selected"}},
+    {"Shift+Tab wraps around back", box0, {.key = Key::tab, .modifiers = {.shift = true}}, true,
+     {"focus Button(0) by keyboard"}},
+    {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), false, {}},
+};
+
+class SessionKeys : public Session, public testing::WithParamInterface<SessionKeyRow> {};
+
+TEST_P(SessionKeys, PressMoveOrPassOn)
+{
+    const SessionKeyRow& row = GetParam();
+    EXPECT_EQ(session_->keyPressed(row.target, row.key), row.taken);
+    EXPECT_EQ(platform_.calls, row.expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SessionKeys, testing::ValuesIn(sessionKeyRows), rowName);
+
+TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
+{
+    platform_.hidden = {"Box(3)"};
+    EXPECT_TRUE(session_->keyPressed(box0, plain(Key::tab)));
+    EXPECT_TRUE(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}));
+    EXPECT_EQ(platform_.calls, (std::vector<std::string>{"focus Button(0) by keyboard",
+                                                         "focus Box(0) by keyboard, text selected"}));
+}
+
+TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
+{
+    code_->onClick = [](const Controls&) {
+        throw overflowError();
+    };
+    EXPECT_TRUE(session_->keyPressed(button0, plain(Key::keypadEnter)));
+    ASSERT_EQ(platform_.calls.size(), 1u);
+    EXPECT_EQ(platform_.calls.front().rfind("report Tester: ", 0), 0u);
+}
+
+TEST_F(Session, ANewDensityLaysTheWindowOutAgain)
+{
+    session_->densityChanged(144);
+    ASSERT_EQ(platform_.layouts.size(), 1u);
+    const Layout& layout = platform_.layouts.front();
+    EXPECT_EQ(layout.dotsPerInch, 144);
+    EXPECT_EQ(layout.client, (PixelSize{450, 150}));
+    EXPECT_EQ(layout.fontPixels, 20); // 10 points
+    ASSERT_EQ(layout.controls.size(), 4u);
+    EXPECT_EQ(layout.controls.front().id, box3);
+    EXPECT_EQ(layout.controls.front().bounds, (PixelRect{2, 3, 150, 30})); // 2.2 and 3
+}
+
+struct LayoutRow {
+    const char* name;
+    int dotsPerInch;
+    TwipRect twips;
+    PixelRect expected;
+};
+
+const LayoutRow layoutRows[] = {
+    {"96 dpi, 15 twips a pixel", 96, {2160, 960, 1455, 495}, {144, 64, 97, 33}},
+    {"120 dpi", 120, {2160, 960, 1455, 495}, {180, 80, 121, 41}},    // 121.25, 41.25
+    {"144 dpi, halves go up", 144, {2160, 960, 1455, 495}, {216, 96, 146, 50}}, // 145.5, 49.5
+    {"192 dpi", 192, {600, 3240, 6735, 1815}, {80, 432, 898, 242}},
+    {"nearer one pixel than two", 96, {22, 0, 7, 8}, {1, 0, 0, 1}},
+};
+
+class PixelRects : public testing::TestWithParam<LayoutRow> {};
+
+TEST_P(PixelRects, AreTheTwipsAtTheDensity)
+{
+    EXPECT_EQ(pixelRect(GetParam().twips, GetParam().dotsPerInch), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PixelRects, testing::ValuesIn(layoutRows), rowName);
+
+struct CentreRow {
+    const char* name;
+    PixelRect workArea;
+    PixelSize frame;
+    PixelPoint expected;
+};
+
+const CentreRow centreRows[] = {
+    {"a whole screen", {0, 0, 1024, 768}, {467, 319}, {278, 224}},
+    {"a task bar at the top", {0, 40, 1920, 1040}, {467, 319}, {726, 400}},
+    {"a second screen on the left", {-1280, 0, 1280, 1024}, {467, 319}, {-874, 352}},
+    {"larger than the work area", {0, 0, 400, 300}, {467, 319}, {-33, -9}},
+};
+
+class Centring : public testing::TestWithParam<CentreRow> {};
+
+TEST_P(Centring, PutsTheFramedWindowInTheMiddleOfTheWorkArea)
+{
+    EXPECT_EQ(centredIn(GetParam().workArea, GetParam().frame), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Centring, testing::ValuesIn(centreRows), rowName);
+
+struct NameRow {
+    const char* name;
+    ControlId id;
+    const char* expected;
+};
+
+const ControlDescription namedControls[] = {
+    {.kind = ControlKind::textBox, .id = {"Box", 0}, .accessibleName = "overruled"},
+    {.kind = ControlKind::textBox, .id = {"Box", 1}, .accessibleName = "Поле"},
+    {.kind = ControlKind::pushButton, .id = {"Button", 0}, .text = "Go", .accessibleName = "Go"},
+    {.kind = ControlKind::label, .id = {"Caption", 0}, .text = "Радиус:", .buddy = ControlId{"Box", 0}},
+    {.kind = ControlKind::label, .id = {"Caption", 1}, .text = "Title"},
+};
+
+const NameRow nameRows[] = {
+    {"a box by the caption that names it, as it stands", {"Box", 0}, "Радиус:"},
+    {"a box that no caption names, by its own", {"Box", 1}, "Поле"},
+    {"a button by its own", {"Button", 0}, "Go"},
+    {"a label by its text", {"Caption", 1}, "Title"},
+};
+
+class AccessibleNames : public testing::TestWithParam<NameRow> {};
+
+TEST_P(AccessibleNames, ComeFromTheCaptionThatNamesTheControl)
+{
+    const ControlDescription* const control = findControl(namedControls, GetParam().id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(accessibleName(namedControls, *control), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AccessibleNames, testing::ValuesIn(nameRows), rowName);
+
+TEST(NamingLabel, IsTheLabelWhoseBuddyTheControlIs)
+{
+    EXPECT_EQ(namingLabel(namedControls, {"Box", 0}), &namedControls[3]);
+    EXPECT_EQ(namingLabel(namedControls, {"Box", 1}), nullptr);
+}
+
+struct LineEndRow {
+    const char* name;
+    const char* stored;
+    const char* lineEnd;
+    const char* expected;
+};
+
+const LineEndRow lineEndRows[] = {
+    {"CR LF becomes LF", "one\r\ntwo\r\n", "\n", "one\ntwo\n"},
+    {"CR LF stays CR LF", "one\r\ntwo\r\n", "\r\n", "one\r\ntwo\r\n"},
+    {"no line end at the end", "one\r\ntwo", "\n", "one\ntwo"},
+    {"empty lines", "\r\n\r\n", "\n", "\n\n"},
+    {"a lone CR or LF is no stored line end", "a\rb\nc", "\n", "a\rb\nc"},
+    {"Cyrillic", "ред\r\n", "\n", "ред\n"},
+    {"empty", "", "\n", ""},
+};
+
+class LineEnds : public testing::TestWithParam<LineEndRow> {};
+
+TEST_P(LineEnds, AreThePlatforms)
+{
+    EXPECT_EQ(withLineEnds(GetParam().stored, GetParam().lineEnd), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LineEnds, testing::ValuesIn(lineEndRows), rowName);
+
+} // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/win32/gdi.h"
+
+#include <windows.h>
+
+namespace zantovel::runtime::win32 {
+
+// The window's icons are the program file's: the same picture, kept there once, as the icon
+// resource that Windows shows for the file. Big or small, at the size that Windows asks for.
+[[nodiscard]] Icon programIcon(HINSTANCE instance, bool big);
+
+} // namespace zantovel::runtime::win32
