@@ -179,7 +179,7 @@ void ZantovelMonkeyTest::randomUse()
     qInfo("seed %u, %d steps", seed, steps);
     random_.seed(seed);
 
-    form_ = std::make_unique<zantovel::runtime::qt::Form>(zantovel::zantovelForm());
+    form_ = std::make_unique<zantovel::runtime::qt::Form>(zantovel::project());
     const MessageBoxCatcher catcher;
     catcher_ = &catcher;
     radiusBox_ = form_->window().findChild<QLineEdit*>("Text2(0)");

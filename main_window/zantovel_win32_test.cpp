@@ -1,7 +1,11 @@
+// The Win32 window plays the rows that every platform's window must pass, and checks what only
+// Windows has: its styles, fonts, icons, the density and the screen readers' names.
+
 #include "main_window/zantovel.h"
 #include "runtime/win32/form.h"
 #include "test_support/table.h"
 #include "test_support/win32/window_driver.h"
+#include "test_support/window_rows.h"
 
 #include <windows.h>
 
@@ -16,46 +20,72 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace rows = zantovel::testing::rows;
 using namespace zantovel::testing::win32;
 using zantovel::runtime::ControlId;
+using zantovel::runtime::Key;
 using zantovel::testing::rowName;
+using rows::aphorismBox;
+using rows::areaBox;
+using rows::calculateButton;
+using rows::clearButton;
+using rows::radiusBox;
+using rows::radiusCaption;
+using rows::statementBox;
+using rows::titleLabel;
 
 namespace {
 
-const ControlId radiusBox{"Text2", 0};
-const ControlId areaBox{"Text2", 1};
-const ControlId calculateButton{"Command1", 0};
-const ControlId clearButton{"Command1", 1};
-const ControlId statementBox{"Text1", 0};
-const ControlId aphorismBox{"Text1", 1};
-const ControlId titleLabel{"Label1", 0};
-const ControlId radiusCaption{"Label1", 1};
-const ControlId areaCaption{"Label1", 2};
+std::wstring wide(std::string_view text)
+{
+    const int size = static_cast<int>(text.size());
+    std::wstring result(static_cast<std::size_t>(
+                            MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+                        L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(),
+                        static_cast<int>(result.size()));
+    return result;
+}
 
-const std::wstring statementText =
-    L"В окръжност с радиус R (въведено реално число) е вписан квадрат. Във вписания квадрат е "
-    L"вписана окръжност, а в нея е вписан квадрат и т.н. Търси се общата сума от лицата на "
-    L"всички вписани квадрати в окръжността  с радиус R.\r\n"
-    L"Да се реализира проект представящ междупредметни връзки Математика и Информатика.\r\n"
-    L"Тема на проекта: Zantovel.\r\n"
-    L"От теорема на Питагор 2*b*b = 4*R*R. Радиусът на вписана окръжност в квадрат е r = b/2, "
-    L"т.к. диаметъра на вписаната окръжност е равен на дължината на страната. \r\n"
-    L"Така се формира сходяща редица - безкрайна намаляваща геометрична прогресия.\r\n"
-    L"Лицето на първия квадрат е S = b*b = 2*R*R - първият член на прогресията е a1 = 2*R*R\r\n"
-    L"Всяко следващо лице (на следващия по-малък вписан квадрат) е 1/2 от лицето на "
-    L"предходния квадрат - т.е. стъпката на прогресията q = 1/2. Проектът трябва да изведе "
-    L"граничната стойност на тази сходяща редица - в случая безкрайно намаляваща геометрична "
-    L"прогресия.\r\n";
+std::string narrow(std::wstring_view text)
+{
+    const int size = static_cast<int>(text.size());
+    std::string result(static_cast<std::size_t>(WideCharToMultiByte(
+                           CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+                       '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(),
+                        static_cast<int>(result.size()), nullptr, nullptr);
+    return result;
+}
 
-const std::wstring aphorismText = L"Неприятното в това да си първият, направил нещо по \r\n"
-                                  L"правилния начин, е, че никой не оценява колко трудно е \r\n"
-                                  L"било. \r\n";
+struct VirtualKey {
+    WORD code;
+    bool extended;
+};
 
-const std::wstring overflowMessage = L"Грешка при изпълнение '6':\n\nПрепълване";
+VirtualKey virtualKey(Key key)
+{
+    switch (key) {
+    case Key::tab:
+        return {VK_TAB, false};
+    case Key::returnKey:
+        return {VK_RETURN, false};
+    case Key::keypadEnter:
+        return {VK_RETURN, true};
+    case Key::space:
+        return {VK_SPACE, false};
+    case Key::escape:
+        return {VK_ESCAPE, false};
+    case Key::other:
+        break;
+    }
+    return {0, false};
+}
 
 // The screen's density that this run was started at: 96, or what ZANTOVEL_TEST_DPI says (the
 // test registered to run at a second density sets it, together with Wine's own setting).
@@ -73,6 +103,16 @@ RECT clientRectOf(HWND control)
     return rect;
 }
 
+std::vector<LONG> edges(const zantovel::runtime::PixelRect& rect)
+{
+    return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+}
+
+std::vector<LONG> edges(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 LOGFONTW fontOf(HWND window)
 {
     LOGFONTW font{};
@@ -81,13 +121,17 @@ LOGFONTW fontOf(HWND window)
     return font;
 }
 
+int brightness(COLORREF colour)
+{
+    return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+}
+
 // The window of the program, made and shown afresh for every test, as at start-up.
 class ZantovelWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        form_ = std::make_unique<zantovel::runtime::win32::Form>(zantovel::zantovelForm(),
-                                                                 zantovel::project());
+        form_ = std::make_unique<zantovel::runtime::win32::Form>(zantovel::project());
         form_->start();
         SetForegroundWindow(form_->window());
         ASSERT_TRUE(pumpUntil([this] { return GetActiveWindow() == form_->window(); }));
@@ -107,170 +151,141 @@ protected:
     }
     void replaceRadius(const std::wstring& text)
     {
-        SetFocus(control(radiusBox));
-        SendMessageW(control(radiusBox), EM_SETSEL, 0, -1);
+        SetFocus(control(rows::radiusBox));
+        SendMessageW(control(rows::radiusBox), EM_SETSEL, 0, -1);
         typeText(text);
+    }
+    [[nodiscard]] COLORREF pixel(HWND window, int x, int y) const
+    {
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        pumpMessages();
+        HDC const dc = GetDC(window);
+        const COLORREF painted = GetPixel(dc, x, y);
+        ReleaseDC(window, dc);
+        return painted;
+    }
+    void runStep(const rows::Step& step)
+    {
+        using Action = rows::Step::Action;
+        switch (step.action) {
+        case Action::click:
+            click(control(step.button));
+            break;
+        case Action::clickTwice:
+            // Well within the double-click time, once the first press's report is answered.
+            click(control(step.button));
+            pumpMessages(std::chrono::milliseconds(50));
+            click(control(step.button));
+            break;
+        case Action::pressKey:
+        case Action::holdKey: {
+            SetFocus(control(step.button));
+            const VirtualKey key = virtualKey(step.key);
+            if (step.action == Action::holdKey) {
+                holdKey(key.code, key.extended);
+            } else {
+                pressKey(key.code, {}, key.extended);
+            }
+            break;
+        }
+        case Action::typeRadius:
+            replaceRadius(wide(step.text));
+            break;
+        }
     }
 
     std::unique_ptr<zantovel::runtime::win32::Form> form_;
 };
 
-TEST_F(ZantovelWindow, StartsWithThePresetAndFocusInTheStatement)
+template <class Row>
+class ZantovelRows : public ZantovelWindow, public testing::WithParamInterface<Row> {};
+
+using Texts = ZantovelRows<rows::TextRow>;
+
+TEST_P(Texts, AreAsTheWindowOpens)
 {
-    EXPECT_EQ(text(radiusBox), L"10");
-    EXPECT_EQ(text(areaBox), L"");
-    EXPECT_EQ(GetFocus(), control(statementBox));
+    EXPECT_EQ(narrow(text(GetParam().id)), GetParam().text); // edits keep CR LF
+    EXPECT_FALSE(IsWindowVisible(control(rows::aphorismBox)));
+    EXPECT_TRUE(IsWindowVisible(control(rows::statementBox)));
 }
 
-// A step of a row's script: a button's caption clicks it with the mouse, a key's name and a
-// caption ("Space:Изчисли") press the focused button with that key, and "type:" replaces the
-// radius by typing.
-struct PressRow {
-    const char* name;
-    std::vector<std::wstring> steps;
-    std::wstring radius;
-    std::wstring area;
-    std::vector<std::wstring> messages;
-};
+INSTANTIATE_TEST_SUITE_P(Rows, Texts, testing::ValuesIn(rows::textRows), rowName);
 
-const PressRow pressRows[] = {
-    {"calculate at start", {L"Изчисли"}, L"10", L"400", {}},
-    {"calculate twice", {L"Изчисли", L"Изчисли"}, L"10", L"400", {}},
-    {"Space presses the focused Calculate", {L"Space:Изчисли"}, L"10", L"400", {}},
-    {"Return presses the focused Calculate", {L"Return:Изчисли"}, L"10", L"400", {}},
-    {"Space presses the focused Clear", {L"Изчисли", L"Space:Изтрий"}, L"", L"", {}},
-    {"Return presses the focused Clear", {L"Изчисли", L"Return:Изтрий"}, L"", L"", {}},
-    {"clear empties both boxes", {L"Изчисли", L"Изтрий"}, L"", L"", {}},
-    {"calculate after clear", {L"Изтрий", L"Изчисли"}, L"", L"0", {}},
-    {"no number", {L"type:abc", L"Изчисли"}, L"abc", L"0", {}},
-    {"fraction", {L"type:2.5", L"Изчисли"}, L"2.5", L"25", {}},
-    {"editing the radius leaves the area", {L"Изчисли", L"type:5"}, L"5", L"400", {}},
-    {"overflow keeps both boxes",
-     {L"Изчисли", L"type:3E4", L"Изчисли"},
-     L"3E4",
-     L"400",
-     {overflowMessage}},
-    {"Return reports an overflow",
-     {L"type:3E4", L"Return:Изчисли"},
-     L"3E4",
-     L"",
-     {overflowMessage}},
-    {"window goes on after an overflow",
-     {L"type:3E4", L"Изчисли", L"type:2", L"Изчисли"},
-     L"2",
-     L"16",
-     {overflowMessage}},
-    {"two quick clicks are two presses",
-     {L"Изтрий", L"Изчисли", L"type:3E4", L"Изчисли", L"Изчисли"},
-     L"3E4",
-     L"0",
-     {overflowMessage, overflowMessage}},
-};
-
-class ZantovelPresses : public ZantovelWindow, public testing::WithParamInterface<PressRow> {
-protected:
-    void runStep(const std::wstring& step)
-    {
-        const auto button = [this](const std::wstring& caption) {
-            return control(caption == L"Изчисли" ? calculateButton : clearButton);
-        };
-        const std::size_t colon = step.find(L':');
-        const std::wstring head = step.substr(0, colon);
-        const std::wstring rest = colon == std::wstring::npos ? L"" : step.substr(colon + 1);
-        if (head == L"type") {
-            replaceRadius(rest);
-        } else if (head == L"Space" || head == L"Return") {
-            SetFocus(button(rest));
-            pressKey(head == L"Space" ? VK_SPACE : VK_RETURN);
-        } else {
-            click(button(step));
-        }
-    }
-};
-
-TEST_P(ZantovelPresses, ShowTheSumClearOrReportTheOverflow)
+TEST_F(ZantovelWindow, CaptionIsAnAddressAndTheName)
 {
-    const PressRow& row = GetParam();
+    const std::string caption = narrow(windowText(form_->window()));
+    EXPECT_TRUE(std::regex_search(caption, std::regex(std::string(rows::captionPattern))))
+        << caption;
+}
+
+TEST_F(ZantovelWindow, FocusStartsInTheStatement)
+{
+    EXPECT_EQ(GetFocus(), control(rows::firstFocus));
+}
+
+TEST_F(ZantovelWindow, StatementWrapsAtTheBoxsWidth)
+{
+    // Wrapped, the seven lines take more than seven rows.
+    EXPECT_GT(SendMessageW(control(rows::statementBox), EM_GETLINECOUNT, 0, 0), 7);
+}
+
+using Presses = ZantovelRows<rows::PressRow>;
+
+TEST_P(Presses, ShowTheSumClearOrReportTheOverflow)
+{
+    const rows::PressRow& row = GetParam();
     const MessageBoxCatcher catcher;
-    for (const std::wstring& step : row.steps) {
+    for (const rows::Step& step : row.steps) {
         runStep(step);
         // A message box that a press opened is answered before the next step.
         pumpMessages(std::chrono::milliseconds(50));
     }
     ASSERT_TRUE(pumpUntil([&] { return catcher.messages().size() >= row.messages.size(); }));
-    pumpMessages();
+    pumpMessages(std::chrono::milliseconds(100));
 
-    EXPECT_EQ(text(radiusBox), row.radius);
-    EXPECT_EQ(text(areaBox), row.area);
-    std::vector<std::wstring> shown;
+    EXPECT_EQ(narrow(text(rows::radiusBox)), row.radius);
+    EXPECT_EQ(narrow(text(rows::areaBox)), row.area);
+    std::vector<std::string> reported;
     for (const auto& message : catcher.messages()) {
-        EXPECT_EQ(message.title, L"Zantovel");
+        EXPECT_EQ(narrow(message.title), rows::errorTitle);
         EXPECT_EQ(message.owner, form_->window());
-        shown.push_back(message.text);
+        reported.push_back(narrow(message.text));
     }
-    EXPECT_EQ(shown, row.messages);
+    EXPECT_EQ(reported, row.messages);
     EXPECT_TRUE(IsWindowVisible(form_->window()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ZantovelPresses, testing::ValuesIn(pressRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Presses, testing::ValuesIn(rows::pressRows), rowName);
 
-struct LengthRow {
-    const char* name;
-    bool selectAll;
-    std::wstring pasted;
-    std::wstring typed;
-    std::wstring expected;
-};
-
-const LengthRow lengthRows[] = {
-    {"typing stops at four", true, L"", L"123456", L"1234"},
-    {"typing after the preset", false, L"", L"345", L"1034"},
-    {"typing over a selection", true, L"", L"77", L"77"},
-    {"pasting is cut at four", true, L"98765", L"", L"9876"},
-    {"pasting after the preset", false, L"123", L"", L"1012"},
-};
-
-class RadiusLength : public ZantovelWindow, public testing::WithParamInterface<LengthRow> {};
+using RadiusLength = ZantovelRows<rows::LengthRow>;
 
 TEST_P(RadiusLength, IsLimitedToFourCharacters)
 {
-    const LengthRow& row = GetParam();
-    SetFocus(control(radiusBox));
+    const rows::LengthRow& row = GetParam();
+    SetFocus(control(rows::radiusBox));
     pressKey(VK_END);
     if (row.selectAll) {
         pressKey(VK_HOME, {VK_SHIFT});
     }
-    if (!row.pasted.empty()) {
-        setClipboardText(form_->window(), row.pasted);
+    if (row.pasted) {
+        setClipboardText(form_->window(), wide(*row.pasted));
         pressKey('V', {VK_CONTROL});
     }
-    typeText(row.typed);
-    EXPECT_EQ(text(radiusBox), row.expected);
+    typeText(wide(row.typed));
+    EXPECT_EQ(narrow(text(rows::radiusBox)), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RadiusLength, testing::ValuesIn(lengthRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, RadiusLength, testing::ValuesIn(rows::lengthRows), rowName);
 
-struct TabRow {
-    const char* name;
-    bool shift;
-    std::vector<ControlId> expected;
-};
-
-const TabRow tabRows[] = {
-    {"Tab", false, {radiusBox, calculateButton, areaBox, clearButton, statementBox, radiusBox}},
-    {"Shift+Tab",
-     true,
-     {clearButton, areaBox, calculateButton, radiusBox, statementBox, clearButton}},
-};
-
-class TabOrder : public ZantovelWindow, public testing::WithParamInterface<TabRow> {};
+using TabOrder = ZantovelRows<rows::TabRow>;
 
 TEST_P(TabOrder, FollowsTheTabPlacesPastLabelsAndTheHiddenBox)
 {
-    const TabRow& row = GetParam();
+    const rows::TabRow& row = GetParam();
     std::vector<HWND> expected;
     std::vector<HWND> visited;
-    for (const ControlId& id : row.expected) {
+    for (const ControlId& id : row.visited) {
         expected.push_back(control(id));
         if (row.shift) {
             pressKey(VK_TAB, {VK_SHIFT});
@@ -282,76 +297,50 @@ TEST_P(TabOrder, FollowsTheTabPlacesPastLabelsAndTheHiddenBox)
     EXPECT_EQ(visited, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TabOrder, testing::ValuesIn(tabRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, TabOrder, testing::ValuesIn(rows::tabRows), rowName);
 
 TEST_F(ZantovelWindow, TabIntoTheRadiusBoxSelectsItsText)
 {
     pressKey(VK_TAB);
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(control(radiusBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendMessageW(control(rows::radiusBox), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                  reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
     EXPECT_EQ(end, 2u);
 }
 
-struct QuietKeyRow {
-    const char* name;
-    ControlId focused;
-    WORD key;
-    bool control;
-};
-
-const QuietKeyRow quietKeyRows[] = {
-    {"Return in the radius box", radiusBox, VK_RETURN, false},
-    {"Escape in the radius box", radiusBox, VK_ESCAPE, false},
-    {"Return in the area box", areaBox, VK_RETURN, false},
-    {"Escape in the area box", areaBox, VK_ESCAPE, false},
-    {"Return in the statement", statementBox, VK_RETURN, false},
-    {"Escape in the statement", statementBox, VK_ESCAPE, false},
-    {"Escape on Calculate", calculateButton, VK_ESCAPE, false},
-    {"Escape on Clear", clearButton, VK_ESCAPE, false},
-    {"Ctrl+Return on Calculate", calculateButton, VK_RETURN, true},
-    {"Ctrl+Return on Clear", clearButton, VK_RETURN, true},
-};
-
-class QuietKeys : public ZantovelWindow, public testing::WithParamInterface<QuietKeyRow> {};
+using QuietKeys = ZantovelRows<rows::QuietKeyRow>;
 
 TEST_P(QuietKeys, TriggerNothing)
 {
-    const QuietKeyRow& row = GetParam();
+    const rows::QuietKeyRow& row = GetParam();
     const MessageBoxCatcher catcher;
-    replaceRadius(L"3E4"); // a press would show as an overflow
+    replaceRadius(L"3E4");
     SetFocus(control(row.focused));
+    const VirtualKey key = virtualKey(row.key);
     if (row.control) {
-        pressKey(row.key, {VK_CONTROL});
+        pressKey(key.code, {VK_CONTROL}, key.extended);
     } else {
-        pressKey(row.key);
+        pressKey(key.code, {}, key.extended);
     }
     pumpMessages(std::chrono::milliseconds(100));
 
-    EXPECT_EQ(text(radiusBox), L"3E4");
-    EXPECT_EQ(text(areaBox), L"");
+    EXPECT_EQ(text(rows::radiusBox), L"3E4");
+    EXPECT_EQ(text(rows::areaBox), L"");
     EXPECT_TRUE(catcher.messages().empty());
     EXPECT_TRUE(IsWindow(form_->window()) && IsWindowVisible(form_->window()));
     EXPECT_EQ(GetFocus(), control(row.focused));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, QuietKeys, testing::ValuesIn(quietKeyRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, QuietKeys, testing::ValuesIn(rows::quietKeyRows), rowName);
 
-struct ReadOnlyRow {
-    const char* name;
-    ControlId box;
-};
-
-const ReadOnlyRow readOnlyRows[] = {{"area box", areaBox}, {"statement box", statementBox}};
-
-class ReadOnlyBoxes : public ZantovelWindow, public testing::WithParamInterface<ReadOnlyRow> {};
+using ReadOnlyBoxes = ZantovelRows<rows::ReadOnlyRow>;
 
 TEST_P(ReadOnlyBoxes, RefuseInputButKeepTheFocus)
 {
-    const ReadOnlyRow& row = GetParam();
-    click(control(calculateButton));
+    const rows::ReadOnlyRow& row = GetParam();
+    click(control(rows::calculateButton));
     const std::wstring before = text(row.box);
     SetFocus(control(row.box));
     typeText(L"12");
@@ -366,12 +355,12 @@ TEST_P(ReadOnlyBoxes, RefuseInputButKeepTheFocus)
     EXPECT_EQ(GetFocus(), control(row.box));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ReadOnlyBoxes, testing::ValuesIn(readOnlyRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, ReadOnlyBoxes, testing::ValuesIn(rows::readOnlyRows), rowName);
 
 TEST_F(ZantovelWindow, AreaCanBeSelectedAndCopied)
 {
-    click(control(calculateButton));
-    SetFocus(control(areaBox));
+    click(control(rows::calculateButton));
+    SetFocus(control(rows::areaBox));
     setClipboardText(form_->window(), L"");
     pressKey(VK_HOME);
     pressKey(VK_END, {VK_SHIFT});
@@ -399,77 +388,37 @@ TEST_F(ZantovelWindow, IsFixedWithCloseBoxOnlyAndCentred)
     EXPECT_LE(std::abs((frame.top + frame.bottom) - (work.top + work.bottom)), 1);
 }
 
-struct GeometryRow {
-    const char* name;
-    ControlId id;
-    RECT at96; // left, top, right, bottom
-    RECT at144;
-};
-
-const GeometryRow geometryRows[] = {
-    {"title label", titleLabel, {64, 0, 369, 25}, {96, 0, 554, 38}},
-    {"radius caption", radiusCaption, {40, 64, 129, 89}, {60, 96, 194, 134}},
-    {"area caption", areaCaption, {40, 104, 129, 129}, {60, 156, 194, 194}},
-    {"radius box", radiusBox, {144, 64, 241, 97}, {216, 96, 362, 146}},
-    {"area box", areaBox, {144, 104, 241, 137}, {216, 156, 362, 206}},
-    {"calculate button", calculateButton, {256, 64, 353, 97}, {384, 96, 530, 146}},
-    {"clear button", clearButton, {320, 104, 417, 137}, {480, 156, 626, 206}},
-    {"statement box", statementBox, {8, 160, 457, 281}, {12, 240, 686, 422}},
-    {"aphorism box", aphorismBox, {40, 216, 489, 337}, {60, 324, 734, 506}},
-};
-
-class Geometry : public ZantovelWindow, public testing::WithParamInterface<GeometryRow> {};
+using Geometry = ZantovelRows<rows::GeometryRow>;
 
 TEST_P(Geometry, IsTheTwipsAtTheScreensDpi)
 {
-    const GeometryRow& row = GetParam();
+    const rows::GeometryRow& row = GetParam();
     const int dpi = screenDpi();
     ASSERT_EQ(form_->dotsPerInch(), dpi);
-    const RECT& expected = dpi == 144 ? row.at144 : row.at96;
-    RECT client{};
-    GetClientRect(form_->window(), &client);
-    EXPECT_EQ(client.right, dpi == 144 ? 692 : 461);
-    EXPECT_EQ(client.bottom, dpi == 144 ? 435 : 290);
-    const RECT rect = clientRectOf(control(row.id));
-    EXPECT_EQ((std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}),
-              (std::vector<LONG>{expected.left, expected.top, expected.right, expected.bottom}));
+    const auto& client = dpi == 144 ? rows::clientAt144 : rows::clientAt96;
+    RECT area{};
+    GetClientRect(form_->window(), &area);
+    EXPECT_EQ(area.right, client.width);
+    EXPECT_EQ(area.bottom, client.height);
+    EXPECT_EQ(edges(clientRectOf(control(row.id))), edges(dpi == 144 ? row.at144 : row.at96));
 }
 
 TEST_P(Geometry, FollowsTheScreenToAnotherDpi)
 {
-    const GeometryRow& row = GetParam();
+    const rows::GeometryRow& row = GetParam();
     RECT suggested{};
     GetWindowRect(form_->window(), &suggested);
     SendMessageW(form_->window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
-    RECT client{};
-    GetClientRect(form_->window(), &client);
-    EXPECT_EQ(client.right, 692); // 691.5
-    EXPECT_EQ(client.bottom, 435);
-    const RECT rect = clientRectOf(control(row.id));
-    EXPECT_EQ(
-        (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}),
-        (std::vector<LONG>{row.at144.left, row.at144.top, row.at144.right, row.at144.bottom}));
+    RECT area{};
+    GetClientRect(form_->window(), &area);
+    EXPECT_EQ(area.right, rows::clientAt144.width);
+    EXPECT_EQ(area.bottom, rows::clientAt144.height);
+    EXPECT_EQ(edges(clientRectOf(control(row.id))), edges(row.at144));
     EXPECT_EQ(fontOf(control(row.id)).lfHeight, -24);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Geometry, testing::ValuesIn(geometryRows), rowName);
-
-TEST_F(ZantovelWindow, Texts)
-{
-    EXPECT_EQ(windowText(form_->window()), L"www.example.com Zantovel");
-    EXPECT_EQ(text(titleLabel), L"Zantovel");
-    EXPECT_EQ(text(radiusCaption), L"Радиус:");
-    EXPECT_EQ(text(areaCaption), L"Лице:");
-    EXPECT_EQ(text(calculateButton), L"Изчисли");
-    EXPECT_EQ(text(clearButton), L"Изтрий");
-    EXPECT_EQ(text(statementBox), statementText);
-    // Wrapped at the box's width, the seven lines take more than seven rows.
-    EXPECT_GT(SendMessageW(control(statementBox), EM_GETLINECOUNT, 0, 0), 7);
-    EXPECT_EQ(text(aphorismBox), aphorismText);
-    EXPECT_FALSE(IsWindowVisible(control(aphorismBox)));
-    EXPECT_TRUE(IsWindowVisible(control(statementBox)));
-}
+INSTANTIATE_TEST_SUITE_P(Rows, Geometry, testing::ValuesIn(rows::geometryRows), rowName);
 
 struct StyleRow {
     const char* name;
@@ -513,8 +462,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Styles, testing::ValuesIn(styleRows), rowName);
 
 TEST_F(ZantovelWindow, EveryControlTakesTheWindowFont)
 {
-    for (const ControlId& id : {titleLabel, radiusCaption, areaCaption, radiusBox, areaBox,
-                                calculateButton, clearButton, statementBox, aphorismBox}) {
+    for (const ControlId& id : rows::everyControl) {
         const LOGFONTW font = fontOf(control(id));
         EXPECT_STREQ(font.lfFaceName, L"Times New Roman");
         EXPECT_EQ(font.lfHeight, screenDpi() == 144 ? -24 : -16); // 12 points
@@ -524,41 +472,77 @@ TEST_F(ZantovelWindow, EveryControlTakesTheWindowFont)
     }
 }
 
-struct ColourRow {
-    const char* name;
-    std::optional<ControlId> id; // the window itself when none
-    POINT where;                 // from the top left; away from texts and edges
-    COLORREF expected;
-};
-
-const ColourRow colourRows[] = {
-    {"window", std::nullopt, {2, 2}, RGB(192, 192, 255)},
-    {"title label", titleLabel, {4, 20}, RGB(255, 192, 128)},
-    {"radius caption", radiusCaption, {4, 20}, RGB(255, 192, 128)},
-    {"area caption", areaCaption, {4, 20}, RGB(255, 192, 128)},
-    {"calculate button", calculateButton, {8, 16}, RGB(128, 255, 128)},
-    {"clear button", clearButton, {8, 16}, RGB(255, 128, 128)},
-    {"radius box", radiusBox, {6, 26}, RGB(255, 255, 255)},
-    {"read-only area box", areaBox, {6, 26}, RGB(255, 255, 255)},
-    {"read-only statement", statementBox, {400, 110}, RGB(255, 255, 255)},
-};
-
-class Colours : public ZantovelWindow, public testing::WithParamInterface<ColourRow> {};
+using Colours = ZantovelRows<rows::ColourRow>;
 
 TEST_P(Colours, ArePaintedAsDescribed)
 {
-    const ColourRow& row = GetParam();
-    HWND const window = row.id ? control(*row.id) : form_->window();
-    RedrawWindow(form_->window(), nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    pumpMessages();
-    HDC const dc = GetDC(window);
-    const COLORREF painted = GetPixel(dc, row.where.x, row.where.y);
-    ReleaseDC(window, dc);
-    EXPECT_EQ(painted, row.expected) << std::hex << "painted 0x" << painted;
+    const rows::ColourRow& row = GetParam();
+    const COLORREF expected =
+        row.expected ? RGB(row.expected->red, row.expected->green, row.expected->blue)
+                     : GetSysColor(COLOR_WINDOW);
+    const COLORREF painted =
+        pixel(row.id ? control(*row.id) : form_->window(), row.where.x, row.where.y);
+    EXPECT_EQ(painted, expected) << std::hex << "painted 0x" << painted;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Colours, testing::ValuesIn(colourRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Colours, testing::ValuesIn(rows::colourRows), rowName);
+
+class Buttons : public ZantovelWindow, public testing::WithParamInterface<ControlId> {
+protected:
+    // A raised edge is light at the top left and dark at the bottom right; a sunken one the
+    // other way round.
+    [[nodiscard]] int edgeContrast(HWND button) const
+    {
+        RECT rect{};
+        GetClientRect(button, &rect);
+        return brightness(pixel(button, 1, 1)) -
+               brightness(pixel(button, rect.right - 2, rect.bottom - 2));
+    }
+    // The focus mark lies inside the edge, above the text: a band of rows there is all the
+    // button's colour unless the mark is drawn.
+    [[nodiscard]] bool focusMarked(HWND button) const
+    {
+        RECT rect{};
+        GetClientRect(button, &rect);
+        const COLORREF face = pixel(button, 8, rect.bottom / 2);
+        RedrawWindow(button, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        HDC const dc = GetDC(button);
+        bool marked = false;
+        for (int y = 2; y <= 6 && !marked; ++y) {
+            for (int x = rect.right / 4; x < rect.right * 3 / 4 && !marked; ++x) {
+                marked = GetPixel(dc, x, y) != face;
+            }
+        }
+        ReleaseDC(button, dc);
+        return marked;
+    }
+};
+
+TEST_P(Buttons, SinkWhilePressed)
+{
+    HWND const button = control(GetParam());
+    EXPECT_GT(edgeContrast(button), 0) << "raised at rest";
+    RECT rect{};
+    GetWindowRect(button, &rect);
+    mouseButton({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, true);
+    EXPECT_LT(edgeContrast(button), 0) << "sunken while pressed";
+    // Let go away from the button, so that it is not pressed.
+    mouseButton({rect.left - 20, rect.top - 20}, false);
+}
+
+TEST_P(Buttons, ShowAFocusMarkWithTheFocus)
+{
+    HWND const button = control(GetParam());
+    EXPECT_FALSE(focusMarked(button)) << "a mark without the focus";
+    SetFocus(button);
+    pumpMessages();
+    EXPECT_TRUE(focusMarked(button)) << "no mark with the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Buttons, testing::ValuesIn(rows::buttons),
+                         [](const testing::TestParamInfo<ControlId>& info) {
+                             return std::string(info.param.name) + std::to_string(info.param.index);
+                         });
 
 TEST_F(ZantovelWindow, ShowsTheProgramIconBigAndSmall)
 {
@@ -646,33 +630,21 @@ std::wstring accessibleName(HWND window)
     return text;
 }
 
-struct NameRow {
-    const char* name;
-    ControlId id;
-    const wchar_t* expected;
-    bool annotated; // named by the program rather than by Windows
-};
-
-const NameRow nameRows[] = {
-    {"radius box by its caption", radiusBox, L"Радиус:", true},
-    {"area box by its caption", areaBox, L"Лице:", true},
-    {"calculate button by its text", calculateButton, L"Изчисли", false},
-    {"clear button by its text", clearButton, L"Изтрий", false},
-};
-
-class ScreenReaderNames : public ZantovelWindow, public testing::WithParamInterface<NameRow> {};
+class ScreenReaderNames : public ZantovelRows<rows::NameRow> {};
 
 TEST_P(ScreenReaderNames, AreTheCaptionsAndTexts)
 {
-    const NameRow& row = GetParam();
-    if (row.annotated && !annotationsWork()) {
+    const rows::NameRow& row = GetParam();
+    // Windows names a button by its text itself; a box is named by the program.
+    const bool annotated = row.id.name != zantovel::arrays::command1;
+    if (annotated && !annotationsWork()) {
         GTEST_SKIP() << "this system keeps no names given to controls (Wine 8's annotation "
                         "service answers E_NOTIMPL)";
     }
-    EXPECT_EQ(accessibleName(control(row.id)), row.expected);
+    EXPECT_EQ(narrow(accessibleName(control(row.id))), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ScreenReaderNames, testing::ValuesIn(nameRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, ScreenReaderNames, testing::ValuesIn(rows::nameRows), rowName);
 
 } // namespace
 

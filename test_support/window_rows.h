@@ -6,6 +6,7 @@
 #include "runtime/keys.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -330,5 +331,13 @@ inline const NameRow nameRows[] = {
     {"calculate button by its text", calculateButton, calculate},
     {"clear button by its text", clearButton, clear},
 };
+
+// A failing row is named by its name, not by its bytes.
+template <class Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 } // namespace zantovel::testing::rows

@@ -99,6 +99,14 @@ TEST_F(Win32Form, ClickPassesArrayAndIndex)
     EXPECT_EQ(code_->clicks, (std::vector<ControlId>{{"Button", 0}}));
 }
 
+TEST_F(Win32Form, ReturnHeldDownOnAButtonPressesItOnce)
+{
+    start();
+    SetFocus(form_->control({"Button", 0}));
+    holdKey(VK_RETURN);
+    EXPECT_EQ(code_->clicks.size(), 1u);
+}
+
 TEST_F(Win32Form, HandlersSeeTheEditControls)
 {
     TextBox& box = code_->controls.textBoxArray("Box").element(3);

@@ -51,35 +51,57 @@ inline bool pumpUntil(const std::function<bool()>& condition,
     return true;
 }
 
-inline INPUT keyInput(WORD key, bool up)
+// An extended key is the keypad's Enter rather than Return, for one.
+inline INPUT keyInput(WORD key, bool up, bool extended = false)
 {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
 // Puts a key, pressed with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU) and let
 // go, into the input queue, for the caller's own message loop to take.
-inline void sendKey(WORD key, std::initializer_list<WORD> modifiers = {})
+inline void sendKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false)
 {
     std::vector<INPUT> inputs;
     for (const WORD modifier : modifiers) {
         inputs.push_back(keyInput(modifier, false));
     }
-    inputs.push_back(keyInput(key, false));
-    inputs.push_back(keyInput(key, true));
+    inputs.push_back(keyInput(key, false, extended));
+    inputs.push_back(keyInput(key, true, extended));
     for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
         inputs.push_back(keyInput(*modifier, true));
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// Presses a key as sendKey() does, and runs the messages that it brings.
-inline void pressKey(WORD key, std::initializer_list<WORD> modifiers = {})
+// A key held down until the keyboard repeats it, and let go. It goes down through the input
+// queue; the repeats are the messages that Windows sends the focused window for a held key,
+// marked as repeats, each after the messages of the one before have run. (A message box that
+// the first one opened takes the focus for a while, and Wine then forgets that the key is
+// down, so the input queue alone would send the repeats as new presses.)
+inline void holdKey(WORD key, bool extended = false, int repeats = 3)
 {
-    sendKey(key, modifiers);
+    INPUT down = keyInput(key, false, extended);
+    SendInput(1, &down, sizeof(INPUT));
+    pumpMessages();
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM flags = 1 | scanCode | (extended ? 1 << 24 : 0) | (1 << 30);
+    for (int i = 0; i < repeats; ++i) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, flags);
+        pumpMessages();
+    }
+    INPUT up = keyInput(key, true, extended);
+    SendInput(1, &up, sizeof(INPUT));
+    pumpMessages();
+}
+
+// Presses a key as sendKey() does, and runs the messages that it brings.
+inline void pressKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false)
+{
+    sendKey(key, modifiers, extended);
     pumpMessages();
 }
 
@@ -97,6 +119,24 @@ inline void typeText(const std::wstring& text)
         }
     }
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    pumpMessages();
+}
+
+// The mouse's left button, pressed or let go, at a point of the screen.
+inline void mouseButton(POINT at, bool down)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT inputs[2]{};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_MOUSE;
+        input.mi.dx = static_cast<LONG>((at.x * 65536LL + width / 2) / width);
+        input.mi.dy = static_cast<LONG>((at.y * 65536LL + height / 2) / height);
+    }
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags =
+        (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
+    SendInput(2, inputs, sizeof(INPUT));
     pumpMessages();
 }
 
