@@ -122,7 +122,8 @@ inline void typeText(const std::wstring& text)
     pumpMessages();
 }
 
-// The mouse's left button, pressed or let go, at a point of the screen.
+// The mouse's left button, pressed or let go, at a point of the screen. Only where nothing
+// runs a loop of its own while the button is down.
 inline void mouseButton(POINT at, bool down)
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -140,26 +141,31 @@ inline void mouseButton(POINT at, bool down)
     pumpMessages();
 }
 
-// A left click in the middle of the window, with the mouse.
-inline void click(HWND window)
+// A left click at a point of the screen, with the mouse. Down and up go into the queue
+// together: a scroll bar pressed runs a loop of its own until the button is let go.
+inline void clickAt(POINT at)
 {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    const int x = (rect.left + rect.right) / 2;
-    const int y = (rect.top + rect.bottom) / 2;
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     INPUT inputs[3]{};
     for (INPUT& input : inputs) {
         input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((x * 65536LL + width / 2) / width);
-        input.mi.dy = static_cast<LONG>((y * 65536LL + height / 2) / height);
+        input.mi.dx = static_cast<LONG>((at.x * 65536LL + width / 2) / width);
+        input.mi.dy = static_cast<LONG>((at.y * 65536LL + height / 2) / height);
     }
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
     inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
     SendInput(3, inputs, sizeof(INPUT));
     pumpMessages();
+}
+
+// A left click in the middle of the window, with the mouse.
+inline void click(HWND window)
+{
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    clickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 inline std::wstring windowText(HWND window)
