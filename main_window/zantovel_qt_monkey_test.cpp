@@ -78,8 +78,8 @@ public:
     void type(std::string_view character) override
     {
         // keyClicks() takes only ASCII; a key event with a text takes any character.
-        QTest::sendKeyEvent(QTest::Click, focusedOrWindow(), Qt::Key_unknown,
-                            toQString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, focusedOrWindow(), Qt::Key_unknown, toQString(character),
+                            Qt::NoModifier);
     }
     void press(monkey::Key key) override
     {
@@ -94,8 +94,8 @@ public:
     void click(const ControlId& id, double x, double y) override
     {
         const QRect aim = control(id)->geometry();
-        clickAt(aim.topLeft() + QPoint(static_cast<int>(x * aim.width()),
-                                       static_cast<int>(y * aim.height())));
+        clickAt(aim.topLeft() +
+                QPoint(static_cast<int>(x * aim.width()), static_cast<int>(y * aim.height())));
     }
     void clickWindow(double x, double y) override
     {

@@ -32,11 +32,11 @@ namespace rows = zantovel::testing::rows;
 using zantovel::runtime::ControlId;
 using zantovel::testing::MessageBoxCatcher;
 using zantovel::testing::showAndActivate;
-using zantovel::testing::qt::widgetName;
 using zantovel::testing::qt::qtKey;
 using zantovel::testing::qt::shownText;
 using zantovel::testing::qt::toQColor;
 using zantovel::testing::qt::toQString;
+using zantovel::testing::qt::widgetName;
 
 namespace {
 
@@ -323,7 +323,8 @@ void ZantovelQtTest::quietKeys()
     QWidget* const target = control(row.focused);
     target->setFocus();
     const auto key = qtKey(row.key);
-    QTest::keyClick(target, key.key, key.modifiers | (row.control ? Qt::ControlModifier : Qt::NoModifier));
+    QTest::keyClick(target, key.key,
+                    key.modifiers | (row.control ? Qt::ControlModifier : Qt::NoModifier));
 
     QCOMPARE(text(rows::radiusBox), QString("3E4"));
     QCOMPARE(text(rows::areaBox), QString());
@@ -365,8 +366,8 @@ void ZantovelQtTest::colours()
 {
     const auto& row = fetchRow(rows::colourRows);
     const QColor painted = picture(row.id).pixelColor(row.where.x, row.where.y);
-    const QColor expected = row.expected ? toQColor(*row.expected)
-                                         : QApplication::palette().color(QPalette::Base);
+    const QColor expected =
+        row.expected ? toQColor(*row.expected) : QApplication::palette().color(QPalette::Base);
     QVERIFY2(painted == expected, qPrintable(painted.name() + " instead of " + expected.name()));
 }
 

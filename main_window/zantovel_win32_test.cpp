@@ -27,9 +27,6 @@
 
 namespace rows = zantovel::testing::rows;
 using namespace zantovel::testing::win32;
-using zantovel::runtime::ControlId;
-using zantovel::runtime::Key;
-using zantovel::testing::rowName;
 using rows::aphorismBox;
 using rows::areaBox;
 using rows::calculateButton;
@@ -38,15 +35,18 @@ using rows::radiusBox;
 using rows::radiusCaption;
 using rows::statementBox;
 using rows::titleLabel;
+using zantovel::runtime::ControlId;
+using zantovel::runtime::Key;
+using zantovel::testing::rowName;
 
 namespace {
 
 std::wstring wide(std::string_view text)
 {
     const int size = static_cast<int>(text.size());
-    std::wstring result(static_cast<std::size_t>(
-                            MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-                        L'\0');
+    std::wstring result(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(),
                         static_cast<int>(result.size()));
     return result;
@@ -55,8 +55,8 @@ std::wstring wide(std::string_view text)
 std::string narrow(std::wstring_view text)
 {
     const int size = static_cast<int>(text.size());
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(
-                           CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
+                                                                    nullptr, 0, nullptr, nullptr)),
                        '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(),
                         static_cast<int>(result.size()), nullptr, nullptr);
@@ -199,7 +199,8 @@ protected:
 };
 
 template <class Row>
-class ZantovelRows : public ZantovelWindow, public testing::WithParamInterface<Row> {};
+class ZantovelRows : public ZantovelWindow, public testing::WithParamInterface<Row> {
+};
 
 using Texts = ZantovelRows<rows::TextRow>;
 
@@ -477,9 +478,9 @@ using Colours = ZantovelRows<rows::ColourRow>;
 TEST_P(Colours, ArePaintedAsDescribed)
 {
     const rows::ColourRow& row = GetParam();
-    const COLORREF expected =
-        row.expected ? RGB(row.expected->red, row.expected->green, row.expected->blue)
-                     : GetSysColor(COLOR_WINDOW);
+    const COLORREF expected = row.expected
+                                  ? RGB(row.expected->red, row.expected->green, row.expected->blue)
+                                  : GetSysColor(COLOR_WINDOW);
     const COLORREF painted =
         pixel(row.id ? control(*row.id) : form_->window(), row.where.x, row.where.y);
     EXPECT_EQ(painted, expected) << std::hex << "painted 0x" << painted;

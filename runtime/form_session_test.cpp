@@ -88,8 +88,12 @@ protected:
     {
         session_ = std::make_unique<FormSession>(testForm.project(), platform_);
         code_ = &dynamic_cast<ScriptedCode&>(session_->code());
-        code_->onLoad = [this](const Controls&) { platform_.calls.push_back("load"); };
-        code_->onClick = [this](const Controls&) { platform_.calls.push_back("click"); };
+        code_->onLoad = [this](const Controls&) {
+            platform_.calls.push_back("load");
+        };
+        code_->onClick = [this](const Controls&) {
+            platform_.calls.push_back("click");
+        };
     }
     void SetUp() override { makeSession(); }
 
@@ -200,25 +204,42 @@ const KeyRow keyRows[] = {
      KeyAction::pressButton},
     {"keypad Enter presses a button", ControlKind::pushButton, plain(Key::keypadEnter),
      KeyAction::pressButton},
-    {"Space is the button's own", ControlKind::pushButton, plain(Key::space),
-     KeyAction::toControl},
-    {"Return held down presses once", ControlKind::pushButton,
-     {.key = Key::returnKey, .autoRepeat = true}, KeyAction::nothing},
-    {"keypad Enter held down presses once", ControlKind::pushButton,
-     {.key = Key::keypadEnter, .autoRepeat = true}, KeyAction::nothing},
-    {"Space held down presses once", ControlKind::pushButton,
-     {.key = Key::space, .autoRepeat = true}, KeyAction::nothing},
-    {"Ctrl+Return", ControlKind::pushButton,
-     {.key = Key::returnKey, .modifiers = {.control = true}}, KeyAction::nothing},
-    {"Shift+Return", ControlKind::pushButton, {.key = Key::returnKey, .modifiers = {.shift = true}},
+    {"Space is the button's own", ControlKind::pushButton, plain(Key::space), KeyAction::toControl},
+    {"Return held down presses once",
+     ControlKind::pushButton,
+     {.key = Key::returnKey, .autoRepeat = true},
      KeyAction::nothing},
-    {"Alt+Return", ControlKind::pushButton, {.key = Key::returnKey, .modifiers = {.alt = true}},
+    {"keypad Enter held down presses once",
+     ControlKind::pushButton,
+     {.key = Key::keypadEnter, .autoRepeat = true},
      KeyAction::nothing},
-    {"Windows key and Return", ControlKind::pushButton,
-     {.key = Key::returnKey, .modifiers = {.meta = true}}, KeyAction::nothing},
-    {"Ctrl+keypad Enter", ControlKind::pushButton,
-     {.key = Key::keypadEnter, .modifiers = {.control = true}}, KeyAction::nothing},
-    {"Ctrl+Space", ControlKind::pushButton, {.key = Key::space, .modifiers = {.control = true}},
+    {"Space held down presses once",
+     ControlKind::pushButton,
+     {.key = Key::space, .autoRepeat = true},
+     KeyAction::nothing},
+    {"Ctrl+Return",
+     ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.control = true}},
+     KeyAction::nothing},
+    {"Shift+Return",
+     ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.shift = true}},
+     KeyAction::nothing},
+    {"Alt+Return",
+     ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.alt = true}},
+     KeyAction::nothing},
+    {"Windows key and Return",
+     ControlKind::pushButton,
+     {.key = Key::returnKey, .modifiers = {.meta = true}},
+     KeyAction::nothing},
+    {"Ctrl+keypad Enter",
+     ControlKind::pushButton,
+     {.key = Key::keypadEnter, .modifiers = {.control = true}},
+     KeyAction::nothing},
+    {"Ctrl+Space",
+     ControlKind::pushButton,
+     {.key = Key::space, .modifiers = {.control = true}},
      KeyAction::nothing},
     {"Escape on a button", ControlKind::pushButton, plain(Key::escape), KeyAction::nothing},
     {"a letter on a button", ControlKind::pushButton, plain(Key::other), KeyAction::toControl},
@@ -227,19 +248,28 @@ const KeyRow keyRows[] = {
      KeyAction::nothing},
     {"Escape in a text box", ControlKind::textBox, plain(Key::escape), KeyAction::nothing},
     {"Space types in a text box", ControlKind::textBox, plain(Key::space), KeyAction::toControl},
-    {"Space held down types on", ControlKind::textBox, {.key = Key::space, .autoRepeat = true},
+    {"Space held down types on",
+     ControlKind::textBox,
+     {.key = Key::space, .autoRepeat = true},
      KeyAction::toControl},
-    {"a letter types in a text box", ControlKind::textBox, plain(Key::other),
-     KeyAction::toControl},
+    {"a letter types in a text box", ControlKind::textBox, plain(Key::other), KeyAction::toControl},
     {"Tab from a box", ControlKind::textBox, plain(Key::tab), KeyAction::focusNext},
     {"Tab from a button", ControlKind::pushButton, plain(Key::tab), KeyAction::focusNext},
-    {"Tab held down goes on", ControlKind::textBox, {.key = Key::tab, .autoRepeat = true},
+    {"Tab held down goes on",
+     ControlKind::textBox,
+     {.key = Key::tab, .autoRepeat = true},
      KeyAction::focusNext},
-    {"Shift+Tab", ControlKind::pushButton, {.key = Key::tab, .modifiers = {.shift = true}},
+    {"Shift+Tab",
+     ControlKind::pushButton,
+     {.key = Key::tab, .modifiers = {.shift = true}},
      KeyAction::focusPrevious},
-    {"Ctrl+Tab is the control's", ControlKind::textBox,
-     {.key = Key::tab, .modifiers = {.control = true}}, KeyAction::toControl},
-    {"Alt+Tab is the system's", ControlKind::textBox, {.key = Key::tab, .modifiers = {.alt = true}},
+    {"Ctrl+Tab is the control's",
+     ControlKind::textBox,
+     {.key = Key::tab, .modifiers = {.control = true}},
+     KeyAction::toControl},
+    {"Alt+Tab is the system's",
+     ControlKind::textBox,
+     {.key = Key::tab, .modifiers = {.alt = true}},
      KeyAction::toControl},
 };
 
@@ -266,12 +296,21 @@ const SessionKeyRow sessionKeyRows[] = {
     {"Space goes to the button itself", button0, plain(Key::space), false, {}},
     {"Return in a box does nothing", box3, plain(Key::returnKey), true, {}},
     {"typing goes to the box", box3, plain(Key::other), false, {}},
-    {"Tab into a box selects its text", box0, plain(Key::tab), true,
+    {"Tab into a box selects its text",
+     box0,
+     plain(Key::tab),
+     true,
      {"focus Box(3) by keyboard, text selected"}},
     {"Tab onto a button", box3, plain(Key::tab), true, {"focus Button(0) by keyboard"}},
-    {"Tab wraps around past the label", button0, plain(Key::tab), true,
+    {"Tab wraps around past the label",
+     button0,
+     plain(Key::tab),
+     true,
      {"focus Box(0) by keyboard, text selected"}},
-    {"Shift+Tab wraps around back", box0, {.key = Key::tab, .modifiers = {.shift = true}}, true,
+    {"Shift+Tab wraps around back",
+     box0,
+     {.key = Key::tab, .modifiers = {.shift = true}},
+     true,
      {"focus Button(0) by keyboard"}},
     {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), false, {}},
 };
@@ -292,8 +331,9 @@ TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
     platform_.hidden = {"Box(3)"};
     EXPECT_TRUE(session_->keyPressed(box0, plain(Key::tab)));
     EXPECT_TRUE(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}));
-    EXPECT_EQ(platform_.calls, (std::vector<std::string>{"focus Button(0) by keyboard",
-                                                         "focus Box(0) by keyboard, text selected"}));
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"focus Button(0) by keyboard",
+                                        "focus Box(0) by keyboard, text selected"}));
 }
 
 TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
@@ -328,7 +368,7 @@ struct LayoutRow {
 
 const LayoutRow layoutRows[] = {
     {"96 dpi, 15 twips a pixel", 96, {2160, 960, 1455, 495}, {144, 64, 97, 33}},
-    {"120 dpi", 120, {2160, 960, 1455, 495}, {180, 80, 121, 41}},    // 121.25, 41.25
+    {"120 dpi", 120, {2160, 960, 1455, 495}, {180, 80, 121, 41}},               // 121.25, 41.25
     {"144 dpi, halves go up", 144, {2160, 960, 1455, 495}, {216, 96, 146, 50}}, // 145.5, 49.5
     {"192 dpi", 192, {600, 3240, 6735, 1815}, {80, 432, 898, 242}},
     {"nearer one pixel than two", 96, {22, 0, 7, 8}, {1, 0, 0, 1}},
@@ -376,7 +416,10 @@ const ControlDescription namedControls[] = {
     {.kind = ControlKind::textBox, .id = {"Box", 0}, .accessibleName = "overruled"},
     {.kind = ControlKind::textBox, .id = {"Box", 1}, .accessibleName = "Поле"},
     {.kind = ControlKind::pushButton, .id = {"Button", 0}, .text = "Go", .accessibleName = "Go"},
-    {.kind = ControlKind::label, .id = {"Caption", 0}, .text = "Радиус:", .buddy = ControlId{"Box", 0}},
+    {.kind = ControlKind::label,
+     .id = {"Caption", 0},
+     .text = "Радиус:",
+     .buddy = ControlId{"Box", 0}},
     {.kind = ControlKind::label, .id = {"Caption", 1}, .text = "Title"},
 };
 

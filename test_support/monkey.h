@@ -41,10 +41,11 @@ public:
     PressLog()
         : form_{.window = zantovelForm().window,
                 .controls = zantovelForm().controls,
-                .createCode = [this](const runtime::Controls& controls) {
-                    return std::make_unique<Recorder>(zantovelForm().createCode(controls),
-                                                      controls, presses_);
-                }},
+                .createCode =
+                    [this](const runtime::Controls& controls) {
+                        return std::make_unique<Recorder>(zantovelForm().createCode(controls),
+                                                          controls, presses_);
+                    }},
           project_{.applicationName = zantovel::project().applicationName,
                    .version = zantovel::project().version,
                    .desktopFileName = zantovel::project().desktopFileName,
@@ -118,10 +119,9 @@ enum class Key {
 };
 
 inline constexpr std::array everyKey = {
-    Key::backspace, Key::deleteKey, Key::left,      Key::right,       Key::home,
-    Key::shiftEnd,  Key::tab,       Key::shiftTab,  Key::returnKey,   Key::keypadEnter,
-    Key::escape,    Key::space,     Key::selectAll, Key::copy,        Key::cut,
-    Key::paste,     Key::undo,      Key::pageDown,
+    Key::backspace, Key::deleteKey, Key::left,      Key::right,       Key::home,   Key::shiftEnd,
+    Key::tab,       Key::shiftTab,  Key::returnKey, Key::keypadEnter, Key::escape, Key::space,
+    Key::selectAll, Key::copy,      Key::cut,       Key::paste,       Key::undo,   Key::pageDown,
 };
 
 // What a platform's driver does to its window and reads from it. Keys and characters go to the
@@ -263,7 +263,8 @@ inline Outcome play(Window& window, PressLog& log, int defaultSteps,
                 if (!press.radius.empty() || !press.area.empty() || press.failed) {
                     outcome.failure = where + "Clear left " + press.radius + " / " + press.area;
                 }
-            } else if (const std::optional<std::string> expected = detail::expectedArea(press.radius)) {
+            } else if (const std::optional<std::string> expected =
+                           detail::expectedArea(press.radius)) {
                 if (press.failed || press.area != *expected) {
                     outcome.failure = where + "Calculate for " + press.radius + " gave " +
                                       press.area + " instead of " + *expected;

@@ -31,9 +31,9 @@ inline const ControlId clearButton{arrays::command1, 1};
 inline const ControlId statementBox{arrays::text1, 0};
 inline const ControlId aphorismBox{arrays::text1, 1};
 
-inline const std::vector<ControlId> everyControl = {
-    titleLabel, radiusCaption, areaCaption,  radiusBox,  areaBox,
-    calculateButton, clearButton, statementBox, aphorismBox};
+inline const std::vector<ControlId> everyControl = {titleLabel,  radiusCaption, areaCaption,
+                                                    radiusBox,   areaBox,       calculateButton,
+                                                    clearButton, statementBox,  aphorismBox};
 inline const std::vector<ControlId> buttons = {calculateButton, clearButton};
 
 inline constexpr std::string_view calculate = "Изчисли";
@@ -91,11 +91,11 @@ inline const ControlId firstFocus = statementBox;
 // One thing the user does. Keys go to the button named, which gets the focus first.
 struct Step {
     enum class Action {
-        click,        // the mouse, once
-        clickTwice,   // the mouse, twice in quick succession
-        pressKey,     // down and up
-        holdKey,      // down, held until it repeats a few times, then up
-        typeRadius,   // the radius box's text selected and typed over
+        click,      // the mouse, once
+        clickTwice, // the mouse, twice in quick succession
+        pressKey,   // down and up
+        holdKey,    // down, held until it repeats a few times, then up
+        typeRadius, // the radius box's text selected and typed over
     };
 
     Action action = Action::click;
@@ -294,8 +294,8 @@ inline const GeometryRow geometryRows[] = {
 
 struct ColourRow {
     const char* name;
-    std::optional<ControlId> id; // the window itself when none
-    PixelPoint where;            // from the top left; away from texts and edges
+    std::optional<ControlId> id;             // the window itself when none
+    PixelPoint where;                        // from the top left; away from texts and edges
     std::optional<runtime::Colour> expected; // the system's text-box background when none
 };
 
@@ -334,7 +334,10 @@ inline const NameRow nameRows[] = {
 
 // A failing row is named by its name, not by its bytes.
 template <class Row>
-    requires requires(const Row& row) { row.name; }
+requires requires(const Row& row)
+{
+    row.name;
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << row.name;

@@ -55,7 +55,8 @@ std::vector<Form::Control> Form::createControls(std::span<const ControlDescripti
     controls.reserve(descriptions.size());
     const ScopedApplicationFont windowFont(window_->font());
     for (const ControlDescription& description : descriptions) {
-        QWidget* const made = createControl(descriptions, description, *window_, buttonStyle_.get());
+        QWidget* const made =
+            createControl(descriptions, description, *window_, buttonStyle_.get());
         auto* const lineEdit = qobject_cast<QLineEdit*>(made);
         controls.push_back(
             {description.id, made,
@@ -113,7 +114,8 @@ void Form::focus(const ControlId& id, bool byKeyboard, bool selectText)
         return;
     }
     control->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    if (auto* const lineEdit = qobject_cast<QLineEdit*>(control); lineEdit != nullptr && selectText) {
+    if (auto* const lineEdit = qobject_cast<QLineEdit*>(control);
+        lineEdit != nullptr && selectText) {
         lineEdit->selectAll();
     }
 }

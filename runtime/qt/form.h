@@ -38,7 +38,8 @@ private:
 
     [[nodiscard]] QWidget* widget(const ControlId& id) const noexcept;
     [[nodiscard]] const Control* find(const QWidget& widget) const noexcept;
-    [[nodiscard]] std::vector<Control> createControls(std::span<const ControlDescription> descriptions);
+    [[nodiscard]] std::vector<Control>
+    createControls(std::span<const ControlDescription> descriptions);
     void connectButtons();
 
     TextBox& textBox(const ControlId& id) override;

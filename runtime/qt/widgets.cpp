@@ -130,8 +130,7 @@ std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
 }
 
 QWidget* createControl(std::span<const ControlDescription> controls,
-                       const ControlDescription& description, QWidget& window,
-                       QStyle* colourStyle)
+                       const ControlDescription& description, QWidget& window, QStyle* colourStyle)
 {
     QWidget* control = nullptr;
     switch (description.kind) {
@@ -152,8 +151,7 @@ QWidget* createControl(std::span<const ControlDescription> controls,
     return control;
 }
 
-ScopedApplicationFont::ScopedApplicationFont(const QFont& font)
-    : previous_(QApplication::font())
+ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
 {
     QApplication::setFont(font);
 }

@@ -33,8 +33,7 @@ private:
 // One control in the window, its kind's widget with its texts, colours and name; no size or
 // place yet. Buttons that show their own colour are drawn in the given style.
 QWidget* createControl(std::span<const ControlDescription> controls,
-                       const ControlDescription& description, QWidget& window,
-                       QStyle* colourStyle);
+                       const ControlDescription& description, QWidget& window, QStyle* colourStyle);
 
 // The application's font for a while. A QLineEdit lays out its text once in the
 // application's font before it takes its own, which loads that font's file at start-up too.

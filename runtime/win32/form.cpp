@@ -109,8 +109,7 @@ void place(HWND window, const PixelRect& bounds)
 } // namespace
 
 Form::Form(const ProjectDescription& project)
-    : description_(project.startupForm),
-      characterSet_(characterSetFor(project.interfaceLanguage)),
+    : description_(project.startupForm), characterSet_(characterSetFor(project.interfaceLanguage)),
       instance_(GetModuleHandleW(nullptr)),
       background_(CreateSolidBrush(toColorRef(description_.window.background)))
 {

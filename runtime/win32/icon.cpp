@@ -11,10 +11,10 @@ constexpr WORD programIconResource = 1;
 
 Icon programIcon(HINSTANCE instance, bool big)
 {
-    return Icon(static_cast<HICON>(LoadImageW(
-        instance, MAKEINTRESOURCEW(programIconResource), IMAGE_ICON,
-        GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON),
-        GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON), 0)));
+    return Icon(
+        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIconResource), IMAGE_ICON,
+                                      GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON),
+                                      GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON), 0)));
 }
 
 } // namespace zantovel::runtime::win32

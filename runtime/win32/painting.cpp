@@ -36,8 +36,7 @@ Font createFont(const runtime::Font& font, int characterSet, int pixels)
     return Font(CreateFontIndirectW(&description));
 }
 
-void drawColouredButton(const DRAWITEMSTRUCT& item, std::wstring_view text, HBRUSH face,
-                        HFONT font)
+void drawColouredButton(const DRAWITEMSTRUCT& item, std::wstring_view text, HBRUSH face, HFONT font)
 {
     HDC const dc = item.hDC;
     RECT rect = item.rcItem;
