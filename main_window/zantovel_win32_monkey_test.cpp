@@ -1,6 +1,7 @@
 // The shared monkey play, on the Win32 window, through Windows' own input queue.
 
 #include "runtime/win32/form.h"
+#include "runtime/win32/wide_text.h"
 #include "test_support/monkey.h"
 #include "test_support/win32/window_driver.h"
 
@@ -16,33 +17,13 @@
 namespace monkey = zantovel::testing::monkey;
 using namespace zantovel::testing::win32;
 using zantovel::runtime::ControlId;
+using zantovel::runtime::win32::toUtf8;
+using zantovel::runtime::win32::toWide;
 
 namespace {
 
 // Slower than Qt's offscreen window: every step waits for Wine's messages.
 constexpr int defaultSteps = 1500;
-
-std::wstring wide(std::string_view text)
-{
-    const int size = static_cast<int>(text.size());
-    std::wstring result(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(),
-                        static_cast<int>(result.size()));
-    return result;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int size = static_cast<int>(text.size());
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
-                                                                    nullptr, 0, nullptr, nullptr)),
-                       '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(),
-                        static_cast<int>(result.size()), nullptr, nullptr);
-    return result;
-}
 
 void pressMonkeyKey(monkey::Key key)
 {
@@ -90,11 +71,11 @@ class Win32Window final : public monkey::Window {
 public:
     explicit Win32Window(const zantovel::runtime::win32::Form& form) : form_(form) {}
 
-    void type(std::string_view character) override { typeText(wide(character)); }
+    void type(std::string_view character) override { typeText(toWide(character)); }
     void press(monkey::Key key) override { pressMonkeyKey(key); }
     void paste(std::string_view text) override
     {
-        setClipboardText(form_.window(), wide(text));
+        setClipboardText(form_.window(), toWide(text));
         pressKey('V', {VK_CONTROL});
     }
     void click(const ControlId& id, double x, double y) override
@@ -112,13 +93,13 @@ public:
     }
     [[nodiscard]] std::string text(const ControlId& box) const override
     {
-        return narrow(windowText(form_.control(box)));
+        return toUtf8(windowText(form_.control(box)));
     }
     [[nodiscard]] std::vector<std::string> messages() const override
     {
         std::vector<std::string> texts;
         for (const auto& message : catcher_.messages()) {
-            texts.push_back(narrow(message.text));
+            texts.push_back(toUtf8(message.text));
         }
         return texts;
     }
@@ -171,8 +152,7 @@ TEST(ZantovelMonkey, RandomUseKeepsEveryRule)
 
 int main(int argc, char* argv[])
 {
-    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&commonControls);
+    initialiseCommonControls();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 
 #include "main_window/zantovel.h"
 #include "runtime/win32/form.h"
+#include "runtime/win32/wide_text.h"
 #include "test_support/table.h"
 #include "test_support/win32/window_driver.h"
 #include "test_support/window_rows.h"
@@ -37,31 +38,11 @@ using rows::statementBox;
 using rows::titleLabel;
 using zantovel::runtime::ControlId;
 using zantovel::runtime::Key;
+using zantovel::runtime::win32::toUtf8;
+using zantovel::runtime::win32::toWide;
 using zantovel::testing::rowName;
 
 namespace {
-
-std::wstring wide(std::string_view text)
-{
-    const int size = static_cast<int>(text.size());
-    std::wstring result(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, result.data(),
-                        static_cast<int>(result.size()));
-    return result;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int size = static_cast<int>(text.size());
-    std::string result(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
-                                                                    nullptr, 0, nullptr, nullptr)),
-                       '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, result.data(),
-                        static_cast<int>(result.size()), nullptr, nullptr);
-    return result;
-}
 
 struct VirtualKey {
     WORD code;
@@ -190,7 +171,7 @@ protected:
             break;
         }
         case Action::typeRadius:
-            replaceRadius(wide(step.text));
+            replaceRadius(toWide(step.text));
             break;
         }
     }
@@ -206,7 +187,7 @@ using Texts = ZantovelRows<rows::TextRow>;
 
 TEST_P(Texts, AreAsTheWindowOpens)
 {
-    EXPECT_EQ(narrow(text(GetParam().id)), GetParam().text); // edits keep CR LF
+    EXPECT_EQ(toUtf8(text(GetParam().id)), GetParam().text); // edits keep CR LF
     EXPECT_FALSE(IsWindowVisible(control(rows::aphorismBox)));
     EXPECT_TRUE(IsWindowVisible(control(rows::statementBox)));
 }
@@ -215,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Texts, testing::ValuesIn(rows::textRows), rowName
 
 TEST_F(ZantovelWindow, CaptionIsAnAddressAndTheName)
 {
-    const std::string caption = narrow(windowText(form_->window()));
+    const std::string caption = toUtf8(windowText(form_->window()));
     EXPECT_TRUE(std::regex_search(caption, std::regex(std::string(rows::captionPattern))))
         << caption;
 }
@@ -245,13 +226,13 @@ TEST_P(Presses, ShowTheSumClearOrReportTheOverflow)
     ASSERT_TRUE(pumpUntil([&] { return catcher.messages().size() >= row.messages.size(); }));
     pumpMessages(std::chrono::milliseconds(100));
 
-    EXPECT_EQ(narrow(text(rows::radiusBox)), row.radius);
-    EXPECT_EQ(narrow(text(rows::areaBox)), row.area);
+    EXPECT_EQ(toUtf8(text(rows::radiusBox)), row.radius);
+    EXPECT_EQ(toUtf8(text(rows::areaBox)), row.area);
     std::vector<std::string> reported;
     for (const auto& message : catcher.messages()) {
-        EXPECT_EQ(narrow(message.title), rows::errorTitle);
+        EXPECT_EQ(toUtf8(message.title), rows::errorTitle);
         EXPECT_EQ(message.owner, form_->window());
-        reported.push_back(narrow(message.text));
+        reported.push_back(toUtf8(message.text));
     }
     EXPECT_EQ(reported, row.messages);
     EXPECT_TRUE(IsWindowVisible(form_->window()));
@@ -270,11 +251,11 @@ TEST_P(RadiusLength, IsLimitedToFourCharacters)
         pressKey(VK_HOME, {VK_SHIFT});
     }
     if (row.pasted) {
-        setClipboardText(form_->window(), wide(*row.pasted));
+        setClipboardText(form_->window(), toWide(*row.pasted));
         pressKey('V', {VK_CONTROL});
     }
-    typeText(wide(row.typed));
-    EXPECT_EQ(narrow(text(rows::radiusBox)), row.expected);
+    typeText(toWide(row.typed));
+    EXPECT_EQ(toUtf8(text(rows::radiusBox)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RadiusLength, testing::ValuesIn(rows::lengthRows), rowName);
@@ -642,7 +623,7 @@ TEST_P(ScreenReaderNames, AreTheCaptionsAndTexts)
         GTEST_SKIP() << "this system keeps no names given to controls (Wine 8's annotation "
                         "service answers E_NOTIMPL)";
     }
-    EXPECT_EQ(narrow(accessibleName(control(row.id))), row.expected);
+    EXPECT_EQ(toUtf8(accessibleName(control(row.id))), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScreenReaderNames, testing::ValuesIn(rows::nameRows), rowName);
@@ -652,8 +633,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScreenReaderNames, testing::ValuesIn(rows::nameRo
 int main(int argc, char* argv[])
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&commonControls);
+    initialiseCommonControls();
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
     CoUninitialize();

@@ -175,8 +175,7 @@ TEST_F(Win32Form, LoadErrorIsReportedAndTheWindowStillShows)
 
 int main(int argc, char* argv[])
 {
-    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&commonControls);
+    initialiseCommonControls();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

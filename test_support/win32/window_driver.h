@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -16,6 +18,13 @@
 // Drives a window of this thread the way a user would, through Windows' own input queue,
 // and runs the thread's messages meanwhile.
 namespace zantovel::testing::win32 {
+
+// The standard controls of common controls 6, which the program's manifest asks for.
+inline void initialiseCommonControls()
+{
+    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
+}
 
 // Dispatches this thread's messages for a while. A WM_QUIT is taken off the queue and noted.
 inline bool pumpMessages(std::chrono::milliseconds duration = std::chrono::milliseconds(30))
@@ -122,21 +131,24 @@ inline void typeText(const std::wstring& text)
     pumpMessages();
 }
 
+inline INPUT mouseInput(POINT at, DWORD action)
+{
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>((at.x * 65536LL + width / 2) / width);
+    input.mi.dy = static_cast<LONG>((at.y * 65536LL + height / 2) / height);
+    input.mi.dwFlags = action | MOUSEEVENTF_ABSOLUTE;
+    return input;
+}
+
 // The mouse's left button, pressed or let go, at a point of the screen. Only where nothing
 // runs a loop of its own while the button is down.
 inline void mouseButton(POINT at, bool down)
 {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[2]{};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((at.x * 65536LL + width / 2) / width);
-        input.mi.dy = static_cast<LONG>((at.y * 65536LL + height / 2) / height);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags =
-        (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP) | MOUSEEVENTF_ABSOLUTE;
+    INPUT inputs[] = {mouseInput(at, MOUSEEVENTF_MOVE),
+                      mouseInput(at, down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP)};
     SendInput(2, inputs, sizeof(INPUT));
     pumpMessages();
 }
@@ -145,17 +157,8 @@ inline void mouseButton(POINT at, bool down)
 // together: a scroll bar pressed runs a loop of its own until the button is let go.
 inline void clickAt(POINT at)
 {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    INPUT inputs[3]{};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_MOUSE;
-        input.mi.dx = static_cast<LONG>((at.x * 65536LL + width / 2) / width);
-        input.mi.dy = static_cast<LONG>((at.y * 65536LL + height / 2) / height);
-    }
-    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    INPUT inputs[] = {mouseInput(at, MOUSEEVENTF_MOVE), mouseInput(at, MOUSEEVENTF_LEFTDOWN),
+                      mouseInput(at, MOUSEEVENTF_LEFTUP)};
     SendInput(3, inputs, sizeof(INPUT));
     pumpMessages();
 }
