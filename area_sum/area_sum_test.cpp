@@ -96,6 +96,9 @@ class AreaSumUnderACommaLocale : public testing::TestWithParam<LocaleRow> {};
 
 TEST_P(AreaSumUnderACommaLocale, ReadsThePeriodOnly)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the web's C library reads a period in every locale";
+#endif
     // The same locale by its Linux name and by its Windows names.
     const ScopedLocale bulgarian({"bg_BG.UTF-8", "bg-BG", "Bulgarian_Bulgaria.1251"});
     if (!bulgarian.active()) {

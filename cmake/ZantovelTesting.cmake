@@ -8,6 +8,10 @@ set(ZANTOVEL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sour
 if(EXISTS ${ZANTOVEL_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    # The web's programs run in one thread.
+    if(EMSCRIPTEN)
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
     # GoogleTest asks for an old CMake; link-time optimisation applies to it all the same.
     set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
     add_subdirectory(${ZANTOVEL_GOOGLETEST_SOURCE}/googletest

@@ -7,9 +7,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fast_float/fast_float.h>
 #include <limits>
 #include <optional>
-#include <system_error>
 
 namespace zantovel::runtime {
 
@@ -127,42 +127,15 @@ std::optional<double> exactMagnitude(const NumberText& number) noexcept
     return power < 0 ? digits / powersOfTen[index] : digits * powersOfTen[index];
 }
 
-// Whether a number whose value is beyond a double's range lies beyond it above rather than
-// below: whether its leading significant digit stands at or above the units.
-bool isBeyondLargest(std::string_view mantissa, long long exponent) noexcept
-{
-    long long integerDigits = 0; // significant ones, before the period
-    long long fractionZeros = 0; // after the period, before the first significant digit
-    bool seenPoint = false;
-    bool seenSignificant = false;
-    for (const char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-            continue;
-        }
-        seenSignificant = seenSignificant || c != '0';
-        if (!seenPoint && seenSignificant) {
-            ++integerDigits;
-        } else if (seenPoint && !seenSignificant) {
-            ++fractionZeros;
-        }
-    }
-    return exponent + (integerDigits > 0 ? integerDigits : -fractionZeros) > 0;
-}
-
 double generalMagnitude(std::string_view text, const NumberText& number)
 {
-    // from_chars rounds correctly and ignores the locale; it takes no '+', so the sign is ours.
+    // Rounds correctly and ignores the locale; it takes no '+', so the sign is ours. Beyond a
+    // double's range it gives infinity, below its smallest subnormal zero.
     double magnitude = 0.0;
     const char* const first = text.data() + number.begin;
-    const auto result = std::from_chars(first, text.data() + number.end, magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view written = text.substr(number.begin, number.end - number.begin);
-        const std::string_view mantissa = written.substr(0, written.find_first_of("eE"));
-        if (isBeyondLargest(mantissa, number.exponent)) {
-            throw overflowError();
-        }
-        return 0.0; // below the smallest subnormal
+    fast_float::from_chars(first, text.data() + number.end, magnitude);
+    if (std::isinf(magnitude)) {
+        throw overflowError();
     }
     return magnitude;
 }

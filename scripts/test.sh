@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the tests: the area sum's fuzz target over
 # its corpus and for a minute, every Linux test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, every Linux test as it is, and then the Windows program's tests,
-# 32-bit and 64-bit, under Wine. --quick runs only the plain Linux build.
+# UndefinedBehaviorSanitizer, every Linux test as it is, the Windows program's tests, 32-bit
+# and 64-bit, under Wine, and the web page's, under node and in headless Chromium. --quick
+# runs only the plain Linux build.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 quick=false
 [[ "${1:-}" == --quick ]] && quick=true
 
 lists=("$top/scripts/packages/run.txt" "$top/scripts/packages/test.txt")
-$quick || lists+=("$top/scripts/packages/windows.txt")
+$quick || lists+=("$top/scripts/packages/windows.txt" "$top/scripts/packages/web.txt")
 "$top/scripts/install-packages.sh" "${lists[@]}"
 
 # One test reads numbers under a locale whose decimal separator is a comma.
@@ -21,13 +22,16 @@ fi
 
 jobs=$(nproc)
 presets=(test)
-$quick || presets=(fuzz sanitizers test windows-i686 windows-x86_64)
+$quick || presets=(fuzz sanitizers test windows-i686 windows-x86_64 web)
 cd "$top"
 # Wine's display and services, kept between the Windows tests, go at the end.
 trap 'bash "$top/scripts/wine-run.sh" --stop' EXIT
 
 declare -A outcome
 failed=0
+# The page's test drives the browser with the npm packages that its lock file pins.
+$quick || (cd "$top/runtime/web/test" && npm ci --no-audit --no-fund)
+
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
     if cmake --preset "$preset" && cmake --build --preset "$preset" --parallel "$jobs" &&

@@ -1,0 +1,53 @@
+// The web platform: Zantovel as one page, compiled to WebAssembly, its window made of the
+// browser's own elements: labels that name their boxes, inputs, a text area and buttons, in a
+// panel of CSS pixels that the page centres and the browser scales to the screen and its zoom.
+// It makes the elements from the description through the page's functions (library.js), turns
+// their keys and clicks into the form session's terms and carries out what the session asks.
+// Where it differs from the desktop: the browser owns the event loop, so run() returns once the
+// window is up and the page keeps it; the error report is a modal dialog of the page, which the
+// handler does not wait for; the page, not the session, centres the window, in the viewport
+// rather than on a screen's work area; a button's Space is the browser's own (it presses on key
+// up); closing the tab ends the program, and nothing is kept.
+
+#include "runtime/application.h"
+
+#include "runtime/web/form.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <emscripten/emscripten.h>
+#include <exception>
+
+namespace zantovel::runtime {
+
+int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
+{
+    try {
+        // The page holds the window for as long as it is open; closing it ends the program.
+        auto* const form = new web::Form(project);
+        form->start();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zantovel: %s\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace zantovel::runtime
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zantovel_web_pressed(std::uintptr_t form, const char* elementId)
+{
+    reinterpret_cast<zantovel::runtime::web::Form*>(form)->pressed(elementId);
+}
+
+EMSCRIPTEN_KEEPALIVE int zantovel_web_key(std::uintptr_t form, const char* elementId, int key,
+                                          int modifiers, int autoRepeat)
+{
+    return reinterpret_cast<zantovel::runtime::web::Form*>(form)->keyPressed(
+               elementId, zantovel::runtime::web::keyPressOf(key, modifiers, autoRepeat != 0))
+               ? 1
+               : 0;
+}
+}

@@ -1,0 +1,40 @@
+// Makes the one self-contained page: the template with the style, the icon as a data address,
+// and the program's script (its WebAssembly inside), under a content security policy that
+// allows that script and that style alone, by their hashes, and WebAssembly's compilation.
+//   node make_page.mjs TEMPLATE STYLE SCRIPT ICON NAME OUTPUT
+import {createHash} from 'node:crypto';
+import {readFileSync, writeFileSync} from 'node:fs';
+
+const [template, style, script, icon, name, output] = process.argv.slice(2);
+const read = (file) => readFileSync(file, 'utf8');
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+const styleText = read(style);
+// The toolchain's script would first ask fetch() for its own WebAssembly, which it carries as
+// a data address, and decode it itself only when that fails; with no fetch() in its scope it
+// decodes it at once, and the page makes no request at all. Its names stay in that scope too.
+const scriptText = `(function () {\nvar fetch;\n${read(script)}\n})();\n`;
+// An inline script ends at the first "</script", wherever it stands.
+if (/<\/script/i.test(scriptText)) {
+  throw new Error(`${script} holds "</script", which would end the page's script early`);
+}
+const policy = [
+  "default-src 'none'",
+  `script-src ${hash(scriptText)} 'wasm-unsafe-eval'`,
+  `style-src ${hash(styleText)}`,
+  'img-src data:',
+  "base-uri 'none'",
+  "form-action 'none'",
+].join('; ');
+const iconAddress = `data:image/png;base64,${readFileSync(icon).toString('base64')}`;
+
+const fill = {'@POLICY@': policy, '@NAME@': name, '@ICON@': iconAddress, '@STYLE@': styleText,
+              '@SCRIPT@': scriptText};
+// One pass, so that nothing filled in is read as a placeholder.
+const page = read(template).replace(/@[A-Z]+@/g, (placeholder) => {
+  if (!(placeholder in fill)) {
+    throw new Error(`${template}: no text for ${placeholder}`);
+  }
+  return fill[placeholder];
+});
+writeFileSync(output, page);

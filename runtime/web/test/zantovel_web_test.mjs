@@ -1,0 +1,516 @@
+// zantovel.html in headless Chromium: the rows that every platform's window must pass, played
+// through the browser's own input, and what only a page has: its requests, its policy, its
+// scaling and the browser's accessibility tree.
+// ZANTOVEL_PAGE names the page, ZANTOVEL_ROWS the program that prints the rows, CHROMIUM the
+// browser (by default the first chromium on PATH).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {accessSync, constants, readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {delimiter, join} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+import {pathToFileURL} from 'node:url';
+import {inflateSync} from 'node:zlib';
+
+import puppeteer from 'puppeteer-core';
+
+const rows = JSON.parse(
+    execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'}));
+const pageUrl = pathToFileURL(process.env.ZANTOVEL_PAGE).href;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+function findBrowser() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error('no chromium on PATH; CHROMIUM names another browser');
+}
+
+// A text as a page's box holds it: lines end in LF.
+const shown = (text) => text.replaceAll('\r\n', '\n');
+const selector = (id) => `#${id}`; // the ids are names and numbers
+
+let browser;
+before(async () => {
+  // The machine's network is not the page's business: nothing in the background.
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync'];
+  // Chromium's sandbox will not start as root, as CI runs; users are not root.
+  if (process.getuid?.() === 0) {
+    args.push('--no-sandbox');
+  }
+  browser = await puppeteer.launch({executablePath: findBrowser(), headless: true, args});
+});
+after(async () => {
+  await browser?.close();
+});
+
+// The page, opened afresh, with every request it makes and every report it shows noted.
+async function openWindow({width = 800, height = 600, deviceScaleFactor = 1} = {}) {
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = [];
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') {
+      errors.push(message.text());
+    }
+  });
+  await page.setViewport({width, height, deviceScaleFactor});
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+  await watchReports(page);
+  return {page, requests, errors};
+}
+
+// Notes every report as it opens, whoever closes it, and counts those that closed.
+async function watchReports(page) {
+  await page.evaluate(() => {
+    window.reports = [];
+    window.reportsClosed = 0;
+    const dialog = document.getElementById('zantovel-report');
+    // Counted before the page's own handler gives the focus back, in the same dispatch.
+    dialog.addEventListener('close', () => ++window.reportsClosed);
+    new MutationObserver(() => {
+      if (dialog.open) {
+        window.reports.push({title: dialog.querySelector('h1').textContent,
+                             text: dialog.querySelector('p').textContent});
+      }
+    }).observe(dialog, {attributes: true, attributeFilter: ['open']});
+  });
+}
+
+const value = (page, id) => page.$eval(selector(id), (element) => element.value);
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const reports = (page) => page.evaluate(() => window.reports);
+const reportOpen = (page) => page.$eval('#zantovel-report', (dialog) => dialog.open);
+
+// Answers the open report with its button, and waits until it has closed and the focus has
+// gone back.
+async function closeReports(page) {
+  while (await reportOpen(page)) {
+    const closed = await page.evaluate(() => window.reportsClosed);
+    await page.click('#zantovel-report button');
+    await page.waitForFunction((count) => window.reportsClosed > count, {}, closed);
+  }
+}
+
+async function focusOn(page, id) {
+  await page.$eval(selector(id), (element) => element.focus({focusVisible: true}));
+}
+
+async function withControl(page, key) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Control');
+}
+
+async function replaceRadius(page, text) {
+  await focusOn(page, 'Text2-0');
+  await withControl(page, 'KeyA');
+  await page.keyboard.type(text);
+}
+
+async function putOnClipboard(page, text) {
+  await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+}
+
+async function centreOf(page, id) {
+  const box = await (await page.$(selector(id))).boundingBox();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+}
+
+async function runStep(page, step) {
+  switch (step.action) {
+    case 'click':
+      await page.click(selector(step.button));
+      break;
+    case 'clickTwice': {
+      // The second soon after the first, once the first press's report is answered.
+      const {x, y} = await centreOf(page, step.button);
+      await page.mouse.click(x, y);
+      await closeReports(page);
+      await page.mouse.move(x, y);
+      await page.mouse.down({clickCount: 2});
+      await page.mouse.up({clickCount: 2});
+      break;
+    }
+    case 'pressKey':
+      await focusOn(page, step.button);
+      await page.keyboard.press(step.key);
+      break;
+    case 'holdKey':
+      // Pressed again while down, the browser sends it as a repeat.
+      await focusOn(page, step.button);
+      for (let i = 0; i < 4; ++i) {
+        await page.keyboard.down(step.key);
+      }
+      await page.keyboard.up(step.key);
+      break;
+    case 'typeRadius':
+      await replaceRadius(page, step.text);
+      break;
+    default:
+      throw new Error(`no such step: ${step.action}`);
+  }
+  await closeReports(page);
+}
+
+// A PNG's pixels: 8-bit RGB or RGBA, not interlaced, as Chromium writes its screenshots.
+function decodePng(png) {
+  const width = png.readUInt32BE(16);
+  const height = png.readUInt32BE(20);
+  const channels = {2: 3, 6: 4}[png[25]];
+  assert.ok(png[24] === 8 && channels && png[28] === 0, 'an 8-bit RGB(A) PNG, not interlaced');
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
+      chunks.push(png.subarray(at + 8, at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  const data = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = data[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const raw = data[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft;
+        const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, filter === 4 ? paeth() : 0][filter];
+      pixels[y * stride + x] = (raw + predicted) & 0xff;
+    }
+  }
+  return (x, y) => Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
+}
+
+// What the page painted over an element (or the window), as a function of the point in it.
+async function picture(page, id) {
+  const box = await (await page.$(selector(id ?? 'zantovel'))).boundingBox();
+  return decodePng(Buffer.from(await page.screenshot({clip: box})));
+}
+
+async function paintedAt(page, id, where) {
+  return (await picture(page, id))(Math.round(where[0]), Math.round(where[1]));
+}
+
+const brightness = (colour) => colour[0] + colour[1] + colour[2];
+
+describe('the window as it opens', () => {
+  let window;
+  before(async () => {
+    window = await openWindow();
+  });
+  after(async () => window.page.close());
+
+  for (const row of rows.texts) {
+    test(`text: ${row.name}`, async () => {
+      const text = await window.page.$eval(selector(row.id), (element) =>
+          element.tagName === 'INPUT' || element.tagName === 'TEXTAREA' ? element.value
+                                                                           : element.textContent);
+      assert.equal(text, shown(row.text));
+    });
+  }
+
+  test('the page is in Bulgarian, titled with the caption', async () => {
+    assert.equal(await window.page.$eval('html', (html) => html.lang), 'bg');
+    assert.match(await window.page.title(), new RegExp(rows.captionPattern));
+  });
+
+  test('the page icon is the window icon, inside the page', async () => {
+    const icon = await window.page.$eval('link[rel=icon]', (link) => link.href);
+    assert.match(icon, /^data:image\/png;base64,/);
+  });
+
+  test('the focus starts in the statement, which shows its start', async () => {
+    assert.equal(await focused(window.page), rows.firstFocus);
+    assert.equal(await window.page.$eval('#Text1-0', (box) => box.scrollTop), 0);
+    assert.ok(await window.page.$eval('#Text1-0', (box) => box.scrollHeight > box.clientHeight));
+  });
+
+  test('the aphorism box is made, hidden and never focusable', async () => {
+    assert.equal(await window.page.$eval('#Text1-1', (box) => box.hidden && box.tabIndex < 0),
+                 true);
+  });
+
+  for (const row of rows.geometry) {
+    test(`geometry: ${row.name}`, async () => {
+      // A hidden box has no box on the page; it still stands at its place.
+      const [panel, box] = await window.page.evaluate((id) => {
+        const element = document.getElementById(id);
+        const panel = document.getElementById('zantovel').getBoundingClientRect();
+        const box = element.hidden ? {left: panel.left + parseFloat(element.style.left),
+                                      top: panel.top + parseFloat(element.style.top),
+                                      width: parseFloat(element.style.width),
+                                      height: parseFloat(element.style.height)}
+                                   : element.getBoundingClientRect().toJSON();
+        return [panel.toJSON(), box];
+      }, row.id);
+      assert.deepEqual([panel.width, panel.height], rows.client);
+      assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height],
+                       row.at96);
+    });
+  }
+
+  for (const row of rows.colours) {
+    test(`colour: ${row.name}`, async () => {
+      const expected = row.expected ?? await window.page.$eval(selector(row.id), (element) =>
+          getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
+      assert.deepEqual(await paintedAt(window.page, row.id, row.where), expected);
+    });
+  }
+
+  for (const row of rows.names) {
+    test(`accessible name: ${row.name}`, async () => {
+      const node = await window.page.accessibility.snapshot({
+        root: await window.page.$(selector(row.id)), interestingOnly: false});
+      assert.equal(node.name, row.expected);
+    });
+  }
+
+  test('axe finds no violation', async () => {
+    await window.page.evaluate(axeSource);
+    const result = await window.page.evaluate(() => axe.run(document));
+    assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+                     []);
+  });
+});
+
+describe('presses', () => {
+  for (const row of rows.presses) {
+    test(row.name, async () => {
+      const {page, errors} = await openWindow();
+      for (const step of row.steps) {
+        await runStep(page, step);
+      }
+      assert.equal(await value(page, 'Text2-0'), row.radius);
+      assert.equal(await value(page, 'Text2-1'), row.area);
+      const shownReports = await reports(page);
+      assert.deepEqual(shownReports.map((r) => r.text), row.messages);
+      for (const report of shownReports) {
+        assert.equal(report.title, rows.errorTitle);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+});
+
+describe('keys and input', () => {
+  let window;
+  before(async () => {
+    window = await openWindow();
+  });
+  after(async () => window.page.close());
+  const reset = async () => {
+    await window.page.reload();
+    await window.page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+    await watchReports(window.page);
+  };
+
+  for (const row of rows.lengths) {
+    test(`length: ${row.name}`, async () => {
+      await reset();
+      const page = window.page;
+      await focusOn(page, 'Text2-0');
+      await page.keyboard.press('End');
+      if (row.selectAll) {
+        await withControl(page, 'KeyA');
+      }
+      if (row.pasted !== null) {
+        await putOnClipboard(page, row.pasted);
+        await withControl(page, 'KeyV');
+      }
+      await page.keyboard.type(row.typed);
+      assert.equal(await value(page, 'Text2-0'), row.expected);
+    });
+  }
+
+  for (const row of rows.tabs) {
+    test(`tab order: ${row.name}`, async () => {
+      await reset();
+      const visited = [];
+      for (let i = 0; i < row.visited.length; ++i) {
+        if (row.shift) {
+          await window.page.keyboard.down('Shift');
+        }
+        await window.page.keyboard.press('Tab');
+        if (row.shift) {
+          await window.page.keyboard.up('Shift');
+        }
+        visited.push(await focused(window.page));
+      }
+      assert.deepEqual(visited, row.visited);
+    });
+  }
+
+  for (const row of rows.quietKeys) {
+    test(`quiet key: ${row.name}`, async () => {
+      await reset();
+      const page = window.page;
+      await replaceRadius(page, '3E4');
+      await focusOn(page, row.focused);
+      if (row.control) {
+        await withControl(page, row.key);
+      } else {
+        await page.keyboard.press(row.key);
+      }
+      assert.equal(await value(page, 'Text2-0'), '3E4');
+      assert.equal(await value(page, 'Text2-1'), '');
+      assert.deepEqual(await reports(page), []);
+      assert.equal(await focused(page), row.focused);
+      assert.equal(page.url(), pageUrl, 'no form was submitted');
+    });
+  }
+
+  for (const row of rows.readOnly) {
+    test(`read-only: ${row.name}`, async () => {
+      await reset();
+      const page = window.page;
+      await page.click('#Command1-0');
+      const before = await value(page, row.box);
+      await focusOn(page, row.box);
+      await page.keyboard.type('12');
+      for (const key of ['Backspace', 'Home', 'Delete']) {
+        await page.keyboard.press(key);
+      }
+      await putOnClipboard(page, 'pasted');
+      for (const key of ['KeyV', 'KeyA', 'KeyX']) {
+        await withControl(page, key);
+      }
+      assert.equal(await value(page, row.box), before);
+      assert.equal(await focused(page), row.box);
+    });
+  }
+
+  test('the area can be selected and copied', async () => {
+    await reset();
+    const page = window.page;
+    await page.click('#Command1-0');
+    await putOnClipboard(page, '');
+    await focusOn(page, 'Text2-1');
+    await withControl(page, 'KeyA');
+    await withControl(page, 'KeyC');
+    // Pasted over the radius, what was copied shows.
+    await focusOn(page, 'Text2-0');
+    await withControl(page, 'KeyA');
+    await withControl(page, 'KeyV');
+    assert.equal(await value(page, 'Text2-0'), '400');
+  });
+
+  test('the report is a modal dialog in Bulgarian; the focus goes back to the button', async () => {
+    await reset();
+    const page = window.page;
+    await replaceRadius(page, '3E4');
+    await focusOn(page, 'Command1-0');
+    await page.keyboard.press('Enter');
+    assert.equal(await reportOpen(page), true);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Добре');
+    await page.keyboard.press('Enter');
+    assert.equal(await reportOpen(page), false);
+    assert.equal(await focused(page), 'Command1-0');
+    assert.equal(await value(page, 'Text2-1'), '');
+  });
+
+  for (const button of rows.buttons) {
+    test(`${button} is raised, sunken while pressed`, async () => {
+      await reset();
+      const page = window.page;
+      const box = await (await page.$(selector(button))).boundingBox();
+      const edges = async () => {
+        const painted = await picture(page, button);
+        return brightness(painted(1, 1)) -
+               brightness(painted(Math.round(box.width) - 2, Math.round(box.height) - 2));
+      };
+      assert.ok(await edges() > 0, 'raised at rest');
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.down();
+      assert.ok(await edges() < 0, 'sunken while pressed');
+      await page.mouse.move(box.x - 20, box.y - 20);
+      await page.mouse.up();
+    });
+
+    test(`${button} shows a focus mark with the focus`, async () => {
+      await reset();
+      const page = window.page;
+      const box = await (await page.$(selector(button))).boundingBox();
+      const marked = async () => {
+        const painted = await picture(page, button);
+        const face = painted(8, Math.round(box.height / 2));
+        for (let y = 2; y <= 6; ++y) {
+          for (let x = Math.ceil(box.width / 4); x < box.width * 3 / 4; ++x) {
+            if (painted(x, y).some((c, i) => Math.abs(c - face[i]) > 40)) {
+              return true;
+            }
+          }
+        }
+        return false;
+      };
+      assert.equal(await marked(), false, 'a mark without the focus');
+      await page.keyboard.press('Tab'); // from the statement
+      await focusOn(page, button);
+      assert.equal(await marked(), true, 'no mark with the focus');
+    });
+  }
+});
+
+describe('the page itself', () => {
+  test('fetches nothing and keeps nothing', async () => {
+    const {page, requests, errors} = await openWindow();
+    await page.click('#Command1-0');
+    assert.deepEqual(requests, [pageUrl]);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+                                                 sessionStorage.length]), ['', 0, 0]);
+    await page.close();
+  });
+
+  test('declares a policy that allows nothing beyond the page', async () => {
+    const {page} = await openWindow();
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
+                                    (meta) => meta.content);
+    assert.match(policy, /default-src 'none'/);
+    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval'(;|$)/);
+    assert.match(policy, /style-src 'sha256-[^']+'(;|$)/);
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+    await page.close();
+  });
+
+  test('at a device scale of 2 the layout is the same in CSS pixels', async () => {
+    const {page} = await openWindow({deviceScaleFactor: 2});
+    const row = rows.geometry[0];
+    const [panel, box] = await page.evaluate((id) => [
+      document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+      document.getElementById(id).getBoundingClientRect().toJSON(),
+    ], row.id);
+    assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height], row.at96);
+    await page.close();
+  });
+
+  test('a screen narrower than the window shows all of it', async () => {
+    const {page} = await openWindow({width: 360, height: 640});
+    const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
+    assert.ok(panel.left >= 0 && panel.right <= 360, JSON.stringify(panel));
+    assert.ok(Math.abs(panel.width / panel.height - rows.client[0] / rows.client[1]) < 0.01);
+    await page.close();
+  });
+});

@@ -1,0 +1,145 @@
+// Prints the rows that every platform's window must pass as JSON, for the page's test, which
+// plays them in a browser.
+
+#include "test_support/window_rows.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace rows = zantovel::testing::rows;
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string id(const zantovel::runtime::ControlId& control)
+{
+    return quoted(std::string(control.name) + "-" + std::to_string(control.index));
+}
+
+std::string key(zantovel::runtime::Key key)
+{
+    using zantovel::runtime::Key;
+    switch (key) {
+    case Key::tab:
+        return quoted("Tab");
+    case Key::returnKey:
+        return quoted("Enter");
+    case Key::keypadEnter:
+        return quoted("NumpadEnter");
+    case Key::space:
+        return quoted("Space");
+    case Key::escape:
+        return quoted("Escape");
+    case Key::other:
+        break;
+    }
+    return quoted("");
+}
+
+std::string rect(const zantovel::runtime::PixelRect& r)
+{
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.width) + "," + std::to_string(r.height) + "]";
+}
+
+template <class Range, class Item> std::string list(const Range& range, Item item)
+{
+    std::string out = "[";
+    for (const auto& element : range) {
+        out += (out.size() > 1 ? "," : "") + item(element);
+    }
+    return out + "]";
+}
+
+std::string step(const rows::Step& s)
+{
+    constexpr const char* actions[] = {"click", "clickTwice", "pressKey", "holdKey", "typeRadius"};
+    return "{\"action\":" + quoted(actions[static_cast<int>(s.action)]) +
+           ",\"button\":" + id(s.button) + ",\"key\":" + key(s.key) +
+           ",\"text\":" + quoted(s.text) + "}";
+}
+
+} // namespace
+
+int main()
+{
+    std::string out = "{";
+    out += "\"captionPattern\":" + quoted(rows::captionPattern);
+    out += ",\"errorTitle\":" + quoted(rows::errorTitle);
+    out += ",\"firstFocus\":" + id(rows::firstFocus);
+    out += ",\"buttons\":" + list(rows::buttons, id);
+    out += ",\"everyControl\":" + list(rows::everyControl, id);
+    out += ",\"texts\":" + list(rows::textRows, [](const rows::TextRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"id\":" + id(r.id) +
+                      ",\"text\":" + quoted(r.text) + "}";
+           });
+    out += ",\"presses\":" + list(rows::pressRows, [](const rows::PressRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"steps\":" + list(r.steps, step) +
+                      ",\"radius\":" + quoted(r.radius) + ",\"area\":" + quoted(r.area) +
+                      ",\"messages\":" + list(r.messages, quoted) + "}";
+           });
+    out += ",\"lengths\":" + list(rows::lengthRows, [](const rows::LengthRow& r) {
+               return "{\"name\":" + quoted(r.name) +
+                      ",\"selectAll\":" + (r.selectAll ? "true" : "false") +
+                      ",\"pasted\":" + (r.pasted ? quoted(*r.pasted) : "null") +
+                      ",\"typed\":" + quoted(r.typed) + ",\"expected\":" + quoted(r.expected) + "}";
+           });
+    out += ",\"tabs\":" + list(rows::tabRows, [](const rows::TabRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"shift\":" + (r.shift ? "true" : "false") +
+                      ",\"visited\":" + list(r.visited, id) + "}";
+           });
+    out += ",\"quietKeys\":" + list(rows::quietKeyRows, [](const rows::QuietKeyRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"focused\":" + id(r.focused) +
+                      ",\"key\":" + key(r.key) + ",\"control\":" + (r.control ? "true" : "false") +
+                      "}";
+           });
+    out += ",\"readOnly\":" + list(rows::readOnlyRows, [](const rows::ReadOnlyRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"box\":" + id(r.box) + "}";
+           });
+    out += ",\"client\":[" + std::to_string(rows::clientAt96.width) + "," +
+           std::to_string(rows::clientAt96.height) + "]";
+    out += ",\"geometry\":" + list(rows::geometryRows, [](const rows::GeometryRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"id\":" + id(r.id) +
+                      ",\"at96\":" + rect(r.at96) + "}";
+           });
+    out += ",\"colours\":" + list(rows::colourRows, [](const rows::ColourRow& r) {
+               const std::string colour = r.expected ? "[" + std::to_string(r.expected->red) + "," +
+                                                           std::to_string(r.expected->green) + "," +
+                                                           std::to_string(r.expected->blue) + "]"
+                                                     : "null";
+               return "{\"name\":" + quoted(r.name) + ",\"id\":" + (r.id ? id(*r.id) : "null") +
+                      ",\"where\":[" + std::to_string(r.where.x) + "," + std::to_string(r.where.y) +
+                      "],\"expected\":" + colour + "}";
+           });
+    out += ",\"names\":" + list(rows::nameRows, [](const rows::NameRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"id\":" + id(r.id) +
+                      ",\"expected\":" + quoted(r.expected) + "}";
+           });
+    out += "}\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
