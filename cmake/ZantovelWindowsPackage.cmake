@@ -24,10 +24,12 @@ zantovel_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${texts}/LICENSE.txt)
 install(FILES ${texts}/README.txt ${texts}/LICENSE.txt DESTINATION .)
 
 # The copyright files of the MinGW-w64 packages that built the program: the C runtime and
-# winpthreads, and GCC's runtime libraries with the GCC Runtime Library Exception.
+# winpthreads, and GCC's runtime libraries with the GCC Runtime Library Exception; and of the
+# number reader, fast_float.
 set(ZANTOVEL_RUNTIME_NOTICES
     "/usr/share/doc/mingw-w64-common/copyright=mingw-w64-runtime-and-winpthreads.txt"
     "/usr/share/doc/gcc-mingw-w64-base/copyright=gcc-runtime-libraries.txt"
+    "/usr/share/doc/libfast-float-dev/copyright=fast_float.txt"
     CACHE STRING "The licences of the statically linked runtimes, as file=name in the package")
 foreach(notice ${ZANTOVEL_RUNTIME_NOTICES})
     string(REPLACE "=" ";" parts ${notice})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package and the two zip files of the Windows program, and checks what they
-# hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
+# Builds the Debian package, the two zip files of the Windows program and the web page's zip
+# file, and checks what they hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
 # Debian 12 system and starts the program there; that part needs root and reaches the package
 # archive.
 set -euo pipefail
@@ -10,7 +10,7 @@ clean_system=false
 [[ "${1:-}" == --clean-system ]] && clean_system=true
 
 "$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt" \
-    "$top/scripts/packages/windows.txt"
+    "$top/scripts/packages/windows.txt" "$top/scripts/packages/web.txt"
 # Debian's hardening flags, as its own packages are built with.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
@@ -66,7 +66,7 @@ windows_zip() {
     local folder="zantovel-1.00-windows-$name" failed=0 entries
     entries=$(unzip -Z1 "$zip")
     for path in Zantovel.exe README.txt LICENSE.txt notices/mingw-w64-runtime-and-winpthreads.txt \
-        notices/gcc-runtime-libraries.txt; do
+        notices/gcc-runtime-libraries.txt notices/fast_float.txt; do
         if ! grep -qxF "$folder/$path" <<<"$entries"; then
             echo "the zip file lacks $path"
             failed=1
@@ -102,6 +102,33 @@ windows_zip() {
 windows_zip i686 x86 i686-w64-mingw32
 windows_zip x86_64 x64 x86_64-w64-mingw32
 echo "zip files: as they should be"
+
+# The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
+# C and C++ libraries and of the number reader, which it holds.
+web_zip() {
+    local build_web="$top/build/package-web" name=zantovel-1.00-web
+    NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
+    NODE_PATH=/usr/share/nodejs cmake --build "$build_web" --parallel "$(nproc)"
+    local staging="$build_web/$name"
+    rm -rf "$staging" "$build_web/$name.zip"
+    mkdir -p "$staging/notices"
+    cp "$build_web/zantovel.html" "$staging/"
+    cp "$top/LICENSE" "$staging/LICENSE.txt"
+    cp /usr/share/doc/emscripten/copyright "$staging/notices/emscripten-libc-and-libc++.txt"
+    cp /usr/share/doc/libfast-float-dev/copyright "$staging/notices/fast_float.txt"
+    (cd "$build_web" && cmake -E tar cf "$name.zip" --format=zip "$name")
+    echo "package: $build_web/$name.zip"
+    local size
+    size=$(stat -c %s "$staging/zantovel.html")
+    if ((size > 256 * 1024)); then
+        echo "zantovel.html is $size bytes, over 256 KiB"
+        return 1
+    fi
+    echo "  zantovel.html: $((size / 1024)) KiB"
+}
+web_zip
 
 $clean_system || exit 0
 

@@ -14,7 +14,7 @@
 #include "runtime/web/form.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 #include <exception>
 
@@ -28,7 +28,7 @@ int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
         form->start();
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "zantovel: %s\n", error.what());
+        emscripten_console_error(error.what());
         return 1;
     }
 }

@@ -1,0 +1,49 @@
+// Times, in headless Chromium, the way from navigation to the first frame that shows content
+// (the first contentful paint), for zantovel.html and for the least page that looks like it:
+// a panel of the same size with one label in the same font and no script. Runs taking turns,
+// 30 of each by default (RUNS), each in a fresh tab; prints the medians and their ratio, and
+// the page's size.
+//   node benchmarks/web/first_frame.mjs build/web/zantovel.html
+import {statSync} from 'node:fs';
+import {dirname, join, resolve} from 'node:path';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+import {createRequire} from 'node:module';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const require = createRequire(join(here, '../../runtime/web/test/package.json'));
+const puppeteer = (await import(require.resolve('puppeteer-core'))).default;
+
+const page = resolve(process.argv[2] ?? 'build/web/zantovel.html');
+const pages = {zantovel: page, least: join(here, 'least_page.html')};
+const runs = Number(process.env.RUNS ?? 30);
+
+const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+if (process.getuid?.() === 0) {
+  args.push('--no-sandbox');
+}
+const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+                                        headless: true, args});
+const times = {zantovel: [], least: []};
+for (let run = 0; run < runs; ++run) {
+  for (const name of run % 2 ? ['least', 'zantovel'] : ['zantovel', 'least']) {
+    const tab = await browser.newPage();
+    await tab.goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
+    const paint = await tab.waitForFunction(() => {
+      const entry = performance.getEntriesByName('first-contentful-paint')[0];
+      return entry && entry.startTime;
+    });
+    times[name].push(await paint.jsonValue());
+    await tab.close();
+  }
+}
+await browser.close();
+
+const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const zantovel = median(times.zantovel);
+const least = median(times.least);
+console.log(`first contentful paint, medians of ${runs} runs each:`);
+console.log(`  zantovel.html  ${zantovel.toFixed(1)} ms`);
+console.log(`  least page     ${least.toFixed(1)} ms`);
+console.log(`  ratio          ${(zantovel / least).toFixed(2)} (bar: 1.25)`);
+console.log(`zantovel.html: ${(statSync(page).size / 1024).toFixed(1)} KiB (bar: 256 KiB)`);
