@@ -5,7 +5,7 @@
 #include "runtime/web/dom.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -32,8 +32,12 @@ std::string cssColour(const std::optional<Colour>& colour)
     if (!colour) {
         return {};
     }
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour->red, colour->green, colour->blue);
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t component : {colour->red, colour->green, colour->blue}) {
+        text += digits[component >> 4];
+        text += digits[component & 0xF];
+    }
     return text;
 }
 
