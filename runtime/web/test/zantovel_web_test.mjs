@@ -514,3 +514,117 @@ describe('the page itself', () => {
     await page.close();
   });
 });
+
+// Random keys, pastes and clicks over the whole window, as the desktop windows' monkey test
+// plays them, checking after every step what must always hold. The area that a press must
+// show comes from the program's own area sum, asked once at the end for every radius met.
+// ZANTOVEL_MONKEY_SEED replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
+describe('monkey', () => {
+  const pasteTexts = ['3E4', '2.5', '-5', 'abc', '1,5', '.5', '99999', '1e', '0.4', ' 7', '',
+                      '2E4', '1e9', 'Лице'];
+  const typed = [...'0123456789.,eE+- zа'];
+  const keys = [['Backspace'], ['Delete'], ['ArrowLeft'], ['ArrowRight'], ['Home'],
+                ['End', 'Shift'], ['Tab'], ['Tab', 'Shift'], ['Enter'], ['NumpadEnter'],
+                ['Escape'], ['Space'], ['KeyA', 'Control'], ['KeyC', 'Control'],
+                ['KeyX', 'Control'], ['KeyV', 'Control'], ['KeyZ', 'Control'], ['PageDown']];
+
+  // xorshift32: the same steps from the same seed, wherever it runs.
+  const randomFrom = (seed) => {
+    let state = seed >>> 0 || 1;
+    return (bound) => {
+      state ^= state << 13;
+      state >>>= 0;
+      state ^= state >>> 17;
+      state ^= state << 5;
+      state >>>= 0;
+      return state % bound;
+    };
+  };
+
+  test('random use keeps every rule', async () => {
+    const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? 20261218);
+    const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? 1000);
+    console.log(`monkey: seed ${seed}, ${steps} steps`);
+    const below = randomFrom(seed);
+    const fraction = () => below(10000) / 10000;
+    const {page, errors} = await openWindow();
+    const panel = await (await page.$('#zantovel')).boundingBox();
+    const clickIn = async (box, x, y) => {
+      await page.mouse.click(box.x + x * box.width, box.y + y * box.height);
+    };
+
+    const record = [];
+    for (let step = 0; step < steps; ++step) {
+      const before = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
+                      reports: (await reports(page)).length};
+      switch (below(4)) {
+        case 0:
+        case 1:
+          if (below(2) === 0) {
+            await page.keyboard.sendCharacter(typed[below(typed.length)]);
+          } else {
+            const [key, modifier] = keys[below(keys.length)];
+            if (modifier) {
+              await page.keyboard.down(modifier);
+            }
+            await page.keyboard.press(key);
+            if (modifier) {
+              await page.keyboard.up(modifier);
+            }
+          }
+          break;
+        case 2:
+          if (below(2) === 0) {
+            await clickIn(await (await page.$('#Text2-0')).boundingBox(), 0.5, 0.5);
+          }
+          await putOnClipboard(page, pasteTexts[below(pasteTexts.length)]);
+          await withControl(page, 'KeyV');
+          break;
+        default: {
+          // Half the clicks aim at a control, the small buttons too; half fall anywhere.
+          let box = panel;
+          if (below(2) === 0) {
+            const id = rows.everyControl[below(rows.everyControl.length)];
+            box = (await (await page.$(selector(id))).boundingBox()) ?? panel; // hidden: none
+          }
+          await clickIn(box, fraction(), fraction());
+          break;
+        }
+      }
+      await closeReports(page);
+      const after = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
+                     reports: (await reports(page)).slice(before.reports)};
+      assert.ok([...after.radius].length <= 4, `step ${step}: the radius box holds ${after.radius}`);
+      assert.deepEqual(errors, [], `step ${step}`);
+      record.push({step, before, after});
+    }
+
+    const radii = [...new Set(record.map((r) => r.after.radius))];
+    const areas = execFileSync(process.execPath, [process.env.ZANTOVEL_AREA_SUM, ...radii],
+                               {encoding: 'utf8'})
+                      .split('\n');
+    const areaFor = new Map(radii.map((radius, i) => [radius, areas[i]]));
+    let calculations = 0;
+    let overflows = 0;
+    for (const {step, before, after} of record) {
+      const expected = areaFor.get(after.radius);
+      for (const report of after.reports) {
+        assert.equal(report.text, rows.presses.find((r) => r.messages.length).messages[0],
+                     `step ${step}: a report that is no overflow`);
+        assert.equal(expected, 'overflow', `step ${step}: a report for ${after.radius}`);
+        assert.equal(after.area, before.area, `step ${step}: the overflow changed the area box`);
+        ++overflows;
+      }
+      if (after.area !== before.area) {
+        const cleared = after.area === '' && after.radius === '';
+        assert.ok(cleared || after.area === expected,
+                  `step ${step}: the area box shows ${after.area} for ${after.radius}`);
+        calculations += cleared ? 0 : 1;
+      }
+    }
+    console.log(`monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
+                `${overflows} overflows reported`);
+    assert.ok(calculations > 0 && overflows > 0, 'the run met no calculation or no overflow');
+    await page.close();
+  });
+});
