@@ -120,6 +120,16 @@ web_zip() {
     cp /usr/share/doc/libfast-float-dev/copyright "$staging/notices/fast_float.txt"
     (cd "$build_web" && cmake -E tar cf "$name.zip" --format=zip "$name")
     echo "package: $build_web/$name.zip"
+    local entries failed=0
+    entries=$(unzip -Z1 "$build_web/$name.zip")
+    for path in zantovel.html LICENSE.txt notices/emscripten-libc-and-libc++.txt \
+        notices/fast_float.txt; do
+        if ! grep -qxF "$name/$path" <<<"$entries"; then
+            echo "the zip file lacks $path"
+            failed=1
+        fi
+    done
+    [[ $failed -eq 0 ]] || return 1
     local size
     size=$(stat -c %s "$staging/zantovel.html")
     if ((size > 256 * 1024)); then

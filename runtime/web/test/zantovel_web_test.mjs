@@ -5,6 +5,7 @@
 // browser (by default the first chromium on PATH).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createServer} from 'node:http';
 import {accessSync, constants, readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {delimiter, join} from 'node:path';
@@ -482,6 +483,29 @@ describe('the page itself', () => {
     assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length,
                                                  sessionStorage.length]), ['', 0, 0]);
     await page.close();
+  });
+
+  test('opens the same from a static web server', async () => {
+    const server = createServer((request, response) => {
+      response.writeHead(request.url === '/zantovel.html' ? 200 : 404,
+                         {'Content-Type': 'text/html; charset=utf-8'});
+      response.end(request.url === '/zantovel.html' ? readFileSync(process.env.ZANTOVEL_PAGE) : '');
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const address = `http://127.0.0.1:${server.address().port}/zantovel.html`;
+    const page = await browser.newPage();
+    const requests = [];
+    page.on('request', (request) => requests.push(request.url()));
+    try {
+      await page.goto(address);
+      await page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+      await page.click('#Command1-0');
+      assert.equal(await value(page, 'Text2-1'), '400');
+      assert.deepEqual(requests, [address]);
+    } finally {
+      await page.close();
+      server.close();
+    }
   });
 
   test('declares a policy that allows nothing beyond the page', async () => {
