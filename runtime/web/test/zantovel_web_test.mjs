@@ -521,12 +521,14 @@ describe('the page itself', () => {
 
   test('at a device scale of 2 the layout is the same in CSS pixels', async () => {
     const {page} = await openWindow({deviceScaleFactor: 2});
-    const row = rows.geometry[0];
-    const [panel, box] = await page.evaluate((id) => [
-      document.getElementById('zantovel').getBoundingClientRect().toJSON(),
-      document.getElementById(id).getBoundingClientRect().toJSON(),
-    ], row.id);
-    assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height], row.at96);
+    for (const row of rows.geometry.filter((r) => r.id !== 'Text1-1')) { // the hidden box has no box
+      const [panel, box] = await page.evaluate((id) => [
+        document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+        document.getElementById(id).getBoundingClientRect().toJSON(),
+      ], row.id);
+      assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height],
+                       row.at96, row.name);
+    }
     await page.close();
   });
 
