@@ -1,8 +1,8 @@
 // Times, in headless Chromium, the way from navigation to the first frame that shows content
 // (the first contentful paint), for zantovel.html and for the least page that looks like it:
 // a panel of the same size with one label in the same font and no script. Runs taking turns,
-// 30 of each by default (RUNS), each in a fresh tab; prints the medians and their ratio, and
-// the page's size.
+// 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
+// prints the medians and their ratio, and the page's size.
 //   node benchmarks/web/first_frame.mjs build/web/zantovel.html
 import {statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
@@ -25,7 +25,9 @@ if (process.getuid?.() === 0) {
 const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
                                         headless: true, args});
 const times = {zantovel: [], least: []};
-for (let run = 0; run < runs; ++run) {
+// The first few tabs of a browser are slower whatever they show: warmed up, and not counted.
+const warmUp = 5;
+for (let run = -warmUp; run < runs; ++run) {
   for (const name of run % 2 ? ['least', 'zantovel'] : ['zantovel', 'least']) {
     const tab = await browser.newPage();
     await tab.goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
@@ -33,7 +35,9 @@ for (let run = 0; run < runs; ++run) {
       const entry = performance.getEntriesByName('first-contentful-paint')[0];
       return entry && entry.startTime;
     });
-    times[name].push(await paint.jsonValue());
+    if (run >= 0) {
+      times[name].push(await paint.jsonValue());
+    }
     await tab.close();
   }
 }

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     panel.style.fontSize = fontPixels + 'px';
     // A screen narrower than the window shows all of it, smaller, its layout unchanged.
     var fit = function () {
-      var scale = Math.min(1, document.documentElement.clientWidth / width);
+      var scale = Math.min(1, window.innerWidth / width); // read without a layout
       panel.style.zoom = scale < 1 ? String(scale) : '';
     };
     window.addEventListener('resize', fit);
