@@ -248,6 +248,17 @@ describe('the window as it opens', () => {
     assert.ok(await window.page.$eval('#Text1-0', (box) => box.scrollHeight > box.clientHeight));
   });
 
+  test('every control takes the window font: Times New Roman, 12 points, weight 400', async () => {
+    for (const id of rows.everyControl) {
+      const font = await window.page.$eval(selector(id), (element) => {
+        const style = getComputedStyle(element);
+        return [style.fontFamily.split(',')[0].replaceAll('"', ''), style.fontSize,
+                style.fontWeight, style.fontStyle];
+      });
+      assert.deepEqual(font, ['Times New Roman', '16px', '400', 'normal'], id);
+    }
+  });
+
   test('the aphorism box is made, hidden and never focusable', async () => {
     assert.equal(await window.page.$eval('#Text1-1', (box) => box.hidden && box.tabIndex < 0),
                  true);
