@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, the two zip files of the Windows program and the web page's zip
-# file, and checks what they hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
+# Builds the Debian package, the Windows program's two zip files and two Windows Installer
+# packages, and the web page's zip file, and checks what they hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
 # Debian 12 system and starts the program there; that part needs root and reaches the package
 # archive.
 set -euo pipefail
@@ -97,6 +97,12 @@ windows_zip() {
     fi
     echo "  Zantovel.exe ($name): $((size / 1024)) KiB, imports $(tr '\n' ' ' <<<"$imports")"
     rm -rf "$unpacked"
+
+    # The Windows Installer package of the same program file, for deployment.
+    local msi="$build_windows/zantovel-1.00-windows-$name.msi"
+    bash "$top/scripts/make-msi.sh" "$name" "$build_windows/Zantovel.exe" "$msi" 2>/dev/null
+    [[ -s "$msi" ]] || { echo "no $msi"; return 1; }
+    echo "package: $msi"
     return "$failed"
 }
 windows_zip i686 x86 i686-w64-mingw32

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the program's Windows Installer package silently in a scratch Wine prefix, as an
+# administrator deploys it, and checks the program file, the shortcut and the entry among the
+# installed programs; starts the installed program; replaces the package with a later version,
+# refuses the earlier one over it, and removes it, leaving nothing of its own behind.
+#   resources/windows/msi_test.sh x86|x64 ZANTOVEL_EXE WORK_FOLDER
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+arch=$1 program=$2 work=$3
+
+rm -rf "$work"
+mkdir -p "$work"
+bash "$top/scripts/make-msi.sh" "$arch" "$program" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
+bash "$top/scripts/make-msi.sh" "$arch" "$program" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
+export WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+    wineserver --kill 2>/dev/null || true
+    rm -rf "$work/prefix"
+}
+trap cleanup EXIT
+wineboot --init >/dev/null 2>&1
+
+failed=0
+fail() {
+    echo "FAILED: $*"
+    failed=1
+}
+msi() { # ACTION PACKAGE: msiexec silently; prints its exit status
+    local status=0
+    wine msiexec "$1" "Z:${2//\//\\}" /qn >/dev/null 2>&1 || status=$?
+    echo "$status"
+}
+# A 64-bit package writes the registry's 64-bit view; a 32-bit one, on 64-bit Windows, its
+# 32-bit view.
+uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+if [[ $arch == x64 ]]; then
+    folder="$WINEPREFIX/drive_c/Program Files/Zantovel"
+    windows_folder='C:\Program Files\Zantovel'
+    view=/reg:64
+else
+    folder="$WINEPREFIX/drive_c/Program Files (x86)/Zantovel"
+    windows_folder='C:\Program Files (x86)\Zantovel'
+    view=/reg:32
+fi
+# The entries of the installed programs that name Zantovel, a line each: the values that count.
+entries() {
+    wine reg query "$uninstall" /s "$view" 2>/dev/null | tr -d '\r' |
+        awk '/^HKEY/ { key = $0 } /DisplayName +REG_SZ +Zantovel$/ { print key }'
+}
+entry_value() { # NAME: of the one entry
+    wine reg query "$(entries | head -n 1)" /v "$1" "$view" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+shortcuts() {
+    find "$WINEPREFIX/drive_c" -iname 'Zantovel.lnk' 2>/dev/null
+}
+
+echo "installing zantovel-1.0.0.msi ($arch)"
+[[ $(msi /i "$work/zantovel-1.0.0.msi") == 0 ]] || fail "the silent install did not succeed"
+[[ -f "$folder/Zantovel.exe" ]] || fail "no $folder/Zantovel.exe"
+cmp -s "$program" "$folder/Zantovel.exe" || fail "the installed program is not the one packaged"
+[[ -f "$folder/LICENSE.txt" ]] || fail "no LICENSE.txt beside it"
+[[ $(shortcuts | wc -l) -eq 1 ]] || fail "not one Start-menu shortcut: $(shortcuts)"
+[[ $(entries | wc -l) -eq 1 ]] || fail "not one entry among the installed programs"
+[[ $(entry_value DisplayVersion) == 1.0.0 ]] || fail "the entry's version is $(entry_value DisplayVersion)"
+[[ $(entry_value Publisher) == "Zantovel developers" ]] || fail "the entry's publisher is $(entry_value Publisher)"
+echo "  $folder/Zantovel.exe, $(shortcuts | sed "s|$WINEPREFIX/||"), $(entries | sed 's/.*\\//')"
+
+# The installed program starts and shows its window.
+wine "$windows_folder\\Zantovel.exe" >/dev/null 2>&1 &
+shown=false
+for _ in $(seq 100); do
+    if xwininfo -root -tree 2>/dev/null | grep -q '"www.example.com Zantovel"'; then
+        shown=true
+        break
+    fi
+    sleep 0.2
+done
+$shown || fail "the installed program showed no window"
+wineserver --kill 2>/dev/null || true
+wineserver --wait 2>/dev/null || true
+
+echo "upgrading to zantovel-1.0.1.msi"
+[[ $(msi /i "$work/zantovel-1.0.1.msi") == 0 ]] || fail "the later version did not install"
+[[ $(entries | wc -l) -eq 1 ]] || fail "the later version left $(entries | wc -l) entries"
+[[ $(entry_value DisplayVersion) == 1.0.1 ]] || fail "after the upgrade the version is $(entry_value DisplayVersion)"
+[[ $(shortcuts | wc -l) -eq 1 ]] || fail "after the upgrade, not one shortcut"
+[[ $(msi /i "$work/zantovel-1.0.0.msi") != 0 ]] || fail "the earlier version installed over the later"
+[[ $(entry_value DisplayVersion) == 1.0.1 ]] || fail "the earlier version replaced the later"
+
+echo "removing it"
+[[ $(msi /x "$work/zantovel-1.0.1.msi") == 0 ]] || fail "the silent removal did not succeed"
+[[ ! -e "$folder" ]] || fail "$folder is left: $(ls -A "$folder")"
+[[ -z $(shortcuts) ]] || fail "a shortcut is left: $(shortcuts)"
+[[ -z $(entries) ]] || fail "an entry is left among the installed programs"
+if wine reg query 'HKLM\Software\Zantovel' /reg:32 >/dev/null 2>&1 ||
+    wine reg query 'HKLM\Software\Zantovel' /reg:64 >/dev/null 2>&1; then
+    fail "the registry key of the shortcut is left"
+fi
+[[ $failed -eq 0 ]] && echo "installed, started, upgraded and removed: as it should be"
+exit "$failed"
