@@ -53,7 +53,6 @@ public:
     TestForm(const TestForm&) = delete;
     TestForm& operator=(const TestForm&) = delete;
 
-    [[nodiscard]] const runtime::FormDescription& description() const { return form_; }
     // A program whose start-up window this is, named "Tester".
     [[nodiscard]] const runtime::ProjectDescription& project() const { return project_; }
 

@@ -76,11 +76,17 @@ void Form::connectButtons()
     }
 }
 
-QWidget* Form::widget(const ControlId& id) const noexcept
+const Form::Control* Form::find(const ControlId& id) const noexcept
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&id](const Control& control) { return control.id == id; });
-    return found == controls_.end() ? nullptr : found->widget;
+    return found == controls_.end() ? nullptr : &*found;
+}
+
+QWidget* Form::widget(const ControlId& id) const noexcept
+{
+    const Control* const control = find(id);
+    return control == nullptr ? nullptr : control->widget;
 }
 
 const Form::Control* Form::find(const QWidget& widget) const noexcept
@@ -93,12 +99,11 @@ const Form::Control* Form::find(const QWidget& widget) const noexcept
 
 TextBox& Form::textBox(const ControlId& id)
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&id](const Control& control) { return control.id == id; });
-    if (found == controls_.end() || found->textBox == nullptr) {
+    const Control* const control = find(id);
+    if (control == nullptr || control->textBox == nullptr) {
         throw std::logic_error("no single-line box was made for the control");
     }
-    return *found->textBox;
+    return *control->textBox;
 }
 
 bool Form::canTakeFocus(const ControlId& id) const

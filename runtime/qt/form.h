@@ -36,8 +36,9 @@ private:
         std::unique_ptr<TextBox> textBox; // for single-line boxes
     };
 
-    [[nodiscard]] QWidget* widget(const ControlId& id) const noexcept;
+    [[nodiscard]] const Control* find(const ControlId& id) const noexcept;
     [[nodiscard]] const Control* find(const QWidget& widget) const noexcept;
+    [[nodiscard]] QWidget* widget(const ControlId& id) const noexcept;
     [[nodiscard]] std::vector<Control>
     createControls(std::span<const ControlDescription> descriptions);
     void connectButtons();

@@ -203,11 +203,17 @@ void Form::nameControlsForScreenReaders()
     }
 }
 
-HWND Form::control(const ControlId& id) const noexcept
+const Form::Control* Form::find(const ControlId& id) const noexcept
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&id](const Control& c) { return c.description->id == id; });
-    return found == controls_.end() ? nullptr : found->window;
+    return found == controls_.end() ? nullptr : &*found;
+}
+
+HWND Form::control(const ControlId& id) const noexcept
+{
+    const Control* const found = find(id);
+    return found == nullptr ? nullptr : found->window;
 }
 
 const Form::Control* Form::find(HWND window) const noexcept
@@ -219,9 +225,8 @@ const Form::Control* Form::find(HWND window) const noexcept
 
 TextBox& Form::textBox(const ControlId& id)
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&id](const Control& c) { return c.description->id == id; });
-    if (found == controls_.end() || found->textBox == nullptr) {
+    const Control* const found = find(id);
+    if (found == nullptr || found->textBox == nullptr) {
         throw std::logic_error("no single-line box was made for the control");
     }
     return *found->textBox;

@@ -3,6 +3,7 @@
 #include "runtime/form_description.h"
 #include "runtime/form_rules.h"
 #include "runtime/keys.h"
+#include "runtime/qt/qt_text.h"
 
 #include <QApplication>
 #include <QColor>
@@ -17,10 +18,7 @@
 // The shared rows in Qt's terms.
 namespace zantovel::testing::qt {
 
-inline QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using runtime::qt::toQString;
 
 // A text as a Qt text box holds it: lines end in LF alone.
 inline QString shownText(std::string_view stored)
