@@ -15,6 +15,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -526,20 +527,106 @@ INSTANTIATE_TEST_SUITE_P(Rows, Buttons, testing::ValuesIn(rows::buttons),
                              return std::string(info.param.name) + std::to_string(info.param.index);
                          });
 
-TEST_F(ZantovelWindow, ShowsTheProgramIconBigAndSmall)
+// An icon's pixels as the screen would show them: 0 where its mask lets the screen through.
+std::vector<COLORREF> iconPixels(HICON icon, int& size)
 {
-    for (const auto& [kind, size] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-        const auto icon =
-            reinterpret_cast<HICON>(SendMessageW(form_->window(), WM_GETICON, kind, 0));
-        ASSERT_NE(icon, nullptr);
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(icon, &info));
-        BITMAP bitmap{};
-        GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof(bitmap),
-                   &bitmap);
-        EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(size));
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info)) {
+        return {};
+    }
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+    size = bitmap.bmWidth;
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = size;
+    format.bmiHeader.biHeight = -size;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<COLORREF> colours(static_cast<std::size_t>(size) * size);
+    std::vector<COLORREF> mask(colours.size());
+    HDC const screen = GetDC(nullptr);
+    GetDIBits(screen, info.hbmColor, 0, size, colours.data(), &format, DIB_RGB_COLORS);
+    GetDIBits(screen, info.hbmMask, 0, size, mask.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        colours[i] = (mask[i] & 0xFFFFFF) != 0 ? 0 : colours[i] & 0xFFFFFF;
+    }
+    return colours;
+}
+
+struct IconRow {
+    int dotsPerInch;
+    int bigSize;
+    int smallSize;
+};
+
+// Windows' own sizes for the caption's and the taskbar's icons at each density.
+const IconRow iconRows[] = {{96, 32, 16}, {120, 40, 20}, {144, 48, 24}, {192, 64, 32}};
+
+class Icons : public ZantovelWindow, public testing::WithParamInterface<IconRow> {
+protected:
+    void moveToDensity(int dotsPerInch)
+    {
+        RECT suggested{};
+        GetWindowRect(form_->window(), &suggested);
+        SendMessageW(form_->window(), WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
+                     reinterpret_cast<LPARAM>(&suggested));
+    }
+    [[nodiscard]] HICON icon(WPARAM kind) const
+    {
+        return reinterpret_cast<HICON>(SendMessageW(form_->window(), WM_GETICON, kind, 0));
+    }
+};
+
+TEST_P(Icons, AreAtTheSizeOfTheDensity)
+{
+    const IconRow& row = GetParam();
+    moveToDensity(row.dotsPerInch);
+    for (const auto& [kind, expected] :
+         {std::pair{ICON_BIG, row.bigSize}, {ICON_SMALL, row.smallSize}}) {
+        int size = 0;
+        const std::vector<COLORREF> pixels = iconPixels(icon(kind), size);
+        EXPECT_EQ(size, expected) << (kind == ICON_BIG ? "big" : "small");
+        EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](COLORREF c) { return c != 0; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, Icons, testing::ValuesIn(iconRows),
+                         [](const testing::TestParamInfo<IconRow>& info) {
+                             return std::to_string(info.param.dotsPerInch) + "dpi";
+                         });
+
+TEST_F(Icons, AreAtTheScreensDensityFromTheStart)
+{
+    const auto row = std::find_if(std::begin(iconRows), std::end(iconRows),
+                                  [](const IconRow& r) { return r.dotsPerInch == screenDpi(); });
+    ASSERT_NE(row, std::end(iconRows));
+    int size = 0;
+    iconPixels(icon(ICON_BIG), size);
+    EXPECT_EQ(size, row->bigSize);
+    iconPixels(icon(ICON_SMALL), size);
+    EXPECT_EQ(size, row->smallSize);
+}
+
+// At 192 dpi the big icon is the 32 x 32 picture with each pixel two by two, not a blur of
+// the 256 x 256 one: the program file carries it at that size.
+TEST_F(Icons, AreSharpAtTwiceTheDensity)
+{
+    moveToDensity(96);
+    int size = 0;
+    const std::vector<COLORREF> picture = iconPixels(icon(ICON_BIG), size);
+    ASSERT_EQ(size, 32);
+    moveToDensity(192);
+    const std::vector<COLORREF> twice = iconPixels(icon(ICON_BIG), size);
+    ASSERT_EQ(size, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_EQ(twice[y * 64 + x], picture[(y / 2) * 32 + x / 2]) << x << "," << y;
+        }
     }
 }
 

@@ -1,23 +1,79 @@
+#include "runtime/qt/icon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QList>
 #include <QSet>
+#include <QSize>
 #include <QTest>
 
-// The icon is drawn once, as XPM text; the PNG for desktops and the ICO for the Windows
-// program file are made from it and must show the same picture.
+#include <algorithm>
+
+// The icon is drawn by hand at the small sizes, as XPM text; every other size is the 32 x 32
+// drawing with each pixel made a square. The files made from the drawings are read back here
+// with Qt's own readers, which share nothing with the script that writes them.
 class IconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictureIsSmallAndFewColoured();
-    void derivedFilesMatchTheDrawing_data();
-    void derivedFilesMatchTheDrawing();
+    void drawingsAreSmallAndFewColoured_data();
+    void drawingsAreSmallAndFewColoured();
+    void imagesAreThePictureAtTheirSize_data();
+    void imagesAreThePictureAtTheirSize();
+    void programFileIconHoldsEverySizeItsWindowsWay();
+    void homeScreenIconIsThePictureOnWhite();
+    void windowIconCarriesEveryDesktopSize();
 };
 
 namespace {
 
-QImage drawing()
+QList<int> sizes(const char* list)
 {
-    return QImage(":/icons/zantovel.xpm").convertToFormat(QImage::Format_ARGB32);
+    QList<int> result;
+    for (const QString& size : QString::fromLatin1(list).split(u' ', Qt::SkipEmptyParts)) {
+        result.append(size.toInt());
+    }
+    return result;
+}
+
+const QList<int> desktopSizes = sizes(ZANTOVEL_DESKTOP_ICON_SIZES);
+const QList<int> programFileSizes = sizes(ZANTOVEL_PROGRAM_ICON_SIZES);
+const QList<int> pageSizes = sizes(ZANTOVEL_PAGE_ICON_SIZES);
+constexpr int homeScreenSize = ZANTOVEL_HOME_SCREEN_ICON_SIZE;
+
+QString drawingFile(int size)
+{
+    return QStringLiteral(ZANTOVEL_DRAWINGS_DIR "/zantovel-%1.xpm").arg(size);
+}
+
+QString madeFile(const QString& name)
+{
+    return QStringLiteral(ZANTOVEL_ICON_DIR "/") + name;
+}
+
+QImage argb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// What a size must show: its own drawing, or the 32 x 32 one with each pixel a square.
+QImage expectedPicture(int size)
+{
+    if (QFile::exists(drawingFile(size))) {
+        return argb(QImage(drawingFile(size)));
+    }
+    const QImage base = argb(QImage(drawingFile(32)));
+    const int factor = size / 32;
+    QImage picture(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            picture.setPixel(x, y, base.pixel(x / factor, y / factor));
+        }
+    }
+    return picture;
 }
 
 // Transparent pixels may keep any colour; what shows is what counts.
@@ -26,18 +82,68 @@ QRgb shown(QRgb pixel)
     return qAlpha(pixel) == 0 ? 0 : pixel;
 }
 
+// The first pixel where two pictures differ, or an empty text.
+QString firstDifference(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size()) {
+        return QStringLiteral("%1 x %2, not %3 x %4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    }
+    const QImage a = argb(actual);
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (shown(a.pixel(x, y)) != shown(expected.pixel(x, y))) {
+                return QStringLiteral("pixel %1,%2 is #%3, not #%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y), 8, 16, QChar(u'0'))
+                    .arg(expected.pixel(x, y), 8, 16, QChar(u'0'));
+            }
+        }
+    }
+    return {};
+}
+
+quint16 littleEndian16(const QByteArray& bytes, qsizetype at)
+{
+    return static_cast<quint16>(static_cast<quint8>(bytes.at(at)) |
+                                (static_cast<quint8>(bytes.at(at + 1)) << 8));
+}
+
+quint32 littleEndian32(const QByteArray& bytes, qsizetype at)
+{
+    return littleEndian16(bytes, at) | (static_cast<quint32>(littleEndian16(bytes, at + 2)) << 16);
+}
+
 } // namespace
 
-void IconTest::pictureIsSmallAndFewColoured()
+void IconTest::drawingsAreSmallAndFewColoured_data()
 {
-    const QImage image = drawing();
-    QCOMPARE(image.size(), QSize(32, 32));
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48}) {
+        QTest::addRow("%d", size) << size;
+    }
+}
+
+void IconTest::drawingsAreSmallAndFewColoured()
+{
+    QFETCH(int, size);
+    QImageReader reader(drawingFile(size));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.size(), QSize(size, size));
+    const QImage pixels = argb(image);
     QSet<QRgb> colours;
     bool anyTransparent = false;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            colours.insert(shown(image.pixel(x, y)));
-            anyTransparent = anyTransparent || qAlpha(image.pixel(x, y)) == 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            colours.insert(shown(pixels.pixel(x, y)));
+            anyTransparent = anyTransparent || qAlpha(pixels.pixel(x, y)) == 0;
+            QVERIFY2(qAlpha(pixels.pixel(x, y)) == 0 || qAlpha(pixels.pixel(x, y)) == 255,
+                     "a partly transparent pixel blurs the edge");
         }
     }
     QVERIFY(colours.size() <= 256);
@@ -45,28 +151,108 @@ void IconTest::pictureIsSmallAndFewColoured()
     QVERIFY(anyTransparent);
 }
 
-void IconTest::derivedFilesMatchTheDrawing_data()
+void IconTest::imagesAreThePictureAtTheirSize_data()
 {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("desktop icon") << "zantovel.png";
-    QTest::newRow("program file icon") << "zantovel.ico";
-}
-
-void IconTest::derivedFilesMatchTheDrawing()
-{
-    QFETCH(QString, file);
-
-    const QImage expected = drawing();
-    const QImage actual = QImage(QStringLiteral(ZANTOVEL_RESOURCES_DIR "/") + file)
-                              .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(actual.size(), expected.size());
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            QVERIFY2(shown(actual.pixel(x, y)) == shown(expected.pixel(x, y)),
-                     qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
-        }
+    QTest::addColumn<int>("size");
+    QList<int> all = desktopSizes + pageSizes;
+    std::sort(all.begin(), all.end());
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    for (int size : all) {
+        QTest::addRow("%d", size) << size;
     }
 }
 
-QTEST_GUILESS_MAIN(IconTest)
+// The PNGs of the desktops and the page: 8-bit indexed, as the 32 x 32 one must be.
+void IconTest::imagesAreThePictureAtTheirSize()
+{
+    QFETCH(int, size);
+    const QImage image(madeFile(QStringLiteral("zantovel-%1.png").arg(size)));
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.format(), QImage::Format_Indexed8);
+    QVERIFY(image.colorCount() <= 256);
+    const QString difference = firstDifference(image, expectedPicture(size));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The program file's icon: every size in its directory, the small ones as 8-bit pictures
+// with their masks, the 256 x 256 one as a PNG; each the picture at its size.
+void IconTest::programFileIconHoldsEverySizeItsWindowsWay()
+{
+    QFile file(madeFile(QStringLiteral("zantovel.ico")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 6);
+    QCOMPARE(littleEndian16(bytes, 2), 1); // an icon, not a cursor
+    const int count = littleEndian16(bytes, 4);
+    QCOMPARE(count, programFileSizes.size());
+
+    QImageReader reader(file.fileName());
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        const int size = programFileSizes.at(i);
+        const int side = static_cast<quint8>(bytes.at(entry));
+        QCOMPARE(side == 0 ? 256 : side, size);
+        const quint16 bits = littleEndian16(bytes, entry + 6);
+        const QByteArray image =
+            bytes.mid(littleEndian32(bytes, entry + 12), littleEndian32(bytes, entry + 8));
+        if (size >= 256) {
+            QVERIFY2(image.startsWith("\x89PNG\r\n\x1a\n"), "the 256 x 256 picture is no PNG");
+        } else {
+            QCOMPARE(bits, 8);
+            QCOMPARE(littleEndian16(image, 14), 8); // the picture's own header agrees
+        }
+
+        QVERIFY(reader.jumpToImage(i));
+        const QImage picture = reader.read();
+        QVERIFY2(!picture.isNull(), qPrintable(reader.errorString()));
+        const QString difference = firstDifference(picture, expectedPicture(size));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(size).arg(difference)));
+    }
+}
+
+// A phone's home screen shows no transparency: the whole picture on white, sharp, with a margin.
+void IconTest::homeScreenIconIsThePictureOnWhite()
+{
+    const QImage image(madeFile(QStringLiteral("zantovel-home-%1.png").arg(homeScreenSize)));
+    QCOMPARE(image.size(), QSize(homeScreenSize, homeScreenSize));
+    QCOMPARE(image.format(), QImage::Format_Indexed8);
+    const int factor = homeScreenSize * 15 / 16 / 32;
+    const int margin = (homeScreenSize - 32 * factor) / 2;
+    QVERIFY(margin > 0);
+    QImage expected(homeScreenSize, homeScreenSize, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    const QImage base = expectedPicture(32);
+    for (int y = 0; y < 32 * factor; ++y) {
+        for (int x = 0; x < 32 * factor; ++x) {
+            if (const QRgb pixel = base.pixel(x / factor, y / factor); qAlpha(pixel) != 0) {
+                expected.setPixel(margin + x, margin + y, pixel);
+            }
+        }
+    }
+    const QString difference = firstDifference(image, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The window's own icon set: every desktop size, so that a window manager picks a sharp one.
+void IconTest::windowIconCarriesEveryDesktopSize()
+{
+    const QIcon icon = zantovel::runtime::qt::windowIcon("zantovel");
+    QList<int> carried;
+    for (const QSize& size : icon.availableSizes()) {
+        QCOMPARE(size.width(), size.height());
+        carried.append(size.width());
+    }
+    std::sort(carried.begin(), carried.end());
+    QCOMPARE(carried, desktopSizes);
+    for (int size : desktopSizes) {
+        const QString difference =
+            firstDifference(icon.pixmap(QSize(size, size)).toImage(), expectedPicture(size));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("%1: %2").arg(size).arg(difference)));
+    }
+    QVERIFY(zantovel::runtime::qt::windowIcon("no such picture").isNull());
+}
+
+QTEST_MAIN(IconTest)
 #include "icon_test.moc"

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Compiles the program file's resource script with the MinGW resource compiler, reads the
 # compiled resources back, and checks that the version information and the icon are there.
+#   version_resource_test.sh WINDRES SCRIPT FILE_VERSION VERSION_TEXT ICON_FOLDER ICON_SIZES
 set -euo pipefail
-windres=$1 script=$2 file_version=$3 version_text=$4
+windres=$1 script=$2 file_version=$3 version_text=$4 icons=$5 icon_sizes=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$windres" --preprocessor=cpp -I "$(dirname "$script")" "$script" -O res -o "$work/compiled.res"
+"$windres" --preprocessor=cpp -I "$(dirname "$script")" -I "$icons" "$script" -O res -o "$work/compiled.res"
 "$windres" -J res -i "$work/compiled.res" -O rc >"$work/decompiled.rc"
 
 failed=0
@@ -35,7 +36,16 @@ expect '^1 24 /\* RT_MANIFEST \*/'
 expect 'name=""Microsoft.Windows.Common-Controls"" version=""6\.0\.0\.0""'
 expect '>PerMonitorV2,PerMonitor</dpiAwareness>'
 expect '>true/pm</dpiAware>'
-# One 32 x 32 picture: width and height 0x20 ("\040"), in no more than 256 colours.
-expect '"\\040\\040\\0[0-9]{2}\\000", 1, (4|8), '
+# Each picture at its size, in the group's order: width and height in octal, 256 colours
+# each; the 256 x 256 one, whose size is written 0, a PNG of 32 bits a pixel.
+pictures=$(grep -A 20 'RT_GROUP_ICON' "$work/decompiled.rc" | sed -n 's/^ *"\\\([0-7]*\)\\\([0-7]*\)\\000\\000", 1, \([0-9]*\),.*/\1 \2 \3/p')
+expected=$(for size in $icon_sizes; do
+    if ((size >= 256)); then echo "000 000 32"; else printf '%03o %03o 8\n' "$size" "$size"; fi
+done)
+if [[ "$pictures" != "$expected" ]]; then
+    echo "the icon's pictures (width, height in octal, bits) are not the expected ones:"
+    diff <(echo "$expected") <(echo "$pictures") || true
+    failed=1
+fi
 [[ $failed -eq 0 ]] && echo "version information, icon and manifest: all there"
 exit "$failed"

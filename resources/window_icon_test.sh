@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts the program on a virtual X display and checks that its window carries the 32 x 32
-# icon in _NET_WM_ICON, which is where X11 desktops read it from, in the drawing's colours.
+# Starts the program on a virtual X display and checks that its window carries the icon at
+# every size in _NET_WM_ICON, which is where X11 desktops read it from, each sharp, in the 32 x 32
+# drawing's colours.
+#   window_icon_test.sh PROGRAM DRAWING_32 "SIZES"
 set -euo pipefail
-program=$1 drawing=$2
+program=$1 drawing=$2 sizes=$3
 
 work=$(mktemp -d)
 pids=()
@@ -35,23 +37,37 @@ if [[ -z "$window" ]]; then
     exit 1
 fi
 
-# xprop gives: _NET_WM_ICON = width, height, then width × height pixels as ARGB numbers.
-xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' \
+# xprop gives: _NET_WM_ICON = width, height, width × height pixels as ARGB numbers, then the
+# next picture's width, and so on.
+# xprop reads only the start of a property this long unless told more.
+xprop -len 16777216 -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' \
     >"$work/icon"
-read -r width height < <(head -n 2 "$work/icon" | xargs)
-count=$(($(wc -l <"$work/icon") - 2))
-if [[ "$width" != 32 || "$height" != 32 || "$count" != 1024 ]]; then
-    echo "expected one 32 x 32 icon, found width $width, height $height, $count pixels"
-    exit 1
-fi
-
-# The opaque colours that the window shows are those that the drawing lists.
-tail -n +3 "$work/icon" | awk '$1 >= 4278190080' | sort -un >"$work/shown"
-sed -n 's/^"[^"] c #\([0-9A-Fa-f]\{6\}\)".*/\1/p' "$drawing" |
-    while read -r rgb; do echo $((0xFF$rgb)); done | sort -un >"$work/drawn"
-if ! diff -q "$work/drawn" "$work/shown" >/dev/null; then
-    echo "the window's icon shows other colours than the drawing"
-    diff "$work/drawn" "$work/shown" || true
-    exit 1
-fi
-echo "window icon: 32 x 32, in the drawing's $(wc -l <"$work/drawn") colours"
+python3 - "$work/icon" "$drawing" "$sizes" <<'CHECK'
+import re, sys
+numbers = [int(line) for line in open(sys.argv[1]) if line.strip()]
+drawing = open(sys.argv[2]).read()
+palette = {0xFF000000 | int(rgb, 16) for rgb in re.findall(r'^"[^"] c #([0-9A-Fa-f]{6})"', drawing, re.M)}
+expected = sorted(int(size) for size in sys.argv[3].split())
+pictures = {}
+while numbers:
+    width, height = numbers[0], numbers[1]
+    pictures[(width, height)] = numbers[2:2 + width * height]
+    numbers = numbers[2 + width * height:]
+failed = False
+if sorted(pictures) != [(size, size) for size in expected]:
+    print("the window carries", sorted(pictures), "not", expected)
+    failed = True
+for (width, height), pixels in sorted(pictures.items()):
+    shown = {pixel for pixel in pixels if pixel >> 24 == 0xFF}
+    # A smoothed picture has pixels in between: partly transparent, or of mixed colours.
+    if any(0 < pixel >> 24 < 0xFF for pixel in pixels) or not shown <= palette:
+        print(f"the {width} x {height} picture is not sharp: colours beyond the drawing's")
+        failed = True
+if pictures.get((32, 32)) and {p for p in pictures[(32, 32)] if p >> 24 == 0xFF} != palette:
+    print("the 32 x 32 picture does not show the drawing's colours")
+    failed = True
+if failed:
+    sys.exit(1)
+print("window icon:", ", ".join(f"{w} x {h}" for w, h in sorted(pictures)),
+      f"each in the drawing's {len(palette)} colours")
+CHECK

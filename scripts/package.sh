@@ -23,12 +23,16 @@ echo "package: $package"
 
 failed=0
 contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
-for path in ./usr/bin/zantovel \
+icons=()
+for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
+    icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
+done
+[[ ${#icons[@]} -gt 0 ]] || { echo "the icon sizes were not found in cmake/ZantovelIcons.cmake"; exit 1; }
+for path in ./usr/bin/zantovel "${icons[@]}" \
     ./usr/share/applications/com.example.Zantovel.desktop \
     ./usr/share/doc/zantovel/changelog.gz \
     ./usr/share/doc/zantovel/copyright \
     ./usr/share/man/man1/zantovel.1.gz \
-    ./usr/share/icons/hicolor/32x32/apps/com.example.Zantovel.png \
     ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
     if ! grep -qxF "$path" <<<"$contents"; then
         echo "the package lacks $path"
@@ -100,7 +104,8 @@ windows_zip() {
 
     # The Windows Installer package of the same program file, for deployment.
     local msi="$build_windows/zantovel-1.00-windows-$name.msi"
-    bash "$top/scripts/make-msi.sh" "$name" "$build_windows/Zantovel.exe" "$msi" 2>/dev/null
+    bash "$top/scripts/make-msi.sh" "$name" "$build_windows/Zantovel.exe" \
+        "$build_windows/generated/icons/zantovel.ico" "$msi" 2>/dev/null
     [[ -s "$msi" ]] || { echo "no $msi"; return 1; }
     echo "package: $msi"
     return "$failed"

@@ -3,15 +3,15 @@
 # administrator deploys it, and checks the program file, the shortcut and the entry among the
 # installed programs; starts the installed program; replaces the package with a later version,
 # refuses the earlier one over it, and removes it, leaving nothing of its own behind.
-#   resources/windows/msi_test.sh x86|x64 ZANTOVEL_EXE WORK_FOLDER
+#   resources/windows/msi_test.sh x86|x64 ZANTOVEL_EXE ICON WORK_FOLDER
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-arch=$1 program=$2 work=$3
+arch=$1 program=$2 icon=$3 work=$4
 
 rm -rf "$work"
 mkdir -p "$work"
-bash "$top/scripts/make-msi.sh" "$arch" "$program" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
-bash "$top/scripts/make-msi.sh" "$arch" "$program" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
+bash "$top/scripts/make-msi.sh" "$arch" "$program" "$icon" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
+bash "$top/scripts/make-msi.sh" "$arch" "$program" "$icon" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="

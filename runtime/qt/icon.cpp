@@ -3,9 +3,11 @@
 #include "runtime/qt/qt_text.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 
 #include <vector>
 
@@ -38,15 +40,10 @@ std::vector<QByteArray> xpmStrings(const QByteArray& source)
     return strings;
 }
 
-} // namespace
-
-// The pictures are XPM drawings in the resources' icons folder. They are read by Qt's own XPM
-// reader straight from their strings: an image reader would first look through every
-// image-format plugin that is installed.
-QIcon windowIcon(std::string_view name)
+QImage xpmImage(const QString& path)
 {
-    QFile file(QStringLiteral(":/icons/") + toQString(name) + QStringLiteral(".xpm"));
-    if (name.empty() || !file.open(QIODevice::ReadOnly)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
     const std::vector<QByteArray> strings = xpmStrings(file.readAll());
@@ -55,7 +52,29 @@ QIcon windowIcon(std::string_view name)
     for (const QByteArray& string : strings) {
         lines.push_back(string.constData());
     }
-    return lines.empty() ? QIcon() : QIcon(QPixmap::fromImage(QImage(lines.data())));
+    return lines.empty() ? QImage() : QImage(lines.data());
+}
+
+} // namespace
+
+// The pictures are XPM files in the resources' icons folder, one a size, NAME-SIZE.xpm, each
+// drawn or scaled for its size. They are read by Qt's own XPM reader straight from their
+// strings: an image reader would first look through every image-format plugin installed.
+QIcon windowIcon(std::string_view name)
+{
+    QIcon icon;
+    if (name.empty()) {
+        return icon;
+    }
+    const QString folder = QStringLiteral(":/icons/");
+    const QStringList files =
+        QDir(folder).entryList({toQString(name) + QStringLiteral("-*.xpm")}, QDir::Files);
+    for (const QString& file : files) {
+        if (const QImage image = xpmImage(folder + file); !image.isNull()) {
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    return icon;
 }
 
 } // namespace zantovel::runtime::qt

@@ -1,11 +1,12 @@
-// Makes the one self-contained page: the template with the style, the icon as a data address,
+// Makes the one self-contained page: the template with the style, the icons as data addresses,
 // and the program's script (its WebAssembly inside), under a content security policy that
 // allows that script and that style alone, by their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE STYLE SCRIPT ICON NAME OUTPUT
+//   node make_page.mjs TEMPLATE STYLE SCRIPT NAME OUTPUT REL:PNG...
+// Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [template, style, script, icon, name, output] = process.argv.slice(2);
+const [template, style, script, name, output, ...icons] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 
@@ -26,9 +27,20 @@ const policy = [
   "base-uri 'none'",
   "form-action 'none'",
 ].join('; ');
-const iconAddress = `data:image/png;base64,${readFileSync(icon).toString('base64')}`;
+// A PNG's width and height stand in its first chunk, at bytes 16 and 20.
+const iconLink = (argument) => {
+  const [rel, file] = argument.split(/:(.*)/s);
+  const png = readFileSync(file);
+  if (!png.subarray(0, 8).equals(Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'))) {
+    throw new Error(`${file} is not a PNG`);
+  }
+  const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+  return `<link rel="${rel}" type="image/png" sizes="${size}" ` +
+         `href="data:image/png;base64,${png.toString('base64')}">`;
+};
 
-const fill = {'@POLICY@': policy, '@NAME@': name, '@ICON@': iconAddress, '@STYLE@': styleText,
+const fill = {'@POLICY@': policy, '@NAME@': name, '@ICONS@': icons.map(iconLink).join('\n'),
+              '@STYLE@': styleText,
               '@SCRIPT@': scriptText};
 // One pass, so that nothing filled in is read as a placeholder.
 const page = read(template).replace(/@[A-Z]+@/g, (placeholder) => {

@@ -30,6 +30,21 @@ int dotsPerInch(HWND window)
     return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
 }
 
+int systemMetricAt(int metric, int dotsPerInch)
+{
+    using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
+    static const auto getSystemMetricsForDpi =
+        user32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    if (getSystemMetricsForDpi != nullptr) {
+        return getSystemMetricsForDpi(metric, static_cast<UINT>(dotsPerInch));
+    }
+    HDC const screen = GetDC(nullptr);
+    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(GetSystemMetrics(metric), dotsPerInch,
+                  systemDpi > 0 ? systemDpi : USER_DEFAULT_SCREEN_DPI);
+}
+
 void resizeClientArea(HWND window, SIZE client)
 {
     RECT outer{};

@@ -121,15 +121,10 @@ Form::Form(const ProjectDescription& project)
     if (window_ == nullptr) {
         throw std::runtime_error("the window could not be made");
     }
-    if (!description_.window.icon.empty()) {
-        bigIcon_ = programIcon(instance_, true);
-        smallIcon_ = programIcon(instance_, false);
-        SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-        SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-    }
     // Made at their places, in their font, for the window's density: laid out once.
     const Layout layout = layoutAt(description_, win32::dotsPerInch(window_));
     dotsPerInch_ = layout.dotsPerInch;
+    showIcons();
     font_ = createFont(description_.window.font, characterSet_, layout.fontPixels);
     sizeClientArea(layout.client);
     createControls(layout);
@@ -189,6 +184,22 @@ void Form::applyLayout(const Layout& layout)
     }
     font_ = std::move(font);
     sizeClientArea(layout.client);
+    showIcons();
+}
+
+// The icons at the window's density, so that the caption and the taskbar show pictures drawn
+// for their size; the old ones go once the window has let them go.
+void Form::showIcons()
+{
+    if (description_.window.icon.empty()) {
+        return;
+    }
+    Icon bigAtDensity = programIcon(instance_, true, dotsPerInch_);
+    Icon smallAtDensity = programIcon(instance_, false, dotsPerInch_);
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigAtDensity.get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallAtDensity.get()));
+    bigIcon_ = std::move(bigAtDensity);
+    smallIcon_ = std::move(smallAtDensity);
 }
 
 // Labels are named by their text, which Windows reads itself.

@@ -55,6 +55,7 @@ private:
     void createControls(const Layout& layout);
     void sizeClientArea(PixelSize client);
     void nameControlsForScreenReaders();
+    void showIcons();
     [[nodiscard]] const Control* find(const ControlId& id) const noexcept;
     [[nodiscard]] const Control* find(HWND window) const noexcept;
     LRESULT colourOfStatic(HDC dc, HWND control) const;

@@ -1,5 +1,7 @@
 #include "runtime/win32/icon.h"
 
+#include "runtime/win32/dpi.h"
+
 namespace zantovel::runtime::win32 {
 
 namespace {
@@ -9,12 +11,14 @@ constexpr WORD programIconResource = 1;
 
 } // namespace
 
-Icon programIcon(HINSTANCE instance, bool big)
+Icon programIcon(HINSTANCE instance, bool big, int dotsPerInch)
 {
-    return Icon(
-        static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(programIconResource), IMAGE_ICON,
-                                      GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON),
-                                      GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON), 0)));
+    // The resource holds a picture at each size that Windows asks for at 96, 144 and 192
+    // dpi; LoadImage takes the one of the size asked for, and scales only at other densities.
+    return Icon(static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(programIconResource), IMAGE_ICON,
+                   systemMetricAt(big ? SM_CXICON : SM_CXSMICON, dotsPerInch),
+                   systemMetricAt(big ? SM_CYICON : SM_CYSMICON, dotsPerInch), 0)));
 }
 
 } // namespace zantovel::runtime::win32

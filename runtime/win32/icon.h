@@ -7,7 +7,8 @@
 namespace zantovel::runtime::win32 {
 
 // The window's icons are the program file's: the same picture, kept there once, as the icon
-// resource that Windows shows for the file. Big or small, at the size that Windows asks for.
-[[nodiscard]] Icon programIcon(HINSTANCE instance, bool big);
+// resource that Windows shows for the file. Big or small, at the size that Windows asks for
+// at the given density.
+[[nodiscard]] Icon programIcon(HINSTANCE instance, bool big, int dotsPerInch);
 
 } // namespace zantovel::runtime::win32

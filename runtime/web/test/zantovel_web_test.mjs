@@ -216,6 +216,19 @@ async function paintedAt(page, id, where) {
 
 const brightness = (colour) => colour[0] + colour[1] + colour[2];
 
+// An XPM drawing's pixels as 0xRRGGBB numbers, null where it is transparent.
+function xpmPixels(text) {
+  const strings = [...text.replace(/\/\*[\s\S]*?\*\//g, '').matchAll(/"([^"]*)"/g)]
+      .map((match) => match[1]);
+  const [width, height, count, perPixel] = strings[0].split(/\s+/).map(Number);
+  const colours = new Map(strings.slice(1, 1 + count).map((line) => {
+    const value = line.slice(perPixel).trim().split(/\s+/)[1];
+    return [line.slice(0, perPixel), value === 'None' ? null : parseInt(value.slice(1), 16)];
+  }));
+  return strings.slice(1 + count, 1 + count + height).flatMap((row) =>
+    Array.from({length: width}, (_, x) => colours.get(row.slice(x * perPixel, (x + 1) * perPixel))));
+}
+
 describe('the window as it opens', () => {
   let window;
   before(async () => {
@@ -237,9 +250,39 @@ describe('the window as it opens', () => {
     assert.match(await window.page.title(), new RegExp(rows.captionPattern));
   });
 
-  test('the page icon is the window icon, inside the page', async () => {
-    const icon = await window.page.$eval('link[rel=icon]', (link) => link.href);
-    assert.match(icon, /^data:image\/png;base64,/);
+  test("the page icons: a tab's at 16 and 32, a home screen's at 180 and 192, inside the page",
+       async () => {
+    const icons = await window.page.$$eval('link[rel$=icon]', (links) => Promise.all(
+        links.map(async (link) => {
+          const image = new Image();
+          image.src = link.href;
+          await image.decode();
+          const canvas = document.createElement('canvas');
+          [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+          return {rel: link.rel, sizes: link.sizes.value, href: link.href.slice(0, 22),
+                  natural: `${image.naturalWidth}x${image.naturalHeight}`,
+                  opaque: pixels.every((value, i) => i % 4 !== 3 || value === 255),
+                  pixels: Array.from(pixels)};
+        })));
+    assert.deepEqual(icons.map(({rel, sizes}) => `${rel} ${sizes}`),
+                     ['icon 16x16', 'icon 32x32', 'icon 192x192', 'apple-touch-icon 180x180']);
+    for (const icon of icons) {
+      assert.equal(icon.href, 'data:image/png;base64,', icon.sizes);
+      assert.equal(icon.natural, icon.sizes, 'the picture is the size its link says');
+    }
+    // A home screen shows no transparency.
+    assert.ok(icons.find((icon) => icon.rel === 'apple-touch-icon').opaque);
+    // The tab's 32 x 32 is the desktop's picture, pixel for pixel.
+    const drawing = xpmPixels(readFileSync(
+        new URL('../../../resources/icons/zantovel-32.xpm', import.meta.url), 'ascii'));
+    const shown = icons.find((icon) => icon.sizes === '32x32').pixels;
+    for (let i = 0; i < drawing.length; ++i) {
+      const [r, g, b, a] = shown.slice(4 * i, 4 * i + 4);
+      assert.equal(a === 0 ? null : (r << 16) | (g << 8) | b, drawing[i], `pixel ${i % 32},${Math.floor(i / 32)}`);
+    }
   });
 
   test('the focus starts in the statement, which shows its start', async () => {
