@@ -26,6 +26,8 @@ private slots:
     void programFileIconHoldsEverySizeItsWindowsWay();
     void homeScreenIconIsThePictureOnWhite();
     void windowIconCarriesEveryDesktopSize();
+    void windowIconBetweenSizesIsTheLargestThatFits_data();
+    void windowIconBetweenSizesIsTheLargestThatFits();
 };
 
 namespace {
@@ -252,6 +254,30 @@ void IconTest::windowIconCarriesEveryDesktopSize()
                  qPrintable(QStringLiteral("%1: %2").arg(size).arg(difference)));
     }
     QVERIFY(zantovel::runtime::qt::windowIcon("no such picture").isNull());
+}
+
+void IconTest::windowIconBetweenSizesIsTheLargestThatFits_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("given");
+    QTest::newRow("between 32 and 48") << 40 << 32;
+    QTest::newRow("above every size") << 300 << 256;
+    QTest::newRow("below every size, shrunk") << 10 << 10;
+}
+
+void IconTest::windowIconBetweenSizesIsTheLargestThatFits()
+{
+    QFETCH(int, asked);
+    QFETCH(int, given);
+    const QIcon icon = zantovel::runtime::qt::windowIcon("zantovel");
+    QCOMPARE(icon.pixmap(QSize(asked, asked)).size(), QSize(given, given));
+    QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+    if (given == asked) {
+        return;
+    }
+    const QString difference =
+        firstDifference(icon.pixmap(QSize(asked, asked)).toImage(), expectedPicture(given));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_MAIN(IconTest)

@@ -3,78 +3,218 @@
 #include "runtime/qt/qt_text.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QIconEngine>
 #include <QImage>
+#include <QList>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zantovel::runtime::qt {
 
 namespace {
 
-// The string literals of an XPM file, which is C source, in their order.
-std::vector<QByteArray> xpmStrings(const QByteArray& source)
+// The string literals of an XPM file, which is C source, in their order; comments skipped.
+std::vector<QByteArrayView> xpmStrings(QByteArrayView source)
 {
-    std::vector<QByteArray> strings;
-    for (qsizetype i = 0; i < source.size(); ++i) {
-        if (source.at(i) == '/' && i + 1 < source.size() && source.at(i + 1) == '*') {
+    std::vector<QByteArrayView> strings;
+    qsizetype i = 0;
+    while (i < source.size()) {
+        if (source.sliced(i).startsWith("/*")) {
             const qsizetype end = source.indexOf("*/", i + 2);
             if (end < 0) {
                 break;
             }
-            i = end + 1;
+            i = end + 2;
         } else if (source.at(i) == '"') {
-            QByteArray string;
-            for (++i; i < source.size() && source.at(i) != '"'; ++i) {
-                if (source.at(i) == '\\' && i + 1 < source.size()) {
-                    ++i;
-                }
-                string.append(source.at(i));
+            const qsizetype end = source.indexOf('"', i + 1);
+            if (end < 0) {
+                break;
             }
-            strings.push_back(string);
+            strings.push_back(source.sliced(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            ++i;
         }
     }
     return strings;
 }
 
-QImage xpmImage(const QString& path)
+// The words of a string, split at blanks.
+std::vector<QByteArrayView> words(QByteArrayView text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::vector<QByteArrayView> result;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text.at(i) == ' ' || text.at(i) == '\t') {
+            if (i > start) {
+                result.push_back(text.sliced(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+    return result;
+}
+
+std::optional<QRgb> xpmColour(QByteArrayView value)
+{
+    if (value.compare("None", Qt::CaseInsensitive) == 0) {
+        return qRgba(0, 0, 0, 0);
+    }
+    if (value.size() != 7 || !value.startsWith('#')) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint rgb = value.sliced(1).toUInt(&ok, 16);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return qRgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// The pictures are drawn, or scaled from a drawing, as XPM with one character a pixel and
+// colours as #RRGGBB or None. Read here with one table lookup a pixel: Qt's own XPM reader
+// takes ten times as long, which the big sizes would add to every start.
+QImage xpmImage(QByteArrayView source)
+{
+    const std::vector<QByteArrayView> strings = xpmStrings(source);
+    if (strings.empty()) {
         return {};
     }
-    const std::vector<QByteArray> strings = xpmStrings(file.readAll());
-    std::vector<const char*> lines;
-    lines.reserve(strings.size());
-    for (const QByteArray& string : strings) {
-        lines.push_back(string.constData());
+    const std::vector<QByteArrayView> header = words(strings.front());
+    if (header.size() < 4 || header[3] != "1") {
+        return {};
     }
-    return lines.empty() ? QImage() : QImage(lines.data());
+    const int width = header[0].toInt();
+    const int height = header[1].toInt();
+    const int colours = header[2].toInt();
+    if (width <= 0 || height <= 0 || colours <= 0 || colours > 256 ||
+        strings.size() < static_cast<std::size_t>(1 + colours + height)) {
+        return {};
+    }
+
+    std::array<int, 256> indexOf{};
+    indexOf.fill(-1);
+    QList<QRgb> table;
+    for (int c = 0; c < colours; ++c) {
+        const QByteArrayView line = strings[1 + c];
+        if (line.isEmpty()) {
+            return {};
+        }
+        const std::vector<QByteArrayView> spec = words(line.sliced(1));
+        const std::optional<QRgb> colour =
+            spec.size() >= 2 && spec[0] == "c" ? xpmColour(spec[1]) : std::nullopt;
+        if (!colour) {
+            return {};
+        }
+        indexOf[static_cast<uchar>(line.front())] = c;
+        table.append(*colour);
+    }
+
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable(table);
+    for (int y = 0; y < height; ++y) {
+        const QByteArrayView row = strings[1 + colours + y];
+        if (row.size() != width) {
+            return {};
+        }
+        uchar* const line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const int index = indexOf[static_cast<uchar>(row[x])];
+            if (index < 0) {
+                return {};
+            }
+            line[x] = static_cast<uchar>(index);
+        }
+    }
+    return image;
 }
+
+// Each size is read only when it is asked for: an X11 window manager takes every size at
+// once, the other platforms none, and the big ones are most of the work.
+class PictureSizes final : public QIconEngine {
+public:
+    explicit PictureSizes(std::map<int, QString> files) : files_(std::move(files)) {}
+
+    // The largest picture that fits, as QIcon promises; a smaller size than any, from the
+    // smallest.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        if (files_.empty() || size.isEmpty()) {
+            return {};
+        }
+        auto fit = files_.upper_bound(std::min(size.width(), size.height()));
+        const bool fits = fit != files_.begin();
+        const QPixmap& picture = decoded(fits ? std::prev(fit)->first : files_.begin()->first);
+        return fits ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmap(size, mode, state).size();
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& entry : files_) {
+            sizes.append(QSize(entry.first, entry.first));
+        }
+        return sizes;
+    }
+    bool isNull() override { return files_.empty(); }
+    QIconEngine* clone() const override { return new PictureSizes(*this); }
+
+private:
+    const QPixmap& decoded(int size)
+    {
+        auto found = decoded_.find(size);
+        if (found == decoded_.end()) {
+            QFile file(files_.at(size));
+            const QImage image =
+                file.open(QIODevice::ReadOnly) ? xpmImage(file.readAll()) : QImage();
+            found = decoded_.emplace(size, QPixmap::fromImage(image)).first;
+        }
+        return found->second;
+    }
+
+    std::map<int, QString> files_;
+    std::map<int, QPixmap> decoded_;
+};
 
 } // namespace
 
-// The pictures are XPM files in the resources' icons folder, one a size, NAME-SIZE.xpm, each
-// drawn or scaled for its size. They are read by Qt's own XPM reader straight from their
-// strings: an image reader would first look through every image-format plugin installed.
+// One picture a size in the resources' icons folder, NAME-SIZE.xpm.
 QIcon windowIcon(std::string_view name)
 {
-    QIcon icon;
     if (name.empty()) {
-        return icon;
+        return {};
     }
     const QString folder = QStringLiteral(":/icons/");
-    const QStringList files =
-        QDir(folder).entryList({toQString(name) + QStringLiteral("-*.xpm")}, QDir::Files);
-    for (const QString& file : files) {
-        if (const QImage image = xpmImage(folder + file); !image.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(image));
+    const QString prefix = toQString(name) + u'-';
+    std::map<int, QString> files;
+    for (const QString& file :
+         QDir(folder).entryList({prefix + QStringLiteral("*.xpm")}, QDir::Files)) {
+        bool ok = false;
+        const int size = file.sliced(prefix.size()).chopped(4).toInt(&ok);
+        if (ok && size > 0) {
+            files.emplace(size, folder + file);
         }
     }
-    return icon;
+    return files.empty() ? QIcon() : QIcon(new PictureSizes(std::move(files)));
 }
 
 } // namespace zantovel::runtime::qt
