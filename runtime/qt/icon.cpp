@@ -104,9 +104,8 @@ QImage xpmImage(QByteArrayView source)
         return {};
     }
 
-    std::array<int, 256> indexOf{};
-    indexOf.fill(-1);
-    QList<QRgb> table;
+    // Premultiplied, as a pixmap keeps it: no conversion after.
+    std::array<std::optional<QRgb>, 256> colourOf{};
     for (int c = 0; c < colours; ++c) {
         const QByteArrayView line = strings[1 + c];
         if (line.isEmpty()) {
@@ -118,24 +117,22 @@ QImage xpmImage(QByteArrayView source)
         if (!colour) {
             return {};
         }
-        indexOf[static_cast<uchar>(line.front())] = c;
-        table.append(*colour);
+        colourOf[static_cast<uchar>(line.front())] = qPremultiply(*colour);
     }
 
-    QImage image(width, height, QImage::Format_Indexed8);
-    image.setColorTable(table);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < height; ++y) {
         const QByteArrayView row = strings[1 + colours + y];
         if (row.size() != width) {
             return {};
         }
-        uchar* const line = image.scanLine(y);
+        auto* const line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const int index = indexOf[static_cast<uchar>(row[x])];
-            if (index < 0) {
+            const std::optional<QRgb>& colour = colourOf[static_cast<uchar>(row[x])];
+            if (!colour) {
                 return {};
             }
-            line[x] = static_cast<uchar>(index);
+            line[x] = *colour;
         }
     }
     return image;
