@@ -18,11 +18,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -610,6 +614,50 @@ TEST_F(Icons, AreAtTheScreensDensityFromTheStart)
     EXPECT_EQ(size, row->bigSize);
     iconPixels(icon(ICON_SMALL), size);
     EXPECT_EQ(size, row->smallSize);
+}
+
+// The 32 x 32 drawing's pixels as 0xRRGGBB, as a 32-bit DIB holds them, 0 where it is
+// transparent: the XPM text, one character a pixel, colours as #RRGGBB or None.
+std::vector<COLORREF> drawingPixels(const char* path)
+{
+    std::ifstream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::string> strings;
+    for (std::size_t at = text.find('"'); at != std::string::npos;) {
+        const std::size_t end = text.find('"', at + 1);
+        strings.push_back(text.substr(at + 1, end - at - 1));
+        at = text.find('"', end + 1);
+    }
+    std::map<char, COLORREF> colours;
+    std::istringstream header(strings.at(0));
+    int width = 0, height = 0, count = 0;
+    header >> width >> height >> count;
+    for (int i = 1; i <= count; ++i) {
+        const std::string value = strings.at(i).substr(strings.at(i).rfind(' ') + 1);
+        colours[strings.at(i).at(0)] =
+            value == "None" ? 0 : static_cast<COLORREF>(std::stoul(value.substr(1), nullptr, 16));
+    }
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (const char key : strings.at(1 + count + y)) {
+            pixels.push_back(colours.at(key));
+        }
+    }
+    return pixels;
+}
+
+// The program file's 32 x 32 picture, as Windows reads it, is the drawing, mask and all.
+TEST_F(Icons, AreTheDrawingAtTheScreensSize)
+{
+    moveToDensity(96);
+    int size = 0;
+    const std::vector<COLORREF> shown = iconPixels(icon(ICON_BIG), size);
+    ASSERT_EQ(size, 32);
+    const std::vector<COLORREF> drawn = drawingPixels(ZANTOVEL_ICON_DRAWING);
+    ASSERT_EQ(drawn.size(), shown.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        ASSERT_EQ(shown[i], drawn[i]) << i % 32 << "," << i / 32;
+    }
 }
 
 // At 192 dpi the big icon is the 32 x 32 picture with each pixel two by two, not a blur of
