@@ -7,9 +7,9 @@ cd "$top"
 
 if [[ "${1:-}" == --web ]]; then
     "$top/scripts/install-packages.sh" "$top/scripts/packages/web.txt"
-    cmake --preset web >/dev/null
-    cmake --build --preset web --parallel "$(nproc)" --target zantovel_page
-    page="$top/build/web/zantovel.html"
+    cmake --preset web-release >/dev/null
+    cmake --build --preset web-release --parallel "$(nproc)" --target zantovel_page
+    page="$top/build/web-release/zantovel.html"
     if command -v xdg-open >/dev/null && [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
         exec xdg-open "$page"
     fi
