@@ -72,7 +72,6 @@ def read_xpm(path):
         raise ValueError(f"{path}: the picture is not square")
     keys = {}
     palette = []
-    
     for line in strings[1:1 + colours]:
         key, spec = line[:per_pixel], line[per_pixel:].split()
         value = spec[spec.index("c") + 1]
