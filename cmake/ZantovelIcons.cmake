@@ -10,6 +10,15 @@ set(ZANTOVEL_PROGRAM_ICON_SIZES 16 24 32 48 64 256)
 set(ZANTOVEL_PAGE_ICON_SIZES 16 32 192)
 set(ZANTOVEL_HOME_SCREEN_ICON_SIZE 180)
 
+# The files of the icon at the given sizes, NAME-SIZE.EXTENSION in ZANTOVEL_ICON_DIR.
+function(zantovel_icon_files variable extension)
+    set(files)
+    foreach(size IN LISTS ARGN)
+        list(APPEND files ${ZANTOVEL_ICON_DIR}/zantovel-${size}.${extension})
+    endforeach()
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
 # Makes every file of the icon once, for whichever platform is built: the target
 # zantovel_icons. Called in resources/.
 function(zantovel_make_icons)
@@ -17,14 +26,11 @@ function(zantovel_make_icons)
     set(script ${drawings}/make_icons.py)
     set(png_sizes ${ZANTOVEL_DESKTOP_ICON_SIZES} ${ZANTOVEL_PAGE_ICON_SIZES})
     list(REMOVE_DUPLICATES png_sizes)
+    zantovel_icon_files(pngs png ${png_sizes})
+    zantovel_icon_files(xpms xpm ${ZANTOVEL_DESKTOP_ICON_SIZES})
     set(outputs ${ZANTOVEL_ICON_DIR}/zantovel.ico
-                ${ZANTOVEL_ICON_DIR}/zantovel-home-${ZANTOVEL_HOME_SCREEN_ICON_SIZE}.png)
-    foreach(size IN LISTS png_sizes)
-        list(APPEND outputs ${ZANTOVEL_ICON_DIR}/zantovel-${size}.png)
-    endforeach()
-    foreach(size IN LISTS ZANTOVEL_DESKTOP_ICON_SIZES)
-        list(APPEND outputs ${ZANTOVEL_ICON_DIR}/zantovel-${size}.xpm)
-    endforeach()
+                ${ZANTOVEL_ICON_DIR}/zantovel-home-${ZANTOVEL_HOME_SCREEN_ICON_SIZE}.png
+                ${pngs} ${xpms})
     file(GLOB drawn CONFIGURE_DEPENDS ${drawings}/zantovel-*.xpm)
     add_custom_command(
         OUTPUT ${outputs}

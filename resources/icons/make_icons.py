@@ -142,9 +142,9 @@ def bmp_icon(picture):
     size = picture.size
     # Transparent pixels are black under a set mask bit, so the screen shows through.
     palette = [entry or (0, 0, 0) for entry in picture.palette]
-    palette += [(0, 0, 0)] * (256 - len(palette))
     if len(palette) > 256:
         raise ValueError("more than 256 colours")
+    palette += [(0, 0, 0)] * (256 - len(palette))
     colour_stride = (size + 3) // 4 * 4
     mask_stride = ((size + 31) // 32) * 4
     colours = b""

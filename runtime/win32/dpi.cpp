@@ -13,6 +13,15 @@ template <class Function> Function user32Function(const char* name)
                : reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)));
 }
 
+// The one density of the whole system, which Windows before 10 has for every window.
+int systemDotsPerInch()
+{
+    HDC const screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+}
+
 } // namespace
 
 int dotsPerInch(HWND window)
@@ -24,10 +33,7 @@ int dotsPerInch(HWND window)
             return static_cast<int>(dpi);
         }
     }
-    HDC const screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+    return systemDotsPerInch();
 }
 
 int systemMetricAt(int metric, int dotsPerInch)
@@ -38,11 +44,7 @@ int systemMetricAt(int metric, int dotsPerInch)
     if (getSystemMetricsForDpi != nullptr) {
         return getSystemMetricsForDpi(metric, static_cast<UINT>(dotsPerInch));
     }
-    HDC const screen = GetDC(nullptr);
-    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(GetSystemMetrics(metric), dotsPerInch,
-                  systemDpi > 0 ? systemDpi : USER_DEFAULT_SCREEN_DPI);
+    return MulDiv(GetSystemMetrics(metric), dotsPerInch, systemDotsPerInch());
 }
 
 void resizeClientArea(HWND window, SIZE client)
