@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs those of the Debian packages listed in the given files that are not installed yet,
-# through sudo when not root. Does nothing, and needs no network, when all are there.
+# through sudo when not root. Does nothing, and needs no network, when all are there. A line
+# "NAME unless-command COMMAND" installs NAME only where COMMAND is not on the path: a Node.js
+# from outside Debian brings its own npm, which Debian's package npm conflicts with.
 set -euo pipefail
 
 packages=()
 for list in "$@"; do
-    while read -r name _; do
+    while read -r name condition command _; do
         [[ -z "$name" || "$name" == \#* ]] && continue
+        [[ "$condition" == unless-command ]] && command -v "$command" >/dev/null && continue
         packages+=("$name")
     done <"$list"
 done

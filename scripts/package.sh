@@ -153,28 +153,18 @@ web_zip
 
 $clean_system || exit 0
 
-# The archive that this machine installs from, so that the new system does too.
-mirror=$(sed -n 's/^URIs: *\([^ ]*\/debian\)$/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-[[ -n "$mirror" ]] || mirror=$(awk '$1 == "deb" && $2 ~ /\/debian$/ { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
-
+source "$top/scripts/clean-system.sh"
 root=$(mktemp -d)
-cleanup() {
-    umount "$root/proc" 2>/dev/null || true
-    rm -rf "$root"
-}
-trap cleanup EXIT
-
-echo "making a minimal Debian 12 system in $root"
-debootstrap --variant=minbase bookworm "$root" ${mirror:+"$mirror"} >"$root.log" 2>&1 ||
-    { tail -n 20 "$root.log"; exit 1; }
-mount -t proc proc "$root/proc"
+trap 'clean_system_remove "$root"' EXIT
+clean_system_make "$root"
+clean_system_mount "$root"
 cp "$package" "$root/tmp/"
-chroot "$root" apt-get update -q
-chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$package")"
+clean_system_run "$root" apt-get update -q
+clean_system_run "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$package")"
 
 # The program runs until its window is closed; still running after a few seconds is a start.
 status=0
-chroot "$root" env QT_QPA_PLATFORM=offscreen timeout 5 zantovel || status=$?
+clean_system_run "$root" env QT_QPA_PLATFORM=offscreen timeout 5 zantovel || status=$?
 if [[ $status -ne 124 ]]; then
     echo "the installed program did not keep running: exit status $status"
     exit 1
