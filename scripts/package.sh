@@ -100,19 +100,29 @@ windows_zip() {
         failed=1
     fi
     echo "  Zantovel.exe ($name): $((size / 1024)) KiB, imports $(tr '\n' ' ' <<<"$imports")"
-    rm -rf "$unpacked"
 
-    # The Windows Installer package of the same program file, for deployment.
+    # The Windows Installer package of the zip's own files, for deployment; its program file is
+    # the zip's, stripped.
     local msi="$build_windows/zantovel-1.00-windows-$name.msi"
-    bash "$top/scripts/make-msi.sh" "$name" "$build_windows/Zantovel.exe" \
+    bash "$top/scripts/make-msi.sh" "$name" "$unpacked/$folder" \
         "$build_windows/generated/icons/zantovel.ico" "$msi" 2>/dev/null
     [[ -s "$msi" ]] || { echo "no $msi"; return 1; }
     echo "package: $msi"
+    local extracted
+    extracted=$(mktemp -d)
+    msiextract -C "$extracted" "$msi" >/dev/null
+    local installed
+    installed=$(find "$extracted" -name Zantovel.exe)
+    if ! cmp -s "$program" "$installed"; then
+        echo "the .msi's Zantovel.exe is not the zip's"
+        failed=1
+    fi
+    rm -rf "$unpacked" "$extracted"
     return "$failed"
 }
 windows_zip i686 x86 i686-w64-mingw32
 windows_zip x86_64 x64 x86_64-w64-mingw32
-echo "zip files: as they should be"
+echo "zip files and Windows Installer packages: as they should be"
 
 # The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
 # C and C++ libraries and of the number reader, which it holds.

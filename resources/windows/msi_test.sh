@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs the program's Windows Installer package silently in a scratch Wine prefix, as an
-# administrator deploys it, and checks the program file, the shortcut and the entry among the
-# installed programs; starts the installed program; replaces the package with a later version,
-# refuses the earlier one over it, and removes it, leaving nothing of its own behind.
-#   resources/windows/msi_test.sh x86|x64 ZANTOVEL_EXE ICON WORK_FOLDER
+# Makes the build's zip file and, from its folder, the Windows Installer package; installs it
+# silently in a scratch Wine prefix, as an administrator deploys it, and checks that it installs
+# the zip's files, byte for byte, the shortcut and the entry among the installed programs;
+# starts the installed program; replaces the package with a later version, refuses the earlier
+# one over it, and removes it, leaving nothing of its own behind.
+#   resources/windows/msi_test.sh x86|x64 CPACK_CONFIG ICON WORK_FOLDER
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-arch=$1 program=$2 icon=$3 work=$4
+arch=$1 cpack_config=$2 icon=$3 work=$4
 
 rm -rf "$work"
-mkdir -p "$work"
-bash "$top/scripts/make-msi.sh" "$arch" "$program" "$icon" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
-bash "$top/scripts/make-msi.sh" "$arch" "$program" "$icon" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
+mkdir -p "$work/zip"
+cpack --config "$cpack_config" -G ZIP -B "$work/zip" >/dev/null
+unzip -q "$work"/zip/*.zip -d "$work/zip"
+zip_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d ! -name _CPack_Packages)
+bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
+bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -59,14 +63,21 @@ shortcuts() {
 
 echo "installing zantovel-1.0.0.msi ($arch)"
 [[ $(msi /i "$work/zantovel-1.0.0.msi") == 0 ]] || fail "the silent install did not succeed"
-[[ -f "$folder/Zantovel.exe" ]] || fail "no $folder/Zantovel.exe"
-cmp -s "$program" "$folder/Zantovel.exe" || fail "the installed program is not the one packaged"
-[[ -f "$folder/LICENSE.txt" ]] || fail "no LICENSE.txt beside it"
+files_in() { (cd "$1" && find . -type f | sort); }
+if [[ "$(files_in "$zip_folder")" != "$(files_in "$folder")" ]]; then
+    fail "the installed files are not the zip's:" \
+        "$(diff <(files_in "$zip_folder") <(files_in "$folder") | sed -n 's/^[<>] //p' | tr '\n' ' ')"
+fi
+while read -r path; do
+    cmp -s "$zip_folder/$path" "$folder/$path" || fail "the installed $path is not the zip's"
+done < <(files_in "$zip_folder")
+size=$(stat -c %s "$folder/Zantovel.exe")
+((size <= 512 * 1024)) || fail "the installed Zantovel.exe is $size bytes, over 512 KiB: not stripped?"
 [[ $(shortcuts | wc -l) -eq 1 ]] || fail "not one Start-menu shortcut: $(shortcuts)"
 [[ $(entries | wc -l) -eq 1 ]] || fail "not one entry among the installed programs"
 [[ $(entry_value DisplayVersion) == 1.0.0 ]] || fail "the entry's version is $(entry_value DisplayVersion)"
 [[ $(entry_value Publisher) == "Zantovel developers" ]] || fail "the entry's publisher is $(entry_value Publisher)"
-echo "  $folder/Zantovel.exe, $(shortcuts | sed "s|$WINEPREFIX/||"), $(entries | sed 's/.*\\//')"
+echo "  $(files_in "$folder" | wc -l) files in $folder, $(shortcuts | sed "s|$WINEPREFIX/||"), $(entries | sed 's/.*\\//')"
 
 # The installed program starts and shows its window.
 wine "$windows_folder\\Zantovel.exe" >/dev/null 2>&1 &
