@@ -586,6 +586,53 @@ describe('the page itself', () => {
     await page.close();
   });
 
+  test("the statement's text stands 4 pixels inside its box, as on the desktops", async () => {
+    const {page} = await openWindow();
+    // Away from the focus ring, which is drawn inside the border.
+    const inner = await page.$eval('#Text1-0', (box) => {
+      box.blur();
+      return box.clientLeft;
+    });
+    const painted = await picture(page, 'Text1-0');
+    let firstInk = Infinity;
+    for (let y = inner; y < 40; ++y) {
+      for (let x = inner; x < 40; ++x) {
+        if (brightness(painted(x, y)) < 3 * 128) {
+          firstInk = Math.min(firstInk, x - inner);
+        }
+      }
+    }
+    assert.ok(firstInk >= 4 && firstInk <= 6, `the first ink is ${firstInk} px inside the border`);
+    await page.close();
+  });
+
+  test('a window less tall than the panel starts it at the top, and scrolls to the rest',
+       async () => {
+    const {page} = await openWindow({width: 1280, height: 220});
+    const placed = () => page.evaluate(() => ({
+      panel: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+      title: document.getElementById('Label1-0').getBoundingClientRect().toJSON(),
+      scrolled: window.scrollY,
+    }));
+    const top = await placed();
+    assert.ok(top.panel.top >= 0 && top.title.top >= 0, JSON.stringify(top));
+    await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
+    const bottom = await placed();
+    assert.ok(bottom.scrolled > 0 && bottom.panel.bottom <= 220, JSON.stringify(bottom));
+    await page.close();
+  });
+
+  test('without its script the page says, in Bulgarian, that it needs it', async () => {
+    const page = await browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(pageUrl);
+    const tree = await page.accessibility.snapshot();
+    const texts = JSON.stringify(tree);
+    assert.match(texts, /JavaScript/);
+    assert.match(texts, /Тази страница/);
+    await page.close();
+  });
+
   test('a screen narrower than the window shows all of it', async () => {
     const {page} = await openWindow({width: 360, height: 640});
     const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
