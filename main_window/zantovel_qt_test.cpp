@@ -127,6 +127,7 @@ private slots:
     void coloursShowUnderEveryStyle();
     void textColoursAreTheSystems();
     void statementShowsItsStartAndScrolls();
+    void focusedStatementShowsItsCaret();
     void everyControlTakesTheWindowFont();
     void labelsAreTheBoxesBuddies();
     void qtTextsAreBulgarian();
@@ -530,6 +531,28 @@ void ZantovelQtTest::statementShowsItsStartAndScrolls()
     QVERIFY(!box->horizontalScrollBar()->isVisible());
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(bar->value() > 0);
+}
+
+// Read-only, the statement still shows where the focus is: a caret at its start.
+void ZantovelQtTest::focusedStatementShowsItsCaret()
+{
+    auto* const box = control<QPlainTextEdit>(rows::statementBox);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->textCursor().position(), 0);
+    const QImage focused = box->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(!box->hasFocus());
+    const QImage unfocused = box->grab().toImage();
+    QVERIFY2(focused != unfocused, "the focus in the statement shows nowhere");
+    // Whatever differs is the caret, at the start of the first line.
+    const QRect caret = box->cursorRect().translated(box->viewport()->pos()).adjusted(-2, -2, 2, 2);
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                QVERIFY2(caret.contains(x, y), qPrintable(QString("a change at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void ZantovelQtTest::everyControlTakesTheWindowFont()

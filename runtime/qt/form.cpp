@@ -141,6 +141,7 @@ void Form::showAt(PixelPoint topLeft)
 {
     window_->move(topLeft.x, topLeft.y);
     window_->show();
+    placeCaretsAtStart(*window_);
 }
 
 // Qt's pixels are independent of the density, which Qt applies itself.

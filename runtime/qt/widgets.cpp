@@ -151,6 +151,16 @@ QWidget* createControl(std::span<const ControlDescription> controls,
     return control;
 }
 
+void placeCaretsAtStart(QWidget& window)
+{
+    for (auto* const box : window.findChildren<QPlainTextEdit*>()) {
+        // Moving the caret lays its line out; a hidden box would never need it.
+        if (box->isVisible()) {
+            box->moveCursor(QTextCursor::Start);
+        }
+    }
+}
+
 ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
 {
     QApplication::setFont(font);

@@ -35,6 +35,11 @@ private:
 QWidget* createControl(std::span<const ControlDescription> controls,
                        const ControlDescription& description, QWidget& window, QStyle* colourStyle);
 
+// A multi-line box's text goes in through its document, which leaves the caret after it, out
+// of view. Once the window is shown and its boxes have their real widths, the caret of every
+// visible one goes to the start, where the box shows its text: there it shows where the focus is.
+void placeCaretsAtStart(QWidget& window);
+
 // The application's font for a while. A QLineEdit lays out its text once in the
 // application's font before it takes its own, which loads that font's file at start-up too.
 class ScopedApplicationFont {
