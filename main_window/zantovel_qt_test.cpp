@@ -549,7 +549,8 @@ void ZantovelQtTest::focusedStatementShowsItsCaret()
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
-                QVERIFY2(caret.contains(x, y), qPrintable(QString("a change at %1,%2").arg(x).arg(y)));
+                QVERIFY2(caret.contains(x, y),
+                         qPrintable(QString("a change at %1,%2").arg(x).arg(y)));
             }
         }
     }
