@@ -17,6 +17,7 @@
 #include "runtime/qt/qt_text.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -39,6 +40,25 @@ bool displayMissing()
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #else
     return false;
+#endif
+}
+
+// Where no session bus runs, D-Bus starts one for the program on an X display (its autolaunch),
+// which outlives the window and writes under the home folder. Nothing here needs a bus of its
+// own making, and screen readers run only where a session has one.
+void startNoSessionBus()
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    // A bus at the standard place is found without the variable.
+    const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtimeFolder.isEmpty() &&
+        QFileInfo::exists(QString::fromLocal8Bit(runtimeFolder + "/bus"))) {
+        return;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
 }
 
@@ -74,6 +94,7 @@ int run(int argc, char* argv[], const ProjectDescription& project)
             programName.constData());
         return 1;
     }
+    qt::startNoSessionBus();
     try {
         QApplication application(argc, argv);
         qt::applyProjectIdentity(project);
