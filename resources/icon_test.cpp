@@ -26,6 +26,7 @@ private slots:
     void programFileIconHoldsEverySizeItsWindowsWay();
     void homeScreenIconIsThePictureOnWhite();
     void windowIconCarriesEveryDesktopSize();
+    void windowIconUpToALargestSize();
     void windowIconBetweenSizesIsTheLargestThatFits_data();
     void windowIconBetweenSizesIsTheLargestThatFits();
 };
@@ -254,6 +255,17 @@ void IconTest::windowIconCarriesEveryDesktopSize()
                  qPrintable(QStringLiteral("%1: %2").arg(size).arg(difference)));
     }
     QVERIFY(zantovel::runtime::qt::windowIcon("no such picture").isNull());
+}
+
+// What the window hands a window manager before its first frame.
+void IconTest::windowIconUpToALargestSize()
+{
+    QList<int> carried;
+    for (const QSize& size : zantovel::runtime::qt::windowIcon("zantovel", 48).availableSizes()) {
+        carried.append(size.width());
+    }
+    std::sort(carried.begin(), carried.end());
+    QCOMPARE(carried, QList<int>({16, 24, 32, 48}));
 }
 
 void IconTest::windowIconBetweenSizesIsTheLargestThatFits_data()

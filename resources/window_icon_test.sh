@@ -40,9 +40,11 @@ fi
 # xprop gives: _NET_WM_ICON = width, height, width × height pixels as ARGB numbers, then the
 # next picture's width, and so on.
 # xprop reads only the start of a property this long unless told more.
-xprop -len 16777216 -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' \
-    >"$work/icon"
-python3 - "$work/icon" "$drawing" "$sizes" <<'CHECK'
+read_icon() {
+    xprop -len 16777216 -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' |
+        tr ',' '\n' >"$work/icon"
+}
+cat >"$work/check.py" <<'CHECK'
 import re, sys
 numbers = [int(line) for line in open(sys.argv[1]) if line.strip()]
 drawing = open(sys.argv[2]).read()
@@ -71,3 +73,11 @@ if failed:
 print("window icon:", ", ".join(f"{w} x {h}" for w, h in sorted(pictures)),
       f"each in the drawing's {len(palette)} colours")
 CHECK
+# The small sizes come as the window maps, the others once it has drawn itself.
+for _ in $(seq 50); do
+    read_icon
+    python3 "$work/check.py" "$work/icon" "$drawing" "$sizes" >"$work/result" && break
+    sleep 0.1
+done
+cat "$work/result"
+python3 "$work/check.py" "$work/icon" "$drawing" "$sizes" >/dev/null

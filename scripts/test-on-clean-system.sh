@@ -24,7 +24,7 @@ missing=()
 while read -r program _; do
     [[ -z "$program" || "$program" == \#* ]] && continue
     clean_system_run "$root" sh -c "command -v '$program'" >/dev/null || missing+=("$program")
-done <"$top/scripts/packages/programs.txt"
+done <"$top/scripts/programs.txt"
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "not on the path after every package list is installed: ${missing[*]}"
     exit 1

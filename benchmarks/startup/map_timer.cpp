@@ -5,8 +5,10 @@
 // at the map and at the first drawing.
 //
 // A window that is mapped but not yet drawn shows the user nothing, so the first drawing is
-// what a user sees as the start. The drawing is seen through the X Damage extension, on the
-// program's own window: under a window manager, the one that it puts into a frame.
+// what a user sees as the start: the program's drawing in its window and, under a window
+// manager, the manager's drawing of the frame around it (its title bar, with the icon), which
+// may come after. Both are seen through the X Damage extension: the program's on its own
+// window, the manager's on the frame, outside the program's window.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -14,6 +16,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -78,6 +81,52 @@ bool nextEvent(Display* display, Clock::time_point deadline, XEvent& event)
     return true;
 }
 
+// A window manager's frame: its top-level window, and where the program's window lies in it.
+struct Frame {
+    Window window;
+    XRectangle program;
+};
+
+std::optional<Frame> frameAround(Display* display, Window program)
+{
+    Window top = program;
+    for (;;) {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, top, &root, &parent, &children, &count) == 0) {
+            return std::nullopt;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == root || parent == None) {
+            break;
+        }
+        top = parent;
+    }
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (top == program || XGetWindowAttributes(display, program, &attributes) == 0 ||
+        XTranslateCoordinates(display, program, top, 0, 0, &x, &y, &child) == 0) {
+        return std::nullopt;
+    }
+    return Frame{top,
+                 {static_cast<short>(x), static_cast<short>(y),
+                  static_cast<unsigned short>(attributes.width),
+                  static_cast<unsigned short>(attributes.height)}};
+}
+
+bool inside(const XRectangle& area, const XRectangle& bounds)
+{
+    return area.x >= bounds.x && area.y >= bounds.y &&
+           area.x + area.width <= bounds.x + bounds.width &&
+           area.y + area.height <= bounds.y + bounds.height;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -106,13 +155,18 @@ int main(int argc, char* argv[])
     const Clock::time_point start = Clock::now();
     const pid_t child = startQuietly(argv + 1);
     std::optional<Clock::time_point> mapped;
-    std::optional<Clock::time_point> drawn;
+    std::optional<Clock::time_point> programDrew;
+    std::optional<Clock::time_point> frameDrawn;
     long mappedRss = -1;
     long drawnRss = -1;
-    Window drawnInto = None;
+    Window program = None;
+    std::optional<Frame> frame;
+    const auto drawn = [&] {
+        return programDrew && (!frame || frameDrawn);
+    };
     // A program that never shows or never draws its window must not hold the run up.
     const Clock::time_point deadline = start + std::chrono::seconds(30);
-    while (!mapped || !drawn) {
+    while (!mapped || !drawn()) {
         XEvent event;
         if (!nextEvent(display, deadline, event)) {
             std::fprintf(stderr, "map_timer: %s was not %s within 30 s\n", argv[1],
@@ -122,30 +176,41 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (event.type == CreateNotify) {
-            // Watched from its creation, so that no drawing can come before the watch.
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            // Watched from its creation, so that no drawing can come before the watch; every
+            // rectangle, so that the frame's own drawing can be told from the program's.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
         } else if (event.type == MapNotify && !mapped) {
             mapped = Clock::now();
             mappedRss = residentKibibytes(child);
-            if (drawnInto == None) {
+            if (program == None) {
                 // No window manager: the program's window is the one mapped.
-                drawnInto = event.xmap.window;
+                program = event.xmap.window;
             }
-        } else if (event.type == ReparentNotify && drawnInto == None) {
+        } else if (event.type == ReparentNotify && program == None) {
             // A window manager frames the program's window before it maps it.
-            drawnInto = event.xreparent.window;
-        } else if (event.type == damageEvent + XDamageNotify && !drawn &&
-                   reinterpret_cast<XDamageNotifyEvent&>(event).drawable == drawnInto) {
-            drawn = Clock::now();
-            drawnRss = residentKibibytes(child);
+            program = event.xreparent.window;
+            frame = frameAround(display, program);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<XDamageNotifyEvent&>(event);
+            if (damage.drawable == program && !programDrew) {
+                programDrew = Clock::now();
+            } else if (frame && damage.drawable == frame->window && !frameDrawn &&
+                       !inside(damage.area, frame->program)) {
+                frameDrawn = Clock::now();
+            }
+            if (drawn() && drawnRss < 0) {
+                drawnRss = residentKibibytes(child);
+            }
         }
     }
+    const Clock::time_point drewAll =
+        frameDrawn ? std::max(*programDrew, *frameDrawn) : *programDrew;
 
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
 
     std::printf("%.2f %.2f %ld %ld\n", millisecondsBetween(start, *mapped),
-                millisecondsBetween(start, *drawn), mappedRss, drawnRss);
+                millisecondsBetween(start, drewAll), mappedRss, drawnRss);
     return 0;
 }

@@ -138,8 +138,9 @@ QImage xpmImage(QByteArrayView source)
     return image;
 }
 
-// Each size is read only when it is asked for: an X11 window manager takes every size at
-// once, the other platforms none, and the big ones are most of the work.
+// Each size is read only when it is asked for, and not kept: an X11 window manager takes every
+// size at once and keeps them itself, the other platforms take none, and the big ones are most
+// of the work and of the memory.
 class PictureSizes final : public QIconEngine {
 public:
     explicit PictureSizes(std::map<int, QString> files) : files_(std::move(files)) {}
@@ -153,7 +154,7 @@ public:
         }
         auto fit = files_.upper_bound(std::min(size.width(), size.height()));
         const bool fits = fit != files_.begin();
-        const QPixmap& picture = decoded(fits ? std::prev(fit)->first : files_.begin()->first);
+        const QPixmap picture = decoded(fits ? std::prev(fit)->first : files_.begin()->first);
         return fits ? picture : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -176,26 +177,20 @@ public:
     QIconEngine* clone() const override { return new PictureSizes(*this); }
 
 private:
-    const QPixmap& decoded(int size)
+    QPixmap decoded(int size) const
     {
-        auto found = decoded_.find(size);
-        if (found == decoded_.end()) {
-            QFile file(files_.at(size));
-            const QImage image =
-                file.open(QIODevice::ReadOnly) ? xpmImage(file.readAll()) : QImage();
-            found = decoded_.emplace(size, QPixmap::fromImage(image)).first;
-        }
-        return found->second;
+        QFile file(files_.at(size));
+        return QPixmap::fromImage(file.open(QIODevice::ReadOnly) ? xpmImage(file.readAll())
+                                                                 : QImage());
     }
 
     std::map<int, QString> files_;
-    std::map<int, QPixmap> decoded_;
 };
 
 } // namespace
 
 // One picture a size in the resources' icons folder, NAME-SIZE.xpm.
-QIcon windowIcon(std::string_view name)
+QIcon windowIcon(std::string_view name, int largest)
 {
     if (name.empty()) {
         return {};
@@ -207,7 +202,7 @@ QIcon windowIcon(std::string_view name)
          QDir(folder).entryList({prefix + QStringLiteral("*.xpm")}, QDir::Files)) {
         bool ok = false;
         const int size = file.sliced(prefix.size()).chopped(4).toInt(&ok);
-        if (ok && size > 0) {
+        if (ok && size > 0 && size <= largest) {
             files.emplace(size, folder + file);
         }
     }

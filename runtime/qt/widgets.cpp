@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <utility>
 
 namespace zantovel::runtime::qt {
 
@@ -91,6 +94,54 @@ QWidget* createButton(const ControlDescription& description, QWidget& parent, QS
     return button;
 }
 
+// The sizes that a window manager shows as the window appears: its title bar's and its
+// switcher's, at up to twice the density.
+constexpr int firstIconSize = 48;
+
+// Hands the window every size of its icon once it has drawn itself for the first time.
+class EveryIconSizeAfterFirstFrame final : public QObject {
+public:
+    EveryIconSizeAfterFirstFrame(QWidget& window, QIcon icon)
+        : QObject(&window), window_(window), icon_(std::move(icon))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            // Once this paint is flushed and the frame is on the screen.
+            QTimer::singleShot(0, this, [this] {
+                window_.setWindowIcon(icon_);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QIcon icon_;
+};
+
+// An X11 window manager reads every size of the icon, through the X server, before it maps the
+// window; the big ones, which only a large switcher shows (desktops take those from the icon
+// theme), come after the first frame.
+void setIconInTwoSteps(QWidget& window, std::string_view name)
+{
+    QIcon every = windowIcon(name);
+    const QIcon first = windowIcon(name, firstIconSize);
+    if (first.isNull() || first.availableSizes().size() == every.availableSizes().size()) {
+        if (!every.isNull()) {
+            window.setWindowIcon(every);
+        }
+        return;
+    }
+    window.setWindowIcon(first);
+    new EveryIconSizeAfterFirstFrame(window, std::move(every));
+}
+
 } // namespace
 
 std::string LineEditTextBox::text() const
@@ -117,9 +168,7 @@ std::unique_ptr<QWidget> createWindow(const WindowDescription& description)
     window->setObjectName(toQString(description.name));
     window->setWindowTitle(toQString(description.caption));
     window->setAccessibleName(toQString(description.accessibleName));
-    if (const QIcon icon = windowIcon(description.icon); !icon.isNull()) {
-        window->setWindowIcon(icon);
-    }
+    setIconInTwoSteps(*window, description.icon);
     setPaletteColour(*window, QPalette::Window, description.background);
 
     QFont font(toQString(description.font.family));
