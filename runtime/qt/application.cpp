@@ -15,6 +15,7 @@
 
 #include "runtime/qt/form.h"
 #include "runtime/qt/qt_text.h"
+#include "runtime/qt/widgets.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -99,8 +100,11 @@ int run(int argc, char* argv[], const ProjectDescription& project)
         QApplication application(argc, argv);
         qt::applyProjectIdentity(project);
         QTranslator qtTexts;
-        qt::installQtTranslation(qtTexts, project);
         qt::Form form(project);
+        // Qt's own texts show only in a box's menu and in an error's report, never in the
+        // first frame.
+        qt::afterFirstFrame(form.window(),
+                            [&qtTexts, &project] { qt::installQtTranslation(qtTexts, project); });
         form.start();
         return QApplication::exec();
     } catch (const std::exception& error) {

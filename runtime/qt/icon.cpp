@@ -198,10 +198,15 @@ QIcon windowIcon(std::string_view name, int largest)
     const QString folder = QStringLiteral(":/icons/");
     const QString prefix = toQString(name) + u'-';
     std::map<int, QString> files;
-    for (const QString& file :
-         QDir(folder).entryList({prefix + QStringLiteral("*.xpm")}, QDir::Files)) {
+    const QString suffix = QStringLiteral(".xpm");
+    // Matched by hand: a name filter would bring in the regular-expression engine, its code and
+    // its compiled pattern, for one prefix and one suffix.
+    for (const QString& file : QDir(folder).entryList(QDir::Files)) {
+        if (!file.startsWith(prefix) || !file.endsWith(suffix)) {
+            continue;
+        }
         bool ok = false;
-        const int size = file.sliced(prefix.size()).chopped(4).toInt(&ok);
+        const int size = file.sliced(prefix.size()).chopped(suffix.size()).toInt(&ok);
         if (ok && size > 0 && size <= largest) {
             files.emplace(size, folder + file);
         }

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace zantovel::runtime::qt {
@@ -98,33 +99,6 @@ QWidget* createButton(const ControlDescription& description, QWidget& parent, QS
 // switcher's, at up to twice the density.
 constexpr int firstIconSize = 48;
 
-// Hands the window every size of its icon once it has drawn itself for the first time.
-class EveryIconSizeAfterFirstFrame final : public QObject {
-public:
-    EveryIconSizeAfterFirstFrame(QWidget& window, QIcon icon)
-        : QObject(&window), window_(window), icon_(std::move(icon))
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Paint) {
-            window_.removeEventFilter(this);
-            // Once this paint is flushed and the frame is on the screen.
-            QTimer::singleShot(0, this, [this] {
-                window_.setWindowIcon(icon_);
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    QIcon icon_;
-};
-
 // An X11 window manager reads every size of the icon, through the X server, before it maps the
 // window; the big ones, which only a large switcher shows (desktops take those from the icon
 // theme), come after the first frame.
@@ -139,7 +113,7 @@ void setIconInTwoSteps(QWidget& window, std::string_view name)
         return;
     }
     window.setWindowIcon(first);
-    new EveryIconSizeAfterFirstFrame(window, std::move(every));
+    afterFirstFrame(window, [&window, every = std::move(every)] { window.setWindowIcon(every); });
 }
 
 } // namespace
@@ -198,6 +172,42 @@ QWidget* createControl(std::span<const ControlDescription> controls,
     control->setAccessibleName(toQString(accessibleName(controls, description)));
     control->setVisible(description.visible);
     return control;
+}
+
+namespace {
+
+// Runs an action once, as soon as the window's first frame is on the screen.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget& window, std::function<void()> action)
+        : QObject(&window), window_(window), action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint) {
+            window_.removeEventFilter(this);
+            // The frame is flushed once this paint is done, before the next turn of the loop.
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget& window, std::function<void()> action)
+{
+    new AfterFirstFrame(window, std::move(action));
 }
 
 void placeCaretsAtStart(QWidget& window)

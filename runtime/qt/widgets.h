@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -34,6 +35,10 @@ private:
 // place yet. Buttons that show their own colour are drawn in the given style.
 QWidget* createControl(std::span<const ControlDescription> controls,
                        const ControlDescription& description, QWidget& window, QStyle* colourStyle);
+
+// Work that the first frame does not show waits until it is on the screen: the action runs
+// once, in the event loop, as soon as the window has drawn itself for the first time.
+void afterFirstFrame(QWidget& window, std::function<void()> action);
 
 // A multi-line box's text goes in through its document, which leaves the caret after it, out
 // of view. Once the window is shown and its boxes have their real widths, the caret of every
