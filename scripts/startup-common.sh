@@ -13,6 +13,9 @@ start_display() { # WORK [--window-manager]
     DISPLAY=":$(head -n 1 "$1/display")"
     export DISPLAY
     unset WAYLAND_DISPLAY
+    # No session bus for any of them: where none runs the program starts none, and a yardstick
+    # that connected to one would be timing the bus.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     if [[ "${2:-}" == --window-manager ]]; then
         # A desktop has a window manager, which frames and places every window that maps.

@@ -17,6 +17,10 @@
 #include "runtime/qt/qt_text.h"
 #include "runtime/qt/widgets.h"
 
+#ifdef ZANTOVEL_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -26,6 +30,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <thread>
 
 namespace zantovel::runtime {
 
@@ -63,6 +68,18 @@ void startNoSessionBus()
 #endif
 }
 
+// fontconfig reading its configuration and the list of fonts is the longest step of the start,
+// and Qt takes it only when the first text is measured. Begun at once on a thread of its own, it
+// runs while the application connects to the display.
+std::jthread fontsLoadingAlongside()
+{
+#ifdef ZANTOVEL_HAVE_FONTCONFIG
+    return std::jthread([] { FcInit(); });
+#else
+    return {};
+#endif
+}
+
 } // namespace
 
 void applyProjectIdentity(const ProjectDescription& project)
@@ -97,7 +114,12 @@ int run(int argc, char* argv[], const ProjectDescription& project)
     }
     qt::startNoSessionBus();
     try {
+        std::jthread fonts = qt::fontsLoadingAlongside();
         QApplication application(argc, argv);
+        // Done by the time Qt measures the first text, as the window is made.
+        if (fonts.joinable()) {
+            fonts.join();
+        }
         qt::applyProjectIdentity(project);
         QTranslator qtTexts;
         qt::Form form(project);

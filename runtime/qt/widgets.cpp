@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -170,13 +171,19 @@ QWidget* createControl(std::span<const ControlDescription> controls,
     }
     control->setObjectName(objectNameOf(description.id));
     control->setAccessibleName(toQString(accessibleName(controls, description)));
-    control->setVisible(description.visible);
+    // A child shows with its window unless hidden; showing it now, before it has its size,
+    // would have it measure itself for a size that it never takes.
+    if (!description.visible) {
+        control->hide();
+    }
     return control;
 }
 
 namespace {
 
-// Runs an action once, as soon as the window's first frame is on the screen.
+constexpr std::chrono::milliseconds settleTime{200};
+
+// Runs an action once, a moment after the window's first frame is on the screen.
 class AfterFirstFrame final : public QObject {
 public:
     AfterFirstFrame(QWidget& window, std::function<void()> action)
@@ -189,8 +196,9 @@ public:
     {
         if (watched == &window_ && event->type() == QEvent::Paint) {
             window_.removeEventFilter(this);
-            // The frame is flushed once this paint is done, before the next turn of the loop.
-            QTimer::singleShot(0, this, [this] {
+            // The frame is flushed once this paint is done; a moment later the window manager
+            // has shown it too, long before a user can open a menu or switch windows.
+            QTimer::singleShot(settleTime, this, [this] {
                 action_();
                 deleteLater();
             });

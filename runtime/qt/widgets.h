@@ -37,7 +37,7 @@ QWidget* createControl(std::span<const ControlDescription> controls,
                        const ControlDescription& description, QWidget& window, QStyle* colourStyle);
 
 // Work that the first frame does not show waits until it is on the screen: the action runs
-// once, in the event loop, as soon as the window has drawn itself for the first time.
+// once, in the event loop, a moment after the window has drawn itself for the first time.
 void afterFirstFrame(QWidget& window, std::function<void()> action);
 
 // A multi-line box's text goes in through its document, which leaves the caret after it, out
