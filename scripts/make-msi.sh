@@ -17,4 +17,32 @@ cp "$top/resources/windows/zantovel.wxs" "$stage/"
 cp "$icon" "$stage/zantovel.ico"
 cp -R "$folder/." "$stage/"
 output=$(realpath -m "$output")
-(cd "$stage" && wixl --arch "$arch" -D Version="$version" -D Arch="$arch" -o "$output" zantovel.wxs)
+
+# The codes that Windows Installer tells products and packages apart by are named from what
+# they stand for, not drawn at random: a version and architecture is one product, and its files
+# one package. With SOURCE_DATE_EPOCH (Debian's convention) every time in the package is the
+# sources' too, so that the same sources make the same bytes.
+upgrade_code=$(sed -n 's/.*UpgradeCode="\([^"]*\)".*/\1/p' "$stage/zantovel.wxs")
+codes=$(cd "$stage" && find . -type f ! -name zantovel.wxs | LC_ALL=C sort |
+    python3 -c '
+import hashlib, sys, uuid
+upgrade, version, arch = (uuid.UUID(sys.argv[1]), sys.argv[2], sys.argv[3])
+contents = hashlib.sha256()
+for path in sys.stdin.read().split():
+    contents.update(path.encode() + b"\0" + open(path, "rb").read())
+print(uuid.uuid5(upgrade, f"product {version} {arch}"),
+      uuid.uuid5(upgrade, f"package {version} {arch} {contents.hexdigest()}"))
+' "$upgrade_code" "$version" "$arch")
+read -r product_code package_code <<<"$codes"
+at_sources_time=()
+if [[ -n "${SOURCE_DATE_EPOCH:-}" ]]; then
+    find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    # wixl and msibuild date the package by the clock.
+    at_sources_time=(faketime -f "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+fi
+(cd "$stage" && TZ=UTC "${at_sources_time[@]}" wixl --arch "$arch" -D Version="$version" \
+    -D Arch="$arch" -D ProductCode="$product_code" -o "$output" zantovel.wxs)
+# wixl draws the package code at random: the summary takes this one, the rest as wixl wrote it.
+summary() { msiinfo suminfo "$output" | sed -n "s/^$1: //p"; }
+TZ=UTC "${at_sources_time[@]}" msibuild "$output" -s "$(summary Subject)" "$(summary Author)" \
+    "$(summary Template)" "{${package_code^^}}"

@@ -1,26 +1,93 @@
 #!/usr/bin/env bash
-# Builds the Debian package, the Windows program's two zip files and two Windows Installer
-# packages, and the web page's zip file, and checks what they hold and need. With --clean-system it also installs the Debian package into a fresh, minimal
-# Debian 12 system and starts the program there; that part needs root and reaches the package
-# archive.
+# Builds every package and checks what each holds and needs: the Debian package, the Windows
+# program's two zip files and two Windows Installer packages, and the web page's zip file. The
+# finished packages are gathered in build/packages/, with their SHA256SUMS. Each is made from the
+# sources alone: the same commit gives the same bytes, wherever and whenever it is built.
+#   scripts/package.sh                   every package
+#   scripts/package.sh --clean-system    also installs the Debian package into a fresh, minimal
+#                                        Debian 12 system and starts it there (root; reaches the
+#                                        package archive)
+#   scripts/package.sh --reproducible    builds the Debian package and the page twice, from two
+#                                        clones at two times, and fails unless they are the same
+#   scripts/package.sh --deb-and-page    only those two, as --reproducible builds them
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build="$top/build/package"
-clean_system=false
-[[ "${1:-}" == --clean-system ]] && clean_system=true
+mode=${1:-all}
 
-"$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" "$top/scripts/packages/package.txt" \
-    "$top/scripts/packages/windows.txt" "$top/scripts/packages/web.txt"
-# Debian's hardening flags, as its own packages are built with.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
-cmake --build "$build" --parallel "$(nproc)"
-(cd "$build" && cpack -G DEB)
-package=$(ls "$build"/zantovel_*.deb)
-echo "package: $package"
+lists=(run.txt package.txt web.txt)
+[[ $mode == all || $mode == --clean-system ]] && lists+=(windows.txt)
+"$top/scripts/install-packages.sh" "${lists[@]/#/$top/scripts/packages/}"
 
+# The time of the sources' last change stands for every time a package holds (Debian's
+# SOURCE_DATE_EPOCH): the commit's, or outside git the changelog's.
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+    SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2>/dev/null ||
+        date -d "$(sed -n 's/^ -- .*>  //p' "$top/resources/debian/changelog" | head -n 1)" +%s)
+fi
+export SOURCE_DATE_EPOCH
+
+if [[ $mode == --reproducible ]]; then
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    for build in first second; do
+        git clone --quiet --no-hardlinks "$top" "$work/$build"
+        # The working tree's own changes too, so that what is checked is what is here.
+        git -C "$top" diff HEAD | git -C "$work/$build" apply --allow-empty
+        git -C "$top" ls-files --others --exclude-standard -z |
+            (cd "$top" && xargs -0r cp --parents -t "$work/$build")
+        echo "=== building in $work/$build"
+        bash "$work/$build/scripts/package.sh" --deb-and-page >"$work/$build.log" 2>&1 ||
+            { tail -n 30 "$work/$build.log"; exit 1; }
+        sleep 1 # a second build at another time
+    done
+    failed=0
+    for package in "zantovel_1.00_$(dpkg --print-architecture).deb" zantovel.html zantovel-1.00-web.zip; do
+        if cmp -s "$work/first/build/packages/$package" "$work/second/build/packages/$package"; then
+            echo "the same, built twice: $package"
+        else
+            echo "DIFFERENT, built twice: $package"
+            failed=1
+        fi
+    done
+    exit "$failed"
+fi
+
+gathered="$top/build/packages"
+rm -rf "$gathered"
+mkdir -p "$gathered"
+gather() { cp "$@" "$gathered/"; }
+
+# The paths of the sources and of the build do not go into what is built.
+path_flags() { # BUILD
+    echo "-ffile-prefix-map=$top=. -ffile-prefix-map=$1=build"
+}
+
+# The Debian package, made by cpack and then packed again by dpkg-deb, which keeps the
+# sources' time and root as owner in every header.
+debian_package() {
+    local build="$top/build/package"
+    # Debian's hardening flags, as its own packages are built with.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(cd "$top" && dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $(path_flags "$build")" \
+        LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
+    cmake --build "$build" --parallel "$(nproc)"
+    rm -f "$build"/*.deb
+    (cd "$build" && cpack -G DEB)
+    local made unpacked
+    made=$(ls "$build"/zantovel_*.deb)
+    unpacked=$(mktemp -d)
+    dpkg-deb -R "$made" "$unpacked/root"
+    find "$unpacked/root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    dpkg-deb --root-owner-group -Zxz --build "$unpacked/root" "$made" >/dev/null
+    rm -rf "$unpacked"
+    package=$made
+    echo "package: $package"
+    check_debian_package
+    gather "$package"
+}
+
+check_debian_package() {
 failed=0
 contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
 icons=()
@@ -53,12 +120,14 @@ echo "package contents and dependencies: as they should be"
 lintian --fail-on error,warning --display-info "$package" 2>&1 |
     { grep -v 'running with root privileges' || true; }
 echo "lintian: no errors or warnings"
+}
 
 # The Windows program: what the zip file holds, what the program file imports, how large it is.
 windows_zip() {
     local arch=$1 name=$2 triple=$3
     local build_windows="$top/build/package-windows-$arch"
-    cmake -S "$top" -B "$build_windows" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    CXXFLAGS=$(path_flags "$build_windows") \
+        cmake -S "$top" -B "$build_windows" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw-$arch.cmake" >/dev/null
     cmake --build "$build_windows" --parallel "$(nproc)"
     rm -f "$build_windows"/*.zip
@@ -79,6 +148,8 @@ windows_zip() {
     local unpacked
     unpacked=$(mktemp -d)
     unzip -q "$zip" -d "$unpacked"
+    # Packed again, so that it holds nothing of when and where it was built.
+    python3 "$top/scripts/make-zip.py" "$unpacked/$folder" "$zip" "$SOURCE_DATE_EPOCH"
     local program="$unpacked/$folder/Zantovel.exe"
     # Nothing but what comes with every Windows.
     local imports
@@ -118,17 +189,16 @@ windows_zip() {
         failed=1
     fi
     rm -rf "$unpacked" "$extracted"
+    [[ $failed -eq 0 ]] && gather "$zip" "$msi"
     return "$failed"
 }
-windows_zip i686 x86 i686-w64-mingw32
-windows_zip x86_64 x64 x86_64-w64-mingw32
-echo "zip files and Windows Installer packages: as they should be"
 
 # The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
 # C and C++ libraries and of the number reader, which it holds.
 web_zip() {
     local build_web="$top/build/package-web" name=zantovel-1.00-web
-    NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    CXXFLAGS=$(path_flags "$build_web") \
+        NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
     NODE_PATH=/usr/share/nodejs cmake --build "$build_web" --parallel "$(nproc)"
@@ -139,7 +209,7 @@ web_zip() {
     cp "$top/LICENSE" "$staging/LICENSE.txt"
     cp /usr/share/doc/emscripten/copyright "$staging/notices/emscripten-libc-and-libc++.txt"
     cp /usr/share/doc/libfast-float-dev/copyright "$staging/notices/fast_float.txt"
-    (cd "$build_web" && cmake -E tar cf "$name.zip" --format=zip "$name")
+    python3 "$top/scripts/make-zip.py" "$staging" "$build_web/$name.zip" "$SOURCE_DATE_EPOCH"
     echo "package: $build_web/$name.zip"
     local entries failed=0
     entries=$(unzip -Z1 "$build_web/$name.zip")
@@ -158,10 +228,21 @@ web_zip() {
         return 1
     fi
     echo "  zantovel.html: $((size / 1024)) KiB"
+    gather "$build_web/$name.zip" "$staging/zantovel.html"
 }
-web_zip
 
-$clean_system || exit 0
+debian_package
+if [[ $mode != --deb-and-page ]]; then
+    windows_zip i686 x86 i686-w64-mingw32
+    windows_zip x86_64 x64 x86_64-w64-mingw32
+    echo "zip files and Windows Installer packages: as they should be"
+fi
+web_zip
+(cd "$gathered" && sha256sum -- * >SHA256SUMS)
+echo "the packages, in $gathered:"
+sed 's/^/  /' "$gathered/SHA256SUMS"
+
+[[ $mode == --clean-system ]] || exit 0
 
 source "$top/scripts/clean-system.sh"
 root=$(mktemp -d)
