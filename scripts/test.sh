@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs the tests: the area sum's fuzz target over
 # its corpus and for a minute, every Linux test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every Linux test as it is, the Windows program's tests, 32-bit
-# and 64-bit, under Wine, and the web page's, under node and in headless Chromium. --quick
+# and 64-bit, under Wine, and the web page's, under node and in headless Chromium; last, that
+# two builds of the Debian package and of the page, from two clones, are the same. --quick
 # runs only the plain Linux build.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -43,8 +44,20 @@ for preset in "${presets[@]}"; do
     fi
 done
 
+steps=("${presets[@]}")
+if ! $quick; then
+    echo "=== reproducible ==="
+    steps+=(reproducible)
+    if bash "$top/scripts/package.sh" --reproducible; then
+        outcome[reproducible]=passed
+    else
+        outcome[reproducible]=FAILED
+        failed=1
+    fi
+fi
+
 echo "=== summary ==="
-for preset in "${presets[@]}"; do
+for preset in "${steps[@]}"; do
     printf '  %-16s %s\n' "$preset" "${outcome[$preset]}"
 done
 exit "$failed"
