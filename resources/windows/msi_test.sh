@@ -14,8 +14,11 @@ mkdir -p "$work/zip"
 cpack --config "$cpack_config" -G ZIP -B "$work/zip" >/dev/null
 unzip -q "$work"/zip/*.zip -d "$work/zip"
 zip_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d ! -name _CPack_Packages)
-bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-1.0.0.msi" 1.0.0 2>/dev/null
-bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-1.0.1.msi" 1.0.1 2>/dev/null
+# wixl's notes go to a log, shown when it fails.
+for version in 1.0.0 1.0.1; do
+    bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-$version.msi" \
+        "$version" 2>"$work/make-msi.log" || { cat "$work/make-msi.log"; exit 1; }
+done
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
