@@ -4,17 +4,35 @@
 # memory at each, against two yardsticks: the least Qt window that looks like the program's
 # (fixed to its client size, one label in the same font, Cyrillic and Latin), and the same
 # window drawn with raw Xlib and Xft.
-# Prints the medians and the ratios. RUNS sets the runs of each (at least 30 by default).
+# Every program runs without a session bus, and the first drawing counts once both the program
+# and the window manager (its frame, with the icon) have drawn. With REVISION, that commit's
+# program takes its turns too, built apart. Prints the medians and the ratios. RUNS sets the
+# runs of each (30 by default).
+#   scripts/startup-benchmark.sh [REVISION]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$top/build/benchmark"
 runs=${RUNS:-30}
+revision=${1:-}
 
 "$top/scripts/install-packages.sh" "$top/scripts/packages/run.txt" \
     "$top/scripts/packages/test.txt" "$top/scripts/packages/benchmark.txt"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target zantovel minimal_window minimal_xft map_timer >/dev/null
 helpers="$build/benchmarks/startup"
+if [[ -n "$revision" ]]; then
+    # A commit never changes, so each keeps a build of its own.
+    commit=$(git -C "$top" rev-parse --verify "$revision^{commit}")
+    old_source="$top/build/startup-benchmark/$commit/source"
+    old_build="$top/build/startup-benchmark/$commit/build"
+    if [[ ! -d "$old_source" ]]; then
+        mkdir -p "$old_source"
+        git -C "$top" archive "$commit" | tar -x -C "$old_source"
+    fi
+    cmake -S "$old_source" -B "$old_build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DZANTOVEL_BENCHMARKS=OFF >/dev/null
+    cmake --build "$old_build" --parallel "$(nproc)" --target zantovel >/dev/null
+fi
 
 # shellcheck source=scripts/startup-common.sh
 source "$top/scripts/startup-common.sh"
@@ -31,6 +49,10 @@ declare -A commands=(
     [qt-measured]="$helpers/minimal_window --measured"
     [xlib-xft]="$helpers/minimal_xft"
 )
+if [[ -n "$revision" ]]; then
+    names+=("$revision")
+    commands[$revision]="$old_build/zantovel"
+fi
 # A first start of each warms the caches; then they take turns, so that drift in the
 # machine's speed falls on all alike.
 for name in "${names[@]}"; do
@@ -49,3 +71,6 @@ print_medians "$work" "${names[@]}"
 print_ratios zantovel qt-cyrillic "the Qt window (bars: 1.10 and +2.0 MiB)"
 print_ratios zantovel qt-measured "the Qt window that loads its font before it maps"
 print_ratios zantovel xlib-xft "Xlib and Xft"
+if [[ -n "$revision" ]]; then
+    print_ratios "$revision" qt-cyrillic "the Qt window, for $revision"
+fi
