@@ -6,21 +6,8 @@
 set -euo pipefail
 program=$1 drawing=$2 sizes=$3
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# shellcheck source=test_support/virtual-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../test_support/virtual-display.sh"
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)

@@ -20,22 +20,10 @@ revision=${1:-}
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target zantovel minimal_window minimal_xft map_timer >/dev/null
 helpers="$build/benchmarks/startup"
-if [[ -n "$revision" ]]; then
-    # A commit never changes, so each keeps a build of its own.
-    commit=$(git -C "$top" rev-parse --verify "$revision^{commit}")
-    old_source="$top/build/startup-benchmark/$commit/source"
-    old_build="$top/build/startup-benchmark/$commit/build"
-    if [[ ! -d "$old_source" ]]; then
-        mkdir -p "$old_source"
-        git -C "$top" archive "$commit" | tar -x -C "$old_source"
-    fi
-    cmake -S "$old_source" -B "$old_build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DZANTOVEL_BENCHMARKS=OFF >/dev/null
-    cmake --build "$old_build" --parallel "$(nproc)" --target zantovel >/dev/null
-fi
 
 # shellcheck source=scripts/startup-common.sh
 source "$top/scripts/startup-common.sh"
+[[ -z "$revision" ]] || old_program=$(build_revision "$top" "$revision")
 work=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 start_display "$work" --window-manager
@@ -51,7 +39,7 @@ declare -A commands=(
 )
 if [[ -n "$revision" ]]; then
     names+=("$revision")
-    commands[$revision]="$old_build/zantovel"
+    commands[$revision]="$old_program"
 fi
 # A first start of each warms the caches; then they take turns, so that drift in the
 # machine's speed falls on all alike.

@@ -56,3 +56,21 @@ print_ratios() { # PROGRAM OTHER LABEL: PROGRAM against OTHER, to the drawing an
         printf "    to the map:           time ratio %.2f, memory %+.1f MiB\n", zm / om, (zmk - omk) / 1024
     }'
 }
+
+# Builds REVISION's program, for timing beside this tree's, and prints where it is. A commit
+# never changes, so each keeps a build of its own: a shared one would keep objects newer than
+# the files of another commit, and not build them again.
+build_revision() { # TOP REVISION
+    local commit source binary
+    commit=$(git -C "$1" rev-parse --verify "$2^{commit}")
+    source="$1/build/revisions/$commit/source"
+    binary="$1/build/revisions/$commit/build"
+    if [[ ! -d "$source" ]]; then
+        mkdir -p "$source"
+        git -C "$1" archive "$commit" | tar -x -C "$source"
+    fi
+    cmake -S "$source" -B "$binary" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DZANTOVEL_BENCHMARKS=OFF >/dev/null
+    cmake --build "$binary" --parallel "$(nproc)" --target zantovel >/dev/null
+    echo "$binary/zantovel"
+}

@@ -50,19 +50,10 @@ configure_and_build() { # SOURCE BUILD TARGET...
     cmake --build "$binary" --parallel "$(nproc)" --target "$@" >/dev/null
 }
 configure_and_build "$top" "$build" zantovel minimal_window
-# A commit never changes, so each keeps a build of its own: a shared one would keep objects
-# newer than the files of another commit, and not build them again.
-commit=$(git -C "$top" rev-parse --verify "$revision^{commit}")
-old_source="$top/build/startup-instructions/$commit/source"
-old_build="$top/build/startup-instructions/$commit/build"
-if [[ ! -d "$old_source" ]]; then
-    mkdir -p "$old_source"
-    git -C "$top" archive "$commit" | tar -x -C "$old_source"
-fi
-configure_and_build "$old_source" "$old_build" zantovel
-
 # shellcheck source=scripts/startup-common.sh
 source "$top/scripts/startup-common.sh"
+old_program=$(build_revision "$top" "$revision")
+
 work=$(mktemp -d)
 cleanup() {
     [[ -n "${wm:-}" ]] && kill "$wm" 2>/dev/null
@@ -77,7 +68,7 @@ measure() { # PLATFORM [WRAPPER...]: one line of the table
     local now old least
     local count=("$@" env QT_QPA_PLATFORM="$platform" "$0" --count)
     now=$("${count[@]}" "$build/zantovel")
-    old=$("${count[@]}" "$old_build/zantovel")
+    old=$("${count[@]}" "$old_program")
     least=$("${count[@]}" "$build/benchmarks/startup/minimal_window")
     awk -v p="$platform" -v n="$now" -v o="$old" -v l="$least" 'BEGIN {
         printf "  %-10s %8.1f M %10.1f M %+7.1f%%   %8.1f M   %5.2f\n",

@@ -7,28 +7,17 @@ set -euo pipefail
 program=$1
 command -v dbus-launch >/dev/null || { echo "no dbus-launch here (dbus-x11): nothing would start a bus"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+# shellcheck source=test_support/virtual-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/virtual-display.sh"
 mkdir -m 700 "$work/home" "$work/runtime"
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    DISPLAY=":$(head -n 1 "$work/display")" "$program" >"$work/program.log" 2>&1 &
+    DISPLAY="$DISPLAY" "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
 shown=false
 for _ in $(seq 100); do
-    if DISPLAY=":$(head -n 1 "$work/display")" xwininfo -root -tree 2>/dev/null | grep -q ' Zantovel"'; then
+    if xwininfo -root -tree 2>/dev/null | grep -q ' Zantovel"'; then
         shown=true
         break
     fi
