@@ -13,6 +13,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-all}
+# dpkg-buildflags maps the folder it is asked from out of the programs' paths: the sources'.
+cd "$top"
 
 lists=(run.txt package.txt web.txt)
 [[ $mode == all || $mode == --clean-system ]] && lists+=(windows.txt)
@@ -32,7 +34,7 @@ if [[ $mode == --reproducible ]]; then
     for build in first second; do
         git clone --quiet --no-hardlinks "$top" "$work/$build"
         # The working tree's own changes too, so that what is checked is what is here.
-        git -C "$top" diff HEAD | git -C "$work/$build" apply --allow-empty
+        git -C "$top" diff --binary HEAD | git -C "$work/$build" apply --allow-empty
         git -C "$top" ls-files --others --exclude-standard -z |
             (cd "$top" && xargs -0r cp --parents -t "$work/$build")
         echo "=== building in $work/$build"
@@ -68,9 +70,10 @@ debian_package() {
     local build="$top/build/package"
     # Debian's hardening flags, as its own packages are built with.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    CXXFLAGS="$(cd "$top" && dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $(path_flags "$build")" \
-        LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-        cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF
+    # Given on every run, not only the first: a build folder keeps the flags it was first given.
+    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
+        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $(path_flags "$build")" \
+        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
     cmake --build "$build" --parallel "$(nproc)"
     rm -f "$build"/*.deb
     (cd "$build" && cpack -G DEB)
@@ -88,46 +91,46 @@ debian_package() {
 }
 
 check_debian_package() {
-failed=0
-contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
-icons=()
-for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
-    icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
-done
-[[ ${#icons[@]} -gt 0 ]] || { echo "the icon sizes were not found in cmake/ZantovelIcons.cmake"; exit 1; }
-for path in ./usr/bin/zantovel "${icons[@]}" \
-    ./usr/share/applications/com.example.Zantovel.desktop \
-    ./usr/share/doc/zantovel/changelog.gz \
-    ./usr/share/doc/zantovel/copyright \
-    ./usr/share/man/man1/zantovel.1.gz \
-    ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
-    if ! grep -qxF "$path" <<<"$contents"; then
-        echo "the package lacks $path"
-        failed=1
-    fi
-done
-depends=$(dpkg-deb -f "$package" Depends)
-for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-    if ! grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"; then
-        echo "the package does not depend on $dependency: $depends"
-        failed=1
-    fi
-done
-[[ $failed -eq 0 ]] || exit 1
-echo "package contents and dependencies: as they should be"
+    failed=0
+    contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
+    icons=()
+    for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
+        icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
+    done
+    [[ ${#icons[@]} -gt 0 ]] || { echo "the icon sizes were not found in cmake/ZantovelIcons.cmake"; exit 1; }
+    for path in ./usr/bin/zantovel "${icons[@]}" \
+        ./usr/share/applications/com.example.Zantovel.desktop \
+        ./usr/share/doc/zantovel/changelog.gz \
+        ./usr/share/doc/zantovel/copyright \
+        ./usr/share/man/man1/zantovel.1.gz \
+        ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
+        if ! grep -qxF "$path" <<<"$contents"; then
+            echo "the package lacks $path"
+            failed=1
+        fi
+    done
+    depends=$(dpkg-deb -f "$package" Depends)
+    for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
+        if ! grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"; then
+            echo "the package does not depend on $dependency: $depends"
+            failed=1
+        fi
+    done
+    [[ $failed -eq 0 ]] || return 1
+    echo "package contents and dependencies: as they should be"
 
-# Debian's own checker: any error or warning fails the package. Its notes on root are noise.
-lintian --fail-on error,warning --display-info "$package" 2>&1 |
-    { grep -v 'running with root privileges' || true; }
-echo "lintian: no errors or warnings"
+    # Debian's own checker: any error or warning fails the package. Its notes on root are noise.
+    lintian --fail-on error,warning --display-info "$package" 2>&1 |
+        { grep -v 'running with root privileges' || true; }
+    echo "lintian: no errors or warnings"
 }
 
 # The Windows program: what the zip file holds, what the program file imports, how large it is.
 windows_zip() {
     local arch=$1 name=$2 triple=$3
     local build_windows="$top/build/package-windows-$arch"
-    CXXFLAGS=$(path_flags "$build_windows") \
-        cmake -S "$top" -B "$build_windows" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    cmake -S "$top" -B "$build_windows" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_CXX_FLAGS="$(path_flags "$build_windows")" \
         -DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-mingw-$arch.cmake" >/dev/null
     cmake --build "$build_windows" --parallel "$(nproc)"
     rm -f "$build_windows"/*.zip
@@ -199,9 +202,8 @@ windows_zip() {
 # C and C++ libraries and of the number reader, which it holds.
 web_zip() {
     local build_web="$top/build/package-web" name=zantovel-1.00-web
-    CXXFLAGS=$(path_flags "$build_web") \
-        NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
+    NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(path_flags "$build_web")" \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
     NODE_PATH=/usr/share/nodejs cmake --build "$build_web" --parallel "$(nproc)"
     local staging="$build_web/$name"
