@@ -1,6 +1,7 @@
 #include "runtime/error.h"
 #include "runtime/form_code.h"
 #include "runtime/qt/form.h"
+#include "runtime/qt/widgets.h"
 #include "test_support/error_of.h"
 #include "test_support/qt/message_box_catcher.h"
 #include "test_support/scripted_code.h"
@@ -45,6 +46,7 @@ private slots:
     void handlerErrorsAreReported_data();
     void handlerErrorsAreReported();
     void loadErrorIsReportedAndTheWindowStillShows();
+    void workAfterTheFirstFrameWaitsForIt();
 
 private:
     template <class T> T* control(const char* name) const
@@ -186,6 +188,21 @@ void FormTest::loadErrorIsReportedAndTheWindowStillShows()
     form_->start();
     QCOMPARE(catcher.messages().size(), 1);
     QVERIFY(form_->window().isVisible());
+}
+
+// What the first frame does not show (Qt's own texts, the big icon sizes) runs once, after it.
+void FormTest::workAfterTheFirstFrameWaitsForIt()
+{
+    int runs = 0;
+    qt::afterFirstFrame(form_->window(), [&runs] { ++runs; });
+    QTest::qWait(300);
+    QCOMPARE(runs, 0);
+    form_->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&form_->window()));
+    QTRY_COMPARE(runs, 1);
+    form_->window().repaint();
+    QTest::qWait(300);
+    QCOMPARE(runs, 1);
 }
 
 QTEST_MAIN(FormTest)
