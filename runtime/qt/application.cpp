@@ -52,7 +52,7 @@ bool displayMissing()
 // Where no session bus runs, D-Bus starts one for the program on an X display (its autolaunch),
 // which outlives the window and writes under the home folder. Nothing here needs a bus of its
 // own making, and screen readers run only where a session has one.
-void startNoSessionBus()
+void neverStartASessionBus()
 {
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
@@ -112,7 +112,7 @@ int run(int argc, char* argv[], const ProjectDescription& project)
             programName.constData());
         return 1;
     }
-    qt::startNoSessionBus();
+    qt::neverStartASessionBus();
     try {
         std::jthread fonts = qt::fontsLoadingAlongside();
         QApplication application(argc, argv);
