@@ -15,7 +15,6 @@
 
 #include "runtime/qt/form.h"
 #include "runtime/qt/qt_text.h"
-#include "runtime/qt/widgets.h"
 
 #ifdef ZANTOVEL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -121,12 +120,7 @@ int run(int argc, char* argv[], const ProjectDescription& project)
             fonts.join();
         }
         qt::applyProjectIdentity(project);
-        QTranslator qtTexts;
         qt::Form form(project);
-        // Qt's own texts show only in a box's menu and in an error's report, never in the
-        // first frame.
-        qt::afterFirstFrame(form.window(),
-                            [&qtTexts, &project] { qt::installQtTranslation(qtTexts, project); });
         form.start();
         return QApplication::exec();
     } catch (const std::exception& error) {

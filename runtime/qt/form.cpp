@@ -1,5 +1,6 @@
 #include "runtime/qt/form.h"
 
+#include "runtime/qt/application.h"
 #include "runtime/qt/qt_text.h"
 #include "runtime/qt/widgets.h"
 #include "runtime/twips.h"
@@ -18,7 +19,7 @@
 namespace zantovel::runtime::qt {
 
 Form::Form(const ProjectDescription& project)
-    : buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
+    : project_(project), buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(project.startupForm.window)),
       keys_([this](QWidget& widget, const KeyPress& key) {
           const Control* const control = find(widget);
@@ -45,6 +46,15 @@ Form::Form(const ProjectDescription& project)
     }
     applyLayout(layoutAt(project.startupForm, standardDotsPerInch));
     connectButtons();
+    afterFirstFrame(*window_, [this] { loadQtTexts(); });
+}
+
+void Form::loadQtTexts()
+{
+    if (!qtTextsLoaded_) {
+        qtTextsLoaded_ = true;
+        installQtTranslation(qtTexts_, project_);
+    }
 }
 
 Form::~Form() = default;
@@ -159,6 +169,7 @@ void Form::applyLayout(const Layout& layout)
 void Form::reportError(std::string_view title, std::string_view text) noexcept
 {
     try {
+        loadQtTexts();
         QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok,
                         window_.get());
         box.exec();

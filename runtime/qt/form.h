@@ -5,6 +5,8 @@
 #include "runtime/form_session.h"
 #include "runtime/qt/keyboard.h"
 
+#include <QTranslator>
+
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,13 @@ private:
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
 
+    // Qt's own texts in the project's language show only in a box's menu and in an error's
+    // report: they are loaded a moment after the first frame, or at once for a report before it.
+    void loadQtTexts();
+
+    const ProjectDescription& project_;
+    QTranslator qtTexts_;
+    bool qtTextsLoaded_ = false;
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;

@@ -1,5 +1,6 @@
 #include "runtime/error.h"
 #include "runtime/form_code.h"
+#include "runtime/qt/application.h"
 #include "runtime/qt/form.h"
 #include "runtime/qt/widgets.h"
 #include "test_support/error_of.h"
@@ -47,6 +48,7 @@ private slots:
     void handlerErrorsAreReported();
     void loadErrorIsReportedAndTheWindowStillShows();
     void workAfterTheFirstFrameWaitsForIt();
+    void aReportBeforeTheFirstFrameIsInTheProjectsLanguage();
 
 private:
     template <class T> T* control(const char* name) const
@@ -203,6 +205,27 @@ void FormTest::workAfterTheFirstFrameWaitsForIt()
     form_->window().repaint();
     QTest::qWait(300);
     QCOMPARE(runs, 1);
+}
+
+// Qt's own texts wait for the first frame, but not when a report comes first: its button is in
+// the project's language from the start.
+void FormTest::aReportBeforeTheFirstFrameIsInTheProjectsLanguage()
+{
+    ProjectDescription bulgarian = testForm.project();
+    bulgarian.interfaceLanguage = "bg";
+    QTranslator probe;
+    if (!qt::installQtTranslation(probe, bulgarian)) {
+        QSKIP("Qt's Bulgarian texts are not installed (qt6-translations-l10n)");
+    }
+    QCoreApplication::removeTranslator(&probe);
+    form_ = std::make_unique<Form>(bulgarian);
+    dynamic_cast<ScriptedCode&>(form_->code()).onLoad = [](const Controls&) {
+        throw overflowError();
+    };
+    const MessageBoxCatcher catcher;
+    form_->start();
+    QCOMPARE(catcher.messages().size(), 1);
+    QCOMPARE(catcher.messages().front().buttons, QStringList("Добре"));
 }
 
 QTEST_MAIN(FormTest)

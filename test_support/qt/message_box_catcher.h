@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QStringList>
 #include <QTimer>
 
 namespace zantovel::testing {
@@ -15,6 +17,7 @@ public:
         QString title;
         QString text;
         QWidget* parent;
+        QStringList buttons;
     };
 
     MessageBoxCatcher()
@@ -29,7 +32,11 @@ private:
     void closeOpenBox()
     {
         if (auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages_.append({box->windowTitle(), box->text(), box->parentWidget()});
+            QStringList buttons;
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons.append(button->text());
+            }
+            messages_.append({box->windowTitle(), box->text(), box->parentWidget(), buttons});
             box->accept();
         }
     }
