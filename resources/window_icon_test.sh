@@ -12,13 +12,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../test_support/virtual-display.sh"
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree 2>/dev/null | awk '/ Zantovel"/ { print $1; exit }')
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-if [[ -z "$window" ]]; then
+if ! window=$(window_titled " Zantovel"); then
     echo "the window did not appear"
     cat "$work/program.log"
     exit 1
@@ -61,10 +55,11 @@ print("window icon:", ", ".join(f"{w} x {h}" for w, h in sorted(pictures)),
       f"each in the drawing's {len(palette)} colours")
 CHECK
 # The small sizes come as the window maps, the others once it has drawn itself.
+status=1
 for _ in $(seq 50); do
     read_icon
-    python3 "$work/check.py" "$work/icon" "$drawing" "$sizes" >"$work/result" && break
+    python3 "$work/check.py" "$work/icon" "$drawing" "$sizes" >"$work/result" && { status=0; break; }
     sleep 0.1
 done
 cat "$work/result"
-python3 "$work/check.py" "$work/icon" "$drawing" "$sizes" >/dev/null
+exit "$status"

@@ -91,9 +91,8 @@ debian_package() {
 }
 
 check_debian_package() {
-    failed=0
+    local failed=0 contents icons=() size path depends dependency
     contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
-    icons=()
     for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
         icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
     done

@@ -44,16 +44,12 @@ window_of() { # CAPTION: the id of the window with that caption, once it is show
 }
 caption=$(sed -n 's/.*\.caption = "\([^"]*\)".*/\1/p' main_window/zantovel_form.cpp | head -n 1)
 
-# Linux, in a window manager's frame.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-DBUS_SESSION_BUS_ADDRESS=disabled: build/release/zantovel >/dev/null 2>&1 &
+# Linux, in a window manager's frame, with no session bus.
+# shellcheck source=scripts/startup-common.sh
+source "$top/scripts/startup-common.sh"
+start_display "$work" --window-manager
+pids+=("$xvfb" "$wm")
+build/release/zantovel >/dev/null 2>&1 &
 pids+=($!)
 import -frame -window "$(window_of "$caption")" "$work/linux.png"
 shrink "$work/linux.png" linux

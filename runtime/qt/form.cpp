@@ -51,8 +51,7 @@ Form::Form(const ProjectDescription& project)
 
 void Form::loadQtTexts()
 {
-    if (!qtTextsLoaded_) {
-        qtTextsLoaded_ = true;
+    if (qtTexts_.isEmpty()) {
         installQtTranslation(qtTexts_, project_);
     }
 }

@@ -60,7 +60,6 @@ private:
 
     const ProjectDescription& project_;
     QTranslator qtTexts_;
-    bool qtTextsLoaded_ = false;
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;

@@ -187,17 +187,15 @@ private:
     std::map<int, QString> files_;
 };
 
-} // namespace
-
-// One picture a size in the resources' icons folder, NAME-SIZE.xpm.
-QIcon windowIcon(std::string_view name, int largest)
+// One picture a size in the resources' icons folder, NAME-SIZE.xpm, by size.
+std::map<int, QString> pictureFiles(std::string_view name)
 {
+    std::map<int, QString> files;
     if (name.empty()) {
-        return {};
+        return files;
     }
     const QString folder = QStringLiteral(":/icons/");
     const QString prefix = toQString(name) + u'-';
-    std::map<int, QString> files;
     const QString suffix = QStringLiteral(".xpm");
     // Matched by hand: a name filter would bring in the regular-expression engine, its code and
     // its compiled pattern, for one prefix and one suffix.
@@ -207,11 +205,35 @@ QIcon windowIcon(std::string_view name, int largest)
         }
         bool ok = false;
         const int size = file.sliced(prefix.size()).chopped(suffix.size()).toInt(&ok);
-        if (ok && size > 0 && size <= largest) {
+        if (ok && size > 0) {
             files.emplace(size, folder + file);
         }
     }
+    return files;
+}
+
+QIcon iconOf(std::map<int, QString> files)
+{
     return files.empty() ? QIcon() : QIcon(new PictureSizes(std::move(files)));
+}
+
+} // namespace
+
+QIcon windowIcon(std::string_view name, int largest)
+{
+    std::map<int, QString> files = pictureFiles(name);
+    files.erase(files.upper_bound(largest), files.end());
+    return iconOf(std::move(files));
+}
+
+WindowIconSteps windowIconSteps(std::string_view name, int largestFirst)
+{
+    std::map<int, QString> every = pictureFiles(name);
+    std::map<int, QString> first(every.begin(), every.upper_bound(largestFirst));
+    if (first.empty() || first.size() == every.size()) {
+        return {iconOf(std::move(every)), {}};
+    }
+    return {iconOf(std::move(first)), iconOf(std::move(every))};
 }
 
 } // namespace zantovel::runtime::qt

@@ -13,4 +13,13 @@ namespace zantovel::runtime::qt {
 [[nodiscard]] QIcon windowIcon(std::string_view name,
                                int largest = std::numeric_limits<int>::max());
 
+// The same icon for a window that takes it in two steps, from one look at the resources: the
+// sizes up to the largest first, and every size later; later is empty when first has them all
+// (or when no size is that small, and first has every size).
+struct WindowIconSteps {
+    QIcon first;
+    QIcon later;
+};
+[[nodiscard]] WindowIconSteps windowIconSteps(std::string_view name, int largestFirst);
+
 } // namespace zantovel::runtime::qt

@@ -15,15 +15,7 @@ env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
 program_pid=$!
 pids+=("$program_pid")
 
-shown=false
-for _ in $(seq 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q ' Zantovel"'; then
-        shown=true
-        break
-    fi
-    sleep 0.1
-done
-$shown || { echo "the window did not appear"; cat "$work/program.log"; exit 1; }
+window_titled " Zantovel" >/dev/null || { echo "the window did not appear"; cat "$work/program.log"; exit 1; }
 sleep 1 # a bus is started as Qt connects its accessibility, just after the window shows
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true

@@ -105,16 +105,14 @@ constexpr int firstIconSize = 48;
 // theme), come after the first frame.
 void setIconInTwoSteps(QWidget& window, std::string_view name)
 {
-    QIcon every = windowIcon(name);
-    const QIcon first = windowIcon(name, firstIconSize);
-    if (first.isNull() || first.availableSizes().size() == every.availableSizes().size()) {
-        if (!every.isNull()) {
-            window.setWindowIcon(every);
-        }
-        return;
+    WindowIconSteps icon = windowIconSteps(name, firstIconSize);
+    if (!icon.first.isNull()) {
+        window.setWindowIcon(icon.first);
     }
-    window.setWindowIcon(first);
-    afterFirstFrame(window, [&window, every = std::move(every)] { window.setWindowIcon(every); });
+    if (!icon.later.isNull()) {
+        afterFirstFrame(window,
+                        [&window, later = std::move(icon.later)] { window.setWindowIcon(later); });
+    }
 }
 
 } // namespace
