@@ -53,7 +53,7 @@ std::string_view accessibleName(std::span<const ControlDescription> controls,
                                 const ControlDescription& control) noexcept
 {
     if (control.kind == ControlKind::label) {
-        return control.text;
+        return {};
     }
     if (const ControlDescription* const label = namingLabel(controls, control.id)) {
         return label->text;

@@ -71,8 +71,9 @@ struct Layout {
 [[nodiscard]] const ControlDescription* namingLabel(std::span<const ControlDescription> controls,
                                                     const ControlId& id) noexcept;
 
-// What screen readers call the control: the caption of the label that names it, as it stands,
-// or else the name that the control's description gives it. Labels are read as their text.
+// The name that the platform gives the control for screen readers: the caption of the label
+// that names it, as it stands, or else the name that the control's description gives it.
+// None for a label: every platform's screen readers read a label as its text.
 [[nodiscard]] std::string_view accessibleName(std::span<const ControlDescription> controls,
                                               const ControlDescription& control) noexcept;
 

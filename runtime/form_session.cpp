@@ -10,8 +10,10 @@ namespace zantovel::runtime {
 
 namespace {
 
-Controls handlerView(const FormDescription& form, FormPlatform& platform)
+// The platform's controls at their first places, and the handlers' view of them.
+Controls laidOutHandlerView(const FormDescription& form, FormPlatform& platform)
 {
+    platform.applyLayout(layoutAt(form, platform.dotsPerInch()));
     std::vector<Controls::Entry> entries;
     entries.reserve(form.controls.size());
     for (const ControlDescription& control : form.controls) {
@@ -25,7 +27,7 @@ Controls handlerView(const FormDescription& form, FormPlatform& platform)
 
 FormSession::FormSession(const ProjectDescription& project, FormPlatform& platform)
     : form_(project.startupForm), errorTitle_(project.applicationName), platform_(platform),
-      handlerView_(handlerView(form_, platform)), tabChain_(form_.controls),
+      handlerView_(laidOutHandlerView(form_, platform)), tabChain_(form_.controls),
       code_(form_.createCode(handlerView_))
 {
 }
@@ -41,7 +43,8 @@ template <class Handler> void FormSession::runReported(Handler&& handler) noexce
 void FormSession::start()
 {
     runReported([this] { code_->load(); });
-    platform_.showAt(centredIn(platform_.workArea(), platform_.frameSize()));
+    const std::optional<PlacementArea> area = platform_.placementArea();
+    platform_.show(area ? std::optional(centredIn(area->workArea, area->outerSize)) : std::nullopt);
     focusFirst();
 }
 
@@ -56,10 +59,48 @@ void FormSession::focusFirst()
 void FormSession::pressed(const ControlId& id) noexcept
 {
     const ControlDescription* const control = findControl(form_.controls, id);
-    if (control == nullptr || control->kind != ControlKind::pushButton) {
+    if (control == nullptr) {
         return;
     }
-    runReported([this, control] { code_->click(control->id.name, control->id.index); });
+    switch (control->kind) {
+    case ControlKind::pushButton:
+        runReported([this, control] { code_->click(control->id.name, control->id.index); });
+        return;
+    case ControlKind::label:
+        // As a caption does in a dialog: its box takes the focus, its text left as it is.
+        if (control->buddy && platform_.canTakeFocus(*control->buddy)) {
+            try {
+                focusControl(*control->buddy, false);
+            } catch (...) {
+                // The focus stays where it was.
+            }
+        }
+        return;
+    case ControlKind::textBox:
+        return;
+    }
+}
+
+void FormSession::deactivated(const ControlId* focused) noexcept
+{
+    if (focused != nullptr) {
+        lastFocus_ = *focused;
+    }
+}
+
+void FormSession::activated(const ControlId* focused) noexcept
+{
+    try {
+        if (focused != nullptr) {
+            lastFocus_ = *focused;
+        } else if (lastFocus_ && platform_.canTakeFocus(*lastFocus_)) {
+            platform_.focus(*lastFocus_, false);
+        } else {
+            focusFirst();
+        }
+    } catch (...) {
+        // The window stays active with the focus where the platform left it.
+    }
 }
 
 bool FormSession::keyPressed(const ControlId& target, const KeyPress& key) noexcept
@@ -100,8 +141,8 @@ void FormSession::moveFocus(const ControlId& from, bool forward)
 void FormSession::focusControl(const ControlId& id, bool byKeyboard)
 {
     const ControlDescription* const control = findControl(form_.controls, id);
-    platform_.focus(id, byKeyboard,
-                    byKeyboard && control != nullptr && isSingleLineTextBox(*control));
+    platform_.focus(id, byKeyboard && control != nullptr && isSingleLineTextBox(*control));
+    lastFocus_ = id;
 }
 
 void FormSession::densityChanged(int dotsPerInch)

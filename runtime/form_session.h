@@ -7,29 +7,42 @@
 #include "runtime/tab_order.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace zantovel::runtime {
 
 class FormCode;
 
+// Where a window can be placed: the work area of the screen that it opens on, and the
+// window's outer size, its frame as far as the platform knows it before the window is shown.
+struct PlacementArea {
+    PixelRect workArea;
+    PixelSize outerSize;
+};
+
 // What a platform does for a form session: the few things that only its real window can do.
+// It decides nothing about what the window does; it says what its window can and cannot do.
 // Pixels are the window's own, at its density; the session calls these on the window's thread.
 class FormPlatform {
 public:
     // The single-line box that the platform made for the control; it lives as long as the
-    // window. Asked once for each, when the session is made.
+    // window. Asked once for each, when the session is made, once the first layout is applied.
     [[nodiscard]] virtual TextBox& textBox(const ControlId& id) = 0;
     // Whether the control can take the focus now: it is shown and enabled.
     [[nodiscard]] virtual bool canTakeFocus(const ControlId& id) const = 0;
-    // The focus moves by the keyboard or as the window opens; selecting the text of the box
-    // that gets it lets typing replace it.
-    virtual void focus(const ControlId& id, bool byKeyboard, bool selectText) = 0;
-    // The work area of the screen the window opens on, and the window's size with its frame.
-    [[nodiscard]] virtual PixelRect workArea() const = 0;
-    [[nodiscard]] virtual PixelSize frameSize() const = 0;
-    virtual void showAt(PixelPoint topLeft) = 0;
-    // The window and its controls at another density.
+    // Gives the control the focus; selecting the text of the box that gets it lets typing
+    // replace it.
+    virtual void focus(const ControlId& id, bool selectText) = 0;
+    // The density that the window's pixels are at as it is made.
+    [[nodiscard]] virtual int dotsPerInch() const = 0;
+    // Where the platform can place its window; none where the host places it (a page, a
+    // Wayland compositor).
+    [[nodiscard]] virtual std::optional<PlacementArea> placementArea() const = 0;
+    // Shows the window, at the place given where the platform can place it.
+    virtual void show(std::optional<PixelPoint> topLeft) = 0;
+    // The window and its controls at a density: first as the session is made, then whenever
+    // the window moves to a screen of another density.
     virtual void applyLayout(const Layout& layout) = 0;
     // Shows a handler's error over the window until the user closes it.
     virtual void reportError(std::string_view title, std::string_view text) noexcept = 0;
@@ -44,7 +57,7 @@ protected:
 // One window's behaviour, whatever carries it: it owns the handlers and their view of the
 // controls, keeps the tab chain, and turns the platform's events into handler calls and
 // answers through the platform. Nothing that a handler throws leaves it. Made once the
-// platform's controls exist; the description must outlive it.
+// platform's controls exist, it lays them out; the description must outlive it.
 class FormSession {
 public:
     FormSession(const ProjectDescription& project, FormPlatform& platform);
@@ -56,20 +69,27 @@ public:
     [[nodiscard]] const TabChain& tabChain() const noexcept { return tabChain_; }
     [[nodiscard]] FormCode& code() const noexcept { return *code_; }
 
-    // The window is made: runs the load handler, then shows the window in the middle of its
-    // screen's work area with the focus on the first control in the tab chain that takes it.
+    // The window is made: runs the load handler, then shows the window (in the middle of its
+    // screen's work area, where the platform places it) with the focus on the first control in
+    // the tab chain that takes it.
     void start();
-    // A button was pressed, by the mouse or by the platform's own keys.
+    // A control was pressed: a button by the mouse or by the platform's own keys, which runs
+    // its click handler; a label by the mouse, which gives the focus to the control it names.
     void pressed(const ControlId& id) noexcept;
     // A key went down on a control. Returns whether the session took it; a key that it did
-    // not take goes on to the control.
+    // not take goes on to the control, or to the system.
     [[nodiscard]] bool keyPressed(const ControlId& target, const KeyPress& key) noexcept;
-    // The focus goes to the first control that takes it, as when the window opened.
-    void focusFirst();
+    // The window stops being the active one, with the focus on the control given, if any.
+    void deactivated(const ControlId* focused) noexcept;
+    // The window is the active one again, with the focus on the control given, if the
+    // platform put it anywhere: where it is nowhere, it goes back to where it was, or else to
+    // the first control that takes it.
+    void activated(const ControlId* focused) noexcept;
     // The window moved to a screen of another density.
     void densityChanged(int dotsPerInch);
 
 private:
+    void focusFirst();
     void moveFocus(const ControlId& from, bool forward);
     void focusControl(const ControlId& id, bool byKeyboard);
     template <class Handler> void runReported(Handler&& handler) noexcept;
@@ -80,6 +100,7 @@ private:
     Controls handlerView_;
     TabChain tabChain_;
     std::unique_ptr<FormCode> code_;
+    std::optional<ControlId> lastFocus_; // given back when the window is active again
 };
 
 } // namespace zantovel::runtime

@@ -1,3 +1,4 @@
+#include "runtime/control_table.h"
 #include "runtime/error.h"
 #include "runtime/form_code.h"
 #include "runtime/form_rules.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,11 +22,6 @@ using zantovel::testing::ScriptedCode;
 using zantovel::testing::TestForm;
 
 namespace {
-
-std::string nameOf(const ControlId& id)
-{
-    return std::string(id.name) + "(" + std::to_string(id.index) + ")";
-}
 
 class FakeTextBox final : public TextBox {
 public:
@@ -41,23 +38,32 @@ private:
 // A platform with no window: it notes, in order, what the session asks of it.
 class RecordingPlatform final : public FormPlatform {
 public:
-    TextBox& textBox(const ControlId& id) override { return boxes[nameOf(id)]; }
+    TextBox& textBox(const ControlId& id) override
+    {
+        made.push_back("box " + controlName(id));
+        return boxes[controlName(id)];
+    }
     [[nodiscard]] bool canTakeFocus(const ControlId& id) const override
     {
-        return hidden.count(nameOf(id)) == 0;
+        return hidden.count(controlName(id)) == 0;
     }
-    void focus(const ControlId& id, bool byKeyboard, bool selectText) override
+    void focus(const ControlId& id, bool selectText) override
     {
-        calls.push_back("focus " + nameOf(id) + (byKeyboard ? " by keyboard" : "") +
-                        (selectText ? ", text selected" : ""));
+        calls.push_back("focus " + controlName(id) + (selectText ? ", text selected" : ""));
     }
-    [[nodiscard]] PixelRect workArea() const override { return work; }
-    [[nodiscard]] PixelSize frameSize() const override { return frame; }
-    void showAt(PixelPoint topLeft) override
+    [[nodiscard]] int dotsPerInch() const override { return density; }
+    [[nodiscard]] std::optional<PlacementArea> placementArea() const override { return area; }
+    void show(std::optional<PixelPoint> topLeft) override
     {
-        calls.push_back("show at " + std::to_string(topLeft.x) + "," + std::to_string(topLeft.y));
+        calls.push_back(topLeft ? "show at " + std::to_string(topLeft->x) + "," +
+                                      std::to_string(topLeft->y)
+                                : "show");
     }
-    void applyLayout(const Layout& layout) override { layouts.push_back(layout); }
+    void applyLayout(const Layout& layout) override
+    {
+        made.push_back("layout at " + std::to_string(layout.dotsPerInch));
+        layouts.push_back(layout);
+    }
     void reportError(std::string_view title, std::string_view text) noexcept override
     {
         calls.push_back("report " + std::string(title) + ": " + std::string(text));
@@ -65,9 +71,10 @@ public:
 
     std::map<std::string, FakeTextBox> boxes;
     std::set<std::string> hidden;
-    PixelRect work{0, 0, 1000, 800};
-    PixelSize frame{300, 100};
+    int density = 96;
+    std::optional<PlacementArea> area = PlacementArea{{0, 0, 1000, 800}, {300, 100}};
     std::vector<std::string> calls;
+    std::vector<std::string> made; // the layouts and the boxes asked for, in order
     std::vector<Layout> layouts;
 };
 
@@ -102,18 +109,46 @@ protected:
     ScriptedCode* code_ = nullptr;
 };
 
-TEST_F(Session, StartLoadsThenShowsCentredThenFocusesTheLowestTabPlace)
+struct StartRow {
+    const char* name;
+    std::optional<PlacementArea> area;
+    std::vector<std::string> expectedCalls;
+};
+
+const StartRow startRows[] = {
+    {"centred in the work area",
+     PlacementArea{{0, 0, 1000, 800}, {300, 100}},
+     {"load", "show at 350,350", "focus Box-0"}},
+    {"where the host places the window", std::nullopt, {"load", "show", "focus Box-0"}},
+};
+
+class Start : public Session, public testing::WithParamInterface<StartRow> {};
+
+TEST_P(Start, LoadsThenShowsThenFocusesTheLowestTabPlace)
 {
+    platform_.area = GetParam().area;
     session_->start();
-    EXPECT_EQ(platform_.calls,
-              (std::vector<std::string>{"load", "show at 350,350", "focus Box(0)"}));
+    EXPECT_EQ(platform_.calls, GetParam().expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Start, testing::ValuesIn(startRows), rowName);
+
+TEST_F(Session, LaysTheControlsOutAtThePlatformsDensityBeforeTheHandlersSeeThem)
+{
+    RecordingPlatform platform;
+    platform.density = 144;
+    const FormSession session(testForm.project(), platform);
+    EXPECT_EQ(platform.made, (std::vector<std::string>{"layout at 144", "box Box-3", "box Box-0"}));
+    ASSERT_EQ(platform.layouts.size(), 1u);
+    EXPECT_EQ(platform.layouts.front().client, (PixelSize{450, 150}));
+    EXPECT_TRUE(platform.calls.empty());
 }
 
 TEST_F(Session, FirstFocusPassesOverWhatCannotTakeIt)
 {
-    platform_.hidden = {"Box(0)"};
+    platform_.hidden = {"Box-0"};
     session_->start();
-    EXPECT_EQ(platform_.calls.back(), "focus Box(3)");
+    EXPECT_EQ(platform_.calls.back(), "focus Box-3");
 }
 
 TEST_F(Session, ALoadErrorIsReportedAndTheWindowStillShows)
@@ -124,14 +159,14 @@ TEST_F(Session, ALoadErrorIsReportedAndTheWindowStillShows)
     session_->start();
     EXPECT_EQ(platform_.calls,
               (std::vector<std::string>{"report Tester: Грешка при изпълнение '6':\n\nПрепълване",
-                                        "show at 350,350", "focus Box(0)"}));
+                                        "show at 350,350", "focus Box-0"}));
 }
 
 TEST_F(Session, HandlersSeeThePlatformsSingleLineBoxesOnly)
 {
     TextBox& box = code_->controls.textBoxArray("Box").element(3);
     box.setMaxLength(4);
-    EXPECT_EQ(platform_.boxes["Box(3)"].maxLength, 4);
+    EXPECT_EQ(platform_.boxes["Box-3"].maxLength, 4);
     EXPECT_EQ(platform_.boxes.size(), 2u);
     EXPECT_THROW((void)code_->controls.textBoxArray("Button").element(0), Error);
     EXPECT_THROW((void)code_->controls.textBoxArray("Caption").element(0), Error);
@@ -140,22 +175,27 @@ TEST_F(Session, HandlersSeeThePlatformsSingleLineBoxesOnly)
 struct PressRow {
     const char* name;
     ControlId pressed;
+    std::set<std::string> hidden;
     std::vector<ControlId> expectedClicks;
+    std::vector<std::string> expectedCalls;
 };
 
 const PressRow pressRows[] = {
-    {"a button calls the click handler", button0, {button0}},
-    {"a text box is no button", box3, {}},
-    {"a label is no button", caption0, {}},
-    {"no such control", {"Button", 9}, {}},
+    {"a button calls the click handler", button0, {}, {button0}, {"click"}},
+    {"a text box is no button", box3, {}, {}, {}},
+    {"a caption gives its box the focus", caption0, {}, {}, {"focus Box-0"}},
+    {"a caption of a hidden box", caption0, {"Box-0"}, {}, {}},
+    {"no such control", {"Button", 9}, {}, {}, {}},
 };
 
 class Presses : public Session, public testing::WithParamInterface<PressRow> {};
 
-TEST_P(Presses, RunTheClickHandlerForButtonsAlone)
+TEST_P(Presses, ClickAButtonOrFocusTheBoxOfACaption)
 {
+    platform_.hidden = GetParam().hidden;
     session_->pressed(GetParam().pressed);
     EXPECT_EQ(code_->clicks, GetParam().expectedClicks);
+    EXPECT_EQ(platform_.calls, GetParam().expectedCalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Presses, testing::ValuesIn(pressRows), rowName);
@@ -300,18 +340,18 @@ const SessionKeyRow sessionKeyRows[] = {
      box0,
      plain(Key::tab),
      true,
-     {"focus Box(3) by keyboard, text selected"}},
-    {"Tab onto a button", box3, plain(Key::tab), true, {"focus Button(0) by keyboard"}},
+     {"focus Box-3, text selected"}},
+    {"Tab onto a button", box3, plain(Key::tab), true, {"focus Button-0"}},
     {"Tab wraps around past the label",
      button0,
      plain(Key::tab),
      true,
-     {"focus Box(0) by keyboard, text selected"}},
+     {"focus Box-0, text selected"}},
     {"Shift+Tab wraps around back",
      box0,
      {.key = Key::tab, .modifiers = {.shift = true}},
      true,
-     {"focus Button(0) by keyboard"}},
+     {"focus Button-0"}},
     {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), false, {}},
 };
 
@@ -328,12 +368,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, SessionKeys, testing::ValuesIn(sessionKeyRows), r
 
 TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
 {
-    platform_.hidden = {"Box(3)"};
+    platform_.hidden = {"Box-3"};
     EXPECT_TRUE(session_->keyPressed(box0, plain(Key::tab)));
     EXPECT_TRUE(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}));
     EXPECT_EQ(platform_.calls,
-              (std::vector<std::string>{"focus Button(0) by keyboard",
-                                        "focus Box(0) by keyboard, text selected"}));
+              (std::vector<std::string>{"focus Button-0", "focus Box-0, text selected"}));
 }
 
 TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
@@ -349,8 +388,8 @@ TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
 TEST_F(Session, ANewDensityLaysTheWindowOutAgain)
 {
     session_->densityChanged(144);
-    ASSERT_EQ(platform_.layouts.size(), 1u);
-    const Layout& layout = platform_.layouts.front();
+    ASSERT_EQ(platform_.layouts.size(), 2u);
+    const Layout& layout = platform_.layouts.back();
     EXPECT_EQ(layout.dotsPerInch, 144);
     EXPECT_EQ(layout.client, (PixelSize{450, 150}));
     EXPECT_EQ(layout.fontPixels, 20); // 10 points
@@ -358,6 +397,54 @@ TEST_F(Session, ANewDensityLaysTheWindowOutAgain)
     EXPECT_EQ(layout.controls.front().id, box3);
     EXPECT_EQ(layout.controls.front().bounds, (PixelRect{2, 3, 150, 30})); // 2.2 and 3
 }
+
+struct ActivationRow {
+    const char* name;
+    std::function<void(FormSession&, RecordingPlatform&)> before; // the window is deactivated
+    const ControlId* focusedOnActivation;
+    std::vector<std::string> expectedCalls; // on activation
+};
+
+const ActivationRow activationRows[] = {
+    {"back to the control that had the focus",
+     [](FormSession& session, RecordingPlatform&) { session.deactivated(&box3); },
+     nullptr,
+     {"focus Box-3"}},
+    {"where the session last moved it",
+     [](FormSession& session, RecordingPlatform&) {
+         (void)session.keyPressed(box0, plain(Key::tab));
+         session.deactivated(nullptr);
+     },
+     nullptr,
+     {"focus Box-3, text selected", "focus Box-3"}},
+    {"the platform's focus stays",
+     [](FormSession& session, RecordingPlatform&) { session.deactivated(&box3); },
+     &box0,
+     {}},
+    {"the first, where the last one is hidden now",
+     [](FormSession& session, RecordingPlatform& platform) {
+         session.deactivated(&box3);
+         platform.hidden = {"Box-3"};
+     },
+     nullptr,
+     {"focus Box-0"}},
+    {"the first, where none had it",
+     [](FormSession&, RecordingPlatform&) {},
+     nullptr,
+     {"focus Box-0"}},
+};
+
+class Activation : public Session, public testing::WithParamInterface<ActivationRow> {};
+
+TEST_P(Activation, GivesTheFocusBackWhereThePlatformPutItNowhere)
+{
+    const ActivationRow& row = GetParam();
+    row.before(*session_, platform_);
+    session_->activated(row.focusedOnActivation);
+    EXPECT_EQ(platform_.calls, row.expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Activation, testing::ValuesIn(activationRows), rowName);
 
 struct LayoutRow {
     const char* name;
@@ -427,7 +514,7 @@ const NameRow nameRows[] = {
     {"a box by the caption that names it, as it stands", {"Box", 0}, "Радиус:"},
     {"a box that no caption names, by its own", {"Box", 1}, "Поле"},
     {"a button by its own", {"Button", 0}, "Go"},
-    {"a label by its text", {"Caption", 1}, "Title"},
+    {"a label by none: its text is read", {"Caption", 1}, ""},
 };
 
 class AccessibleNames : public testing::TestWithParam<NameRow> {};

@@ -5,6 +5,7 @@
 #include "runtime/qt/widgets.h"
 #include "runtime/twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,24 +14,37 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace zantovel::runtime::qt {
 
 Form::Form(const ProjectDescription& project)
     : project_(project), buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
       window_(createWindow(project.startupForm.window)),
-      keys_([this](QWidget& widget, const KeyPress& key) {
-          const Control* const control = find(widget);
-          return control != nullptr && session_.keyPressed(control->id, key);
-      }),
+      events_(*window_, {.key =
+                             [this](QWidget& widget, const KeyPress& key) {
+                                 const ControlId* const id = controlId(&widget);
+                                 return id != nullptr && session_.keyPressed(*id, key);
+                             },
+                         .labelClicked =
+                             [this](QWidget& label) {
+                                 if (const ControlId* const id = controlId(&label)) {
+                                     session_.pressed(*id);
+                                 }
+                             },
+                         .activation =
+                             [this](bool active) {
+                                 const ControlId* const focused = controlId(window_->focusWidget());
+                                 if (active) {
+                                     session_.activated(focused);
+                                 } else {
+                                     session_.deactivated(focused);
+                                 }
+                             }}),
       controls_(createControls(project.startupForm.controls)), session_(project, *this)
 {
-    for (const ControlDescription& description : project.startupForm.controls) {
-        if (description.buddy) {
-            if (auto* const label = qobject_cast<QLabel*>(widget(description.id))) {
-                label->setBuddy(widget(*description.buddy));
+    for (const auto& control : controls_) {
+        if (control.description->buddy) {
+            if (auto* const label = qobject_cast<QLabel*>(control.handle)) {
+                label->setBuddy(controls_.handle(*control.description->buddy));
             }
         }
     }
@@ -40,11 +54,10 @@ Form::Form(const ProjectDescription& project)
     QWidget* previous = nullptr;
     for (const ControlId& id : session_.tabChain().controls()) {
         if (previous != nullptr) {
-            QWidget::setTabOrder(previous, widget(id));
+            QWidget::setTabOrder(previous, controls_.handle(id));
         }
-        previous = widget(id);
+        previous = controls_.handle(id);
     }
-    applyLayout(layoutAt(project.startupForm, standardDotsPerInch));
     connectButtons();
     afterFirstFrame(*window_, [this] { loadQtTexts(); });
 }
@@ -58,107 +71,95 @@ void Form::loadQtTexts()
 
 Form::~Form() = default;
 
-std::vector<Form::Control> Form::createControls(std::span<const ControlDescription> descriptions)
+ControlTable<QWidget*> Form::createControls(std::span<const ControlDescription> descriptions)
 {
-    std::vector<Control> controls;
+    ControlTable<QWidget*> controls;
     controls.reserve(descriptions.size());
     const ScopedApplicationFont windowFont(window_->font());
     for (const ControlDescription& description : descriptions) {
         QWidget* const made =
             createControl(descriptions, description, *window_, buttonStyle_.get());
         auto* const lineEdit = qobject_cast<QLineEdit*>(made);
-        controls.push_back(
-            {description.id, made,
-             lineEdit != nullptr ? std::make_unique<LineEditTextBox>(*lineEdit) : nullptr});
-        keys_.watch(*made);
+        controls.add(description, made,
+                     lineEdit != nullptr ? std::make_unique<LineEditTextBox>(*lineEdit) : nullptr);
+        events_.watch(*made);
     }
     return controls;
 }
 
 void Form::connectButtons()
 {
-    for (const Control& control : controls_) {
-        if (auto* const button = qobject_cast<QPushButton*>(control.widget)) {
+    for (const auto& control : controls_) {
+        if (auto* const button = qobject_cast<QPushButton*>(control.handle)) {
             QObject::connect(button, &QPushButton::clicked, window_.get(),
-                             [this, id = control.id] { session_.pressed(id); });
+                             [this, id = control.description->id] { session_.pressed(id); });
         }
     }
 }
 
-const Form::Control* Form::find(const ControlId& id) const noexcept
+const ControlId* Form::controlId(QWidget* widget) const noexcept
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&id](const Control& control) { return control.id == id; });
-    return found == controls_.end() ? nullptr : &*found;
-}
-
-QWidget* Form::widget(const ControlId& id) const noexcept
-{
-    const Control* const control = find(id);
-    return control == nullptr ? nullptr : control->widget;
-}
-
-const Form::Control* Form::find(const QWidget& widget) const noexcept
-{
-    const auto found =
-        std::find_if(controls_.begin(), controls_.end(),
-                     [&widget](const Control& control) { return control.widget == &widget; });
-    return found == controls_.end() ? nullptr : &*found;
+    const auto* const control = controls_.find(widget);
+    return control == nullptr ? nullptr : &control->description->id;
 }
 
 TextBox& Form::textBox(const ControlId& id)
 {
-    const Control* const control = find(id);
-    if (control == nullptr || control->textBox == nullptr) {
-        throw std::logic_error("no single-line box was made for the control");
-    }
-    return *control->textBox;
+    return controls_.textBox(id);
 }
 
 bool Form::canTakeFocus(const ControlId& id) const
 {
-    const QWidget* const control = widget(id);
+    const QWidget* const control = controls_.handle(id);
     return control != nullptr && control->isVisibleTo(window_.get()) && control->isEnabled();
 }
 
-void Form::focus(const ControlId& id, bool byKeyboard, bool selectText)
+void Form::focus(const ControlId& id, bool selectText)
 {
-    QWidget* const control = widget(id);
+    QWidget* const control = controls_.handle(id);
     if (control == nullptr) {
         return;
     }
-    control->setFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    control->setFocus(Qt::OtherFocusReason);
     if (auto* const lineEdit = qobject_cast<QLineEdit*>(control);
         lineEdit != nullptr && selectText) {
         lineEdit->selectAll();
     }
 }
 
-PixelRect Form::workArea() const
+// Qt's pixels are independent of the density, which Qt applies itself.
+int Form::dotsPerInch() const
 {
+    return standardDotsPerInch;
+}
+
+// A Wayland compositor places its windows itself. Elsewhere the frame is the window
+// manager's, which Qt learns of only once the window is shown: until then, the window's own
+// size stands for it.
+std::optional<PlacementArea> Form::placementArea() const
+{
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        return std::nullopt;
+    }
     const QRect available = window_->screen()->availableGeometry();
-    return {available.x(), available.y(), available.width(), available.height()};
+    return PlacementArea{{available.x(), available.y(), available.width(), available.height()},
+                         {window_->width(), window_->height()}};
 }
 
-// The frame is the window manager's, which Qt learns of only once the window is shown.
-PixelSize Form::frameSize() const
+void Form::show(std::optional<PixelPoint> topLeft)
 {
-    return {window_->width(), window_->height()};
-}
-
-void Form::showAt(PixelPoint topLeft)
-{
-    window_->move(topLeft.x, topLeft.y);
+    if (topLeft) {
+        window_->move(topLeft->x, topLeft->y);
+    }
     window_->show();
     placeCaretsAtStart(*window_);
 }
 
-// Qt's pixels are independent of the density, which Qt applies itself.
 void Form::applyLayout(const Layout& layout)
 {
     window_->setFixedSize(layout.client.width, layout.client.height);
     for (const Layout::Place& place : layout.controls) {
-        if (QWidget* const control = widget(place.id)) {
+        if (QWidget* const control = controls_.handle(place.id)) {
             control->setGeometry(place.bounds.left, place.bounds.top, place.bounds.width,
                                  place.bounds.height);
         }

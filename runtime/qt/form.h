@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/controls.h"
+#include "runtime/control_table.h"
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
 #include "runtime/qt/keyboard.h"
@@ -8,7 +8,8 @@
 #include <QTranslator>
 
 #include <memory>
-#include <vector>
+#include <optional>
+#include <span>
 
 class QStyle;
 class QWidget;
@@ -24,33 +25,25 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Runs the load handler, then shows the window centred on its screen with the focus on the
-    // first control in tab order that can take it.
+    // Runs the load handler, then shows the window with the focus on the first control in tab
+    // order that can take it.
     void start() { session_.start(); }
 
     [[nodiscard]] QWidget& window() const { return *window_; }
     [[nodiscard]] FormCode& code() const { return session_.code(); }
 
 private:
-    struct Control {
-        ControlId id;
-        QWidget* widget;                  // owned by the window
-        std::unique_ptr<TextBox> textBox; // for single-line boxes
-    };
-
-    [[nodiscard]] const Control* find(const ControlId& id) const noexcept;
-    [[nodiscard]] const Control* find(const QWidget& widget) const noexcept;
-    [[nodiscard]] QWidget* widget(const ControlId& id) const noexcept;
-    [[nodiscard]] std::vector<Control>
+    [[nodiscard]] ControlTable<QWidget*>
     createControls(std::span<const ControlDescription> descriptions);
     void connectButtons();
+    [[nodiscard]] const ControlId* controlId(QWidget* widget) const noexcept;
 
     TextBox& textBox(const ControlId& id) override;
     [[nodiscard]] bool canTakeFocus(const ControlId& id) const override;
-    void focus(const ControlId& id, bool byKeyboard, bool selectText) override;
-    [[nodiscard]] PixelRect workArea() const override;
-    [[nodiscard]] PixelSize frameSize() const override;
-    void showAt(PixelPoint topLeft) override;
+    void focus(const ControlId& id, bool selectText) override;
+    [[nodiscard]] int dotsPerInch() const override;
+    [[nodiscard]] std::optional<PlacementArea> placementArea() const override;
+    void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
 
@@ -63,8 +56,8 @@ private:
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;
-    KeyFilter keys_;
-    std::vector<Control> controls_; // in the order of creation
+    FormEvents events_;
+    ControlTable<QWidget*> controls_;
     FormSession session_;
 };
 

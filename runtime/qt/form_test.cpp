@@ -1,3 +1,4 @@
+#include "runtime/control_table.h"
 #include "runtime/error.h"
 #include "runtime/form_code.h"
 #include "runtime/qt/application.h"
@@ -51,9 +52,9 @@ private slots:
     void aReportBeforeTheFirstFrameIsInTheProjectsLanguage();
 
 private:
-    template <class T> T* control(const char* name) const
+    template <class T> T* control(const ControlId& id) const
     {
-        return form_->window().findChild<T*>(QString::fromLatin1(name));
+        return form_->window().findChild<T*>(QString::fromStdString(controlName(id)));
     }
 
     std::unique_ptr<Form> form_;
@@ -76,11 +77,11 @@ void FormTest::buildsControlsFromTwips()
     QCOMPARE(form_->window().size(), QSize(300, 100));
     QCOMPARE(form_->window().windowTitle(), QString("Test window"));
     // 22 twips is nearer to one pixel than to two.
-    QCOMPARE(control<QLineEdit>("Box(3)")->geometry(), QRect(1, 2, 100, 20));
-    QCOMPARE(control<QLineEdit>("Box(3)")->text(), QString("три"));
-    QCOMPARE(control<QPushButton>("Button(0)")->geometry(), QRect(100, 2, 100, 20));
-    QCOMPARE(control<QLabel>("Caption(0)")->textFormat(), Qt::PlainText);
-    QCOMPARE(control<QLabel>("Caption(0)")->buddy(), control<QLineEdit>("Box(0)"));
+    QCOMPARE(control<QLineEdit>({"Box", 3})->geometry(), QRect(1, 2, 100, 20));
+    QCOMPARE(control<QLineEdit>({"Box", 3})->text(), QString("три"));
+    QCOMPARE(control<QPushButton>({"Button", 0})->geometry(), QRect(100, 2, 100, 20));
+    QCOMPARE(control<QLabel>({"Caption", 0})->textFormat(), Qt::PlainText);
+    QCOMPARE(control<QLabel>({"Caption", 0})->buddy(), control<QLineEdit>({"Box", 0}));
 }
 
 void FormTest::loadRunsBeforeTheWindowShows()
@@ -101,21 +102,21 @@ void FormTest::focusStartsAtTheLowestTabPlace()
 {
     form_->start();
     QVERIFY(QTest::qWaitForWindowActive(&form_->window()));
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Box(0)"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>({"Box", 0}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>("Box(3)"));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>({"Box", 3}));
 }
 
 void FormTest::clickPassesArrayAndIndex()
 {
     form_->start();
-    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>({"Button", 0}), Qt::LeftButton);
     QCOMPARE(code_->clicks, (std::vector<ControlId>{{"Button", 0}}));
 }
 
 void FormTest::handlersSeeTheLineEdits()
 {
-    auto* const lineEdit = control<QLineEdit>("Box(3)");
+    auto* const lineEdit = control<QLineEdit>({"Box", 3});
     TextBox& box = code_->controls.textBoxArray("Box").element(3);
     QCOMPARE(QString::fromStdString(box.text()), QString("три"));
     box.setText("четири");
@@ -167,7 +168,7 @@ void FormTest::handlerErrorsAreReported()
     form_->start();
     code_->onClick = handler;
     const MessageBoxCatcher catcher;
-    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>({"Button", 0}), Qt::LeftButton);
 
     QCOMPARE(catcher.messages().size(), 1);
     QCOMPARE(catcher.messages().front().text, expectedText);
@@ -177,7 +178,7 @@ void FormTest::handlerErrorsAreReported()
 
     // The window goes on taking presses.
     code_->onClick = nullptr;
-    QTest::mouseClick(control<QPushButton>("Button(0)"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>({"Button", 0}), Qt::LeftButton);
     QCOMPARE(code_->clicks.size(), 2u);
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/qt/keyboard.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace zantovel::runtime::qt {
@@ -41,12 +43,37 @@ KeyPress keyPressOf(const QKeyEvent& event)
             .autoRepeat = event.isAutoRepeat()};
 }
 
-bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
+FormEvents::FormEvents(QWidget& window, Handlers handlers)
+    : window_(window), handlers_(std::move(handlers))
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
+    window.installEventFilter(this);
+}
+
+bool FormEvents::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+            handlers_.activation(event->type() == QEvent::WindowActivate);
+        }
         return false;
     }
-    return onKey_(*static_cast<QWidget*>(watched), keyPressOf(*static_cast<QKeyEvent*>(event)));
+    if (!watched->isWidgetType()) {
+        return false;
+    }
+    auto& control = *static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handlers_.key(control, keyPressOf(*static_cast<QKeyEvent*>(event)));
+    case QEvent::MouseButtonRelease:
+        if (const auto& mouse = *static_cast<QMouseEvent*>(event);
+            qobject_cast<QLabel*>(&control) != nullptr && mouse.button() == Qt::LeftButton &&
+            control.rect().contains(mouse.position().toPoint())) {
+            handlers_.labelClicked(control);
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace zantovel::runtime::qt

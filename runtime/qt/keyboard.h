@@ -15,13 +15,18 @@ namespace zantovel::runtime::qt {
 // The key as the window's rules know it.
 [[nodiscard]] KeyPress keyPressOf(const QKeyEvent& event);
 
-// Hands every key that goes down on a watched control to the window's rules before the
-// control sees it; a key that they take goes no further.
-class KeyFilter final : public QObject {
+// Hands the events that the window's rules decide on to them: every key that goes down on a
+// watched control, before the control sees it (a key that they take goes no further), a click
+// on a watched label, and the window's activation.
+class FormEvents final : public QObject {
 public:
-    using OnKey = std::function<bool(QWidget& control, const KeyPress& key)>;
+    struct Handlers {
+        std::function<bool(QWidget& control, const KeyPress& key)> key;
+        std::function<void(QWidget& label)> labelClicked;
+        std::function<void(bool active)> activation;
+    };
 
-    explicit KeyFilter(OnKey onKey) : onKey_(std::move(onKey)) {}
+    FormEvents(QWidget& window, Handlers handlers);
 
     void watch(QWidget& control) { control.installEventFilter(this); }
 
@@ -29,7 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    OnKey onKey_;
+    QWidget& window_;
+    Handlers handlers_;
 };
 
 } // namespace zantovel::runtime::qt

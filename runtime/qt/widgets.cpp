@@ -1,5 +1,6 @@
 #include "runtime/qt/widgets.h"
 
+#include "runtime/control_table.h"
 #include "runtime/form_rules.h"
 #include "runtime/qt/icon.h"
 #include "runtime/qt/qt_text.h"
@@ -23,11 +24,6 @@ namespace {
 QColor toQColor(Colour colour)
 {
     return {colour.red, colour.green, colour.blue};
-}
-
-QString objectNameOf(const ControlId& id)
-{
-    return toQString(id.name) + '(' + QString::number(id.index) + ')';
 }
 
 Qt::Alignment horizontalAlignment(TextAlignment alignment)
@@ -167,8 +163,10 @@ QWidget* createControl(std::span<const ControlDescription> controls,
         control = createButton(description, window, colourStyle);
         break;
     }
-    control->setObjectName(objectNameOf(description.id));
-    control->setAccessibleName(toQString(accessibleName(controls, description)));
+    control->setObjectName(QString::fromStdString(controlName(description.id)));
+    if (const std::string_view name = accessibleName(controls, description); !name.empty()) {
+        control->setAccessibleName(toQString(name));
+    }
     // A child shows with its window unless hidden; showing it now, before it has its size,
     // would have it measure itself for a size that it never takes.
     if (!description.visible) {

@@ -5,13 +5,14 @@
 // their keys and clicks into the form session's terms and carries out what the session asks.
 // Where it differs from the desktop: the browser owns the event loop, so run() returns once the
 // window is up and the page keeps it; the error report is a modal dialog of the page, which the
-// handler does not wait for; the page, not the session, centres the window, in the viewport
-// rather than on a screen's work area; a button's Space is the browser's own (it presses on key
-// up); closing the tab ends the program, and nothing is kept.
+// handler does not wait for; the page's style sheet centres the window, in the viewport rather
+// than on a screen's work area; a button's Space is the browser's own (it presses on key up);
+// closing the tab ends the program, and nothing is kept.
 
 #include "runtime/application.h"
 
 #include "runtime/web/form.h"
+#include "runtime/web/keyboard.h"
 
 #include <cstdint>
 #include <emscripten/console.h>
@@ -42,12 +43,26 @@ EMSCRIPTEN_KEEPALIVE void zantovel_web_pressed(std::uintptr_t form, const char* 
     reinterpret_cast<zantovel::runtime::web::Form*>(form)->pressed(elementId);
 }
 
-EMSCRIPTEN_KEEPALIVE int zantovel_web_key(std::uintptr_t form, const char* elementId, int key,
-                                          int modifiers, int autoRepeat)
+EMSCRIPTEN_KEEPALIVE int zantovel_web_key(std::uintptr_t form, const char* elementId,
+                                          const char* key, const char* code, int modifiers,
+                                          int autoRepeat)
 {
+    using zantovel::runtime::KeyModifiers;
+    // The page packs the modifiers as bits, in the order of this struct's members.
+    const KeyModifiers held{.shift = (modifiers & 1) != 0,
+                            .control = (modifiers & 2) != 0,
+                            .alt = (modifiers & 4) != 0,
+                            .meta = (modifiers & 8) != 0};
     return reinterpret_cast<zantovel::runtime::web::Form*>(form)->keyPressed(
-               elementId, zantovel::runtime::web::keyPressOf(key, modifiers, autoRepeat != 0))
+               elementId, zantovel::runtime::web::keyPressOf(key, code, held, autoRepeat != 0))
                ? 1
                : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zantovel_web_activation(std::uintptr_t form, int active,
+                                                  const char* focusedElementId)
+{
+    reinterpret_cast<zantovel::runtime::web::Form*>(form)->activationChanged(active != 0,
+                                                                             focusedElementId);
 }
 }

@@ -3,12 +3,11 @@
 #include "runtime/form_rules.h"
 #include "runtime/twips.h"
 #include "runtime/web/dom.h"
+#include "runtime/web/interface_texts.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 
 namespace zantovel::runtime::web {
 
@@ -19,13 +18,6 @@ namespace {
 constexpr int pageDotsPerInch = standardDotsPerInch;
 // Elements break lines at LF.
 constexpr std::string_view lineEnd = "\n";
-// The error report's button, in the interface's language.
-constexpr const char* okText = "Добре";
-
-std::string elementIdOf(const ControlId& id)
-{
-    return std::string(id.name) + "-" + std::to_string(id.index);
-}
 
 std::string cssColour(const std::optional<Colour>& colour)
 {
@@ -85,29 +77,27 @@ private:
 };
 
 // The window and its controls, as the page's elements.
-std::vector<Form::Control> createControls(const FormDescription& form, const std::string& language)
+ControlTable<std::string> createControls(const FormDescription& form, const std::string& language)
 {
     const WindowDescription& window = form.window;
     zantovel_page_window(std::string(window.caption).c_str(), language.c_str(),
-                         twipsToPixels(window.clientWidth, pageDotsPerInch),
-                         twipsToPixels(window.clientHeight, pageDotsPerInch),
                          cssColour(window.background).c_str(),
                          cssFontFamily(window.font.family).c_str(),
                          pointsToPixels(window.font.pointSize, pageDotsPerInch));
-    std::vector<Form::Control> controls;
+    ControlTable<std::string> controls;
     controls.reserve(form.controls.size());
     for (const ControlDescription& control : form.controls) {
-        std::string elementId = elementIdOf(control.id);
-        const std::string forId = control.buddy ? elementIdOf(*control.buddy) : std::string();
+        std::string elementId = controlName(control.id);
+        const std::string forId = control.buddy ? controlName(*control.buddy) : std::string();
         const std::string text = withLineEnds(control.text, lineEnd);
         zantovel_page_control(elementKind(control), elementId.c_str(), text.c_str(), forId.c_str(),
                               std::string(accessibleName(form.controls, control)).c_str(),
                               cssColour(control.background).c_str(),
                               control.alignment == TextAlignment::centre, control.readOnly,
                               control.visible, control.verticalScrollBar);
-        controls.push_back(
-            {control.id, elementId,
-             isSingleLineTextBox(control) ? std::make_unique<InputTextBox>(elementId) : nullptr});
+        auto textBox =
+            isSingleLineTextBox(control) ? std::make_unique<InputTextBox>(elementId) : nullptr;
+        controls.add(control, std::move(elementId), std::move(textBox));
     }
     return controls;
 }
@@ -115,86 +105,94 @@ std::vector<Form::Control> createControls(const FormDescription& form, const std
 } // namespace
 
 Form::Form(const ProjectDescription& project)
-    : controls_(createControls(project.startupForm, std::string(project.interfaceLanguage))),
+    : okText_(okButtonText(project.interfaceLanguage)),
+      controls_(createControls(project.startupForm, std::string(project.interfaceLanguage))),
       session_(project, *this)
 {
-    applyLayout(layoutAt(project.startupForm, pageDotsPerInch));
     zantovel_page_listen(reinterpret_cast<std::uintptr_t>(this));
 }
 
-const Form::Control* Form::find(const ControlId& id) const noexcept
+const ControlId* Form::controlId(std::string_view elementId) const
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&id](const Control& control) { return control.id == id; });
-    return found == controls_.end() ? nullptr : &*found;
-}
-
-const Form::Control* Form::find(std::string_view elementId) const noexcept
-{
-    const auto found =
-        std::find_if(controls_.begin(), controls_.end(), [elementId](const Control& control) {
-            return control.elementId == elementId;
-        });
-    return found == controls_.end() ? nullptr : &*found;
+    const auto* const control = controls_.find(std::string(elementId));
+    return control == nullptr ? nullptr : &control->description->id;
 }
 
 void Form::pressed(std::string_view elementId) noexcept
 {
-    if (const Control* const control = find(elementId)) {
-        session_.pressed(control->id);
+    try {
+        if (const ControlId* const id = controlId(elementId)) {
+            session_.pressed(*id);
+        }
+    } catch (...) {
+        // The click goes on as if nobody had looked at it.
     }
 }
 
 bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
 {
-    const Control* const control = find(elementId);
-    return control != nullptr && session_.keyPressed(control->id, key);
+    try {
+        const ControlId* const id = controlId(elementId);
+        return id != nullptr && session_.keyPressed(*id, key);
+    } catch (...) {
+        return false;
+    }
+}
+
+void Form::activationChanged(bool active, std::string_view focusedElementId) noexcept
+{
+    try {
+        const ControlId* const focused = controlId(focusedElementId);
+        if (active) {
+            session_.activated(focused);
+        } else {
+            session_.deactivated(focused);
+        }
+    } catch (...) {
+        // The focus stays where the browser keeps it.
+    }
 }
 
 TextBox& Form::textBox(const ControlId& id)
 {
-    const Control* const control = find(id);
-    if (control == nullptr || control->textBox == nullptr) {
-        throw std::logic_error("no single-line box was made for the control");
-    }
-    return *control->textBox;
+    return controls_.textBox(id);
 }
 
 bool Form::canTakeFocus(const ControlId& id) const
 {
-    const Control* const control = find(id);
-    return control != nullptr && zantovel_page_can_focus(control->elementId.c_str()) != 0;
+    const auto* const control = controls_.find(id);
+    return control != nullptr && zantovel_page_can_focus(control->handle.c_str()) != 0;
 }
 
-void Form::focus(const ControlId& id, bool /*byKeyboard*/, bool selectText)
+void Form::focus(const ControlId& id, bool selectText)
 {
-    if (const Control* const control = find(id)) {
-        zantovel_page_focus(control->elementId.c_str(), selectText);
+    if (const auto* const control = controls_.find(id)) {
+        zantovel_page_focus(control->handle.c_str(), selectText);
     }
 }
 
-// The page centres the window itself, in the viewport, whatever its size now or later.
-PixelRect Form::workArea() const
+int Form::dotsPerInch() const
 {
-    return {0, 0, client_.width, client_.height};
+    return pageDotsPerInch;
 }
 
-PixelSize Form::frameSize() const
+// The page's style sheet centres the window in the viewport, whatever its size now or later.
+std::optional<PlacementArea> Form::placementArea() const
 {
-    return client_;
+    return std::nullopt;
 }
 
-void Form::showAt(PixelPoint /*topLeft*/)
+void Form::show(std::optional<PixelPoint> /*topLeft*/)
 {
     zantovel_page_show();
 }
 
 void Form::applyLayout(const Layout& layout)
 {
-    client_ = layout.client;
+    zantovel_page_size(layout.client.width, layout.client.height);
     for (const Layout::Place& place : layout.controls) {
-        if (const Control* const control = find(place.id)) {
-            zantovel_page_place(control->elementId.c_str(), place.bounds.left, place.bounds.top,
+        if (const auto* const control = controls_.find(place.id)) {
+            zantovel_page_place(control->handle.c_str(), place.bounds.left, place.bounds.top,
                                 place.bounds.width, place.bounds.height);
         }
     }
@@ -203,21 +201,11 @@ void Form::applyLayout(const Layout& layout)
 void Form::reportError(std::string_view title, std::string_view text) noexcept
 {
     try {
-        zantovel_page_report(std::string(title).c_str(), std::string(text).c_str(), okText);
+        zantovel_page_report(std::string(title).c_str(), std::string(text).c_str(),
+                             okText_.c_str());
     } catch (...) {
         // Nothing more can be told to the user, and the window goes on.
     }
-}
-
-KeyPress keyPressOf(int key, int modifiers, bool autoRepeat) noexcept
-{
-    constexpr Key keys[] = {Key::tab, Key::returnKey, Key::keypadEnter, Key::space, Key::escape};
-    return {.key = key >= 0 && key < 5 ? keys[key] : Key::other,
-            .modifiers = {.shift = (modifiers & 1) != 0,
-                          .control = (modifiers & 2) != 0,
-                          .alt = (modifiers & 4) != 0,
-                          .meta = (modifiers & 8) != 0},
-            .autoRepeat = autoRepeat};
 }
 
 } // namespace zantovel::runtime::web

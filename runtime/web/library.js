@@ -1,23 +1,30 @@
 // The page's side of the web platform: it makes the window's elements as the C++ side asks and
-// hands their events back to it. It decides nothing: what a key or a press means is the form
-// session's.
+// hands their events back to it, as the browser names them. What a key, a click or the focus
+// means is the form session's. It decides only what the browser alone can: that a viewport
+// narrower than the window shows all of it, smaller (only the page sees the viewport change),
+// and that a text area shows its start, as the browser leaves it.
 mergeInto(LibraryManager.library, {
-  zantovel_page_window: function (caption, language, width, height, background, fontFamily, fontPixels) {
+  zantovel_page_window: function (caption, language, background, fontFamily, fontPixels) {
     document.title = UTF8ToString(caption);
     document.getElementById('zantovel-caption').textContent = document.title;
     document.documentElement.lang = UTF8ToString(language);
     var panel = document.getElementById('zantovel');
+    panel.style.backgroundColor = UTF8ToString(background);
+    [panel, document.getElementById('zantovel-report')].forEach(function (element) {
+      element.style.fontFamily = UTF8ToString(fontFamily);
+      element.style.fontSize = fontPixels + 'px';
+    });
+  },
+
+  zantovel_page_size: function (width, height) {
+    var panel = document.getElementById('zantovel');
     panel.style.width = width + 'px';
     panel.style.height = height + 'px';
-    panel.style.backgroundColor = UTF8ToString(background);
-    panel.style.fontFamily = UTF8ToString(fontFamily);
-    panel.style.fontSize = fontPixels + 'px';
-    // A screen narrower than the window shows all of it, smaller, its layout unchanged.
     var fit = function () {
       var scale = Math.min(1, window.innerWidth / width); // read without a layout
       panel.style.zoom = scale < 1 ? String(scale) : '';
     };
-    window.addEventListener('resize', fit);
+    window.onresize = fit;
     fit();
   },
 
@@ -77,25 +84,38 @@ mergeInto(LibraryManager.library, {
   },
 
   zantovel_page_listen: function (form) {
-    var keys = {Tab: 0, Enter: 1, ' ': 3, Escape: 4};
     var panel = document.getElementById('zantovel');
+    var idOf = function (element) {
+      return element && element.parentElement === panel ? element.id : '';
+    };
+    // The strings live on the stack for the call alone.
+    var call = function (name, args) {
+      var stack = stackSave();
+      try {
+        return Module[name].apply(null, args.map(function (arg) {
+          return typeof arg === 'string' ? allocateUTF8OnStack(arg) : arg;
+        }));
+      } finally {
+        stackRestore(stack);
+      }
+    };
     Array.prototype.forEach.call(panel.children, function (element) {
-      var id = allocateUTF8(element.id); // kept for the page's life, as the element is
       element.addEventListener('keydown', function (event) {
-        var key = event.key in keys ? keys[event.key] : 5;
-        if (event.key === 'Enter' && event.code === 'NumpadEnter') {
-          key = 2;
-        }
         var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
-        if (Module['_zantovel_web_key'](form, id, key, modifiers, event.repeat ? 1 : 0)) {
+        if (call('_zantovel_web_key', [form, element.id, event.key, event.code, modifiers, event.repeat ? 1 : 0])) {
           event.preventDefault();
         }
       });
-      if (element.tagName === 'BUTTON') {
-        element.addEventListener('click', function () {
-          Module['_zantovel_web_pressed'](form, id);
-        });
-      }
+      element.addEventListener('click', function () {
+        call('_zantovel_web_pressed', [form, element.id]);
+      });
+    });
+    ['blur', 'focus'].forEach(function (type) {
+      window.addEventListener(type, function (event) {
+        if (event.target === window) {
+          call('_zantovel_web_activation', [form, type === 'focus' ? 1 : 0, idOf(document.activeElement)]);
+        }
+      });
     });
   },
 

@@ -40,7 +40,8 @@ Styles stylesOf(const ControlDescription& control)
     DWORD style = WS_CHILD | (control.visible ? WS_VISIBLE : 0);
     switch (control.kind) {
     case ControlKind::label:
-        return {L"STATIC", style | SS_NOPREFIX | (centred ? SS_CENTER : SS_LEFT), 0};
+        // Told of clicks, which give a caption's box the focus.
+        return {L"STATIC", style | SS_NOPREFIX | SS_NOTIFY | (centred ? SS_CENTER : SS_LEFT), 0};
     case ControlKind::textBox:
         style |=
             WS_TABSTOP | (centred ? ES_CENTER : ES_LEFT) | (control.readOnly ? ES_READONLY : 0);
@@ -100,6 +101,20 @@ void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC p
     }
 }
 
+// Two quick clicks come as a double click: both are clicks.
+bool isClick(ControlKind kind, WORD notification)
+{
+    switch (kind) {
+    case ControlKind::pushButton:
+        return notification == BN_CLICKED || notification == BN_DOUBLECLICKED;
+    case ControlKind::label:
+        return notification == STN_CLICKED || notification == STN_DBLCLK;
+    case ControlKind::textBox:
+        break;
+    }
+    return false;
+}
+
 void place(HWND window, const PixelRect& bounds)
 {
     SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
@@ -121,13 +136,7 @@ Form::Form(const ProjectDescription& project)
     if (window_ == nullptr) {
         throw std::runtime_error("the window could not be made");
     }
-    // Made at their places, in their font, for the window's density: laid out once.
-    const Layout layout = layoutAt(description_, win32::dotsPerInch(window_));
-    dotsPerInch_ = layout.dotsPerInch;
-    showIcons();
-    font_ = createFont(description_.window.font, characterSet_, layout.fontPixels);
-    sizeClientArea(layout.client);
-    createControls(layout);
+    dotsPerInch_ = win32::dotsPerInch(window_);
     session_.emplace(project, static_cast<FormPlatform&>(*this));
 }
 
@@ -160,11 +169,12 @@ void Form::createControls(const Layout& layout)
         SetWindowTextW(control, toWide(withLineEnds(description.text, lineEnd)).c_str());
         SetWindowSubclass(control, &Form::controlProcedure, keyboardSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
-        controls_.push_back(Control{
-            &description, control,
-            Brush(description.background ? CreateSolidBrush(toColorRef(*description.background))
-                                         : nullptr),
-            isSingleLineTextBox(description) ? std::make_unique<EditTextBox>(control) : nullptr});
+        if (description.background) {
+            ownColours_.emplace(control, CreateSolidBrush(toColorRef(*description.background)));
+        }
+        controls_.add(description, control,
+                      isSingleLineTextBox(description) ? std::make_unique<EditTextBox>(control)
+                                                       : nullptr);
     }
 }
 
@@ -173,18 +183,33 @@ void Form::sizeClientArea(PixelSize client)
     resizeClientArea(window_, {client.width, client.height});
 }
 
+// The first layout makes the controls at their places, in their font, so that each lays its
+// text out once; a later one moves them and changes their font.
 void Form::applyLayout(const Layout& layout)
 {
     dotsPerInch_ = layout.dotsPerInch;
     // The controls take the new font before the old one goes.
     Font font = createFont(description_.window.font, characterSet_, layout.fontPixels);
-    for (std::size_t i = 0; i < controls_.size() && i < layout.controls.size(); ++i) {
-        place(controls_[i].window, layout.controls[i].bounds);
-        SendMessageW(controls_[i].window, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    if (controls_.empty()) {
+        font_ = std::move(font);
+        sizeClientArea(layout.client);
+        createControls(layout);
+    } else {
+        placeControls(layout, font.get());
+        font_ = std::move(font);
+        sizeClientArea(layout.client);
     }
-    font_ = std::move(font);
-    sizeClientArea(layout.client);
     showIcons();
+}
+
+void Form::placeControls(const Layout& layout, HFONT font)
+{
+    for (const Layout::Place& at : layout.controls) {
+        if (HWND const control = controls_.handle(at.id)) {
+            place(control, at.bounds);
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
+    }
 }
 
 // The icons at the window's density, so that the caption and the taskbar show pictures drawn
@@ -202,45 +227,32 @@ void Form::showIcons()
     smallIcon_ = std::move(smallAtDensity);
 }
 
-// Labels are named by their text, which Windows reads itself.
 void Form::nameControlsForScreenReaders()
 {
     accessibleNames_ = std::make_unique<AccessibleNames>();
-    for (const Control& control : controls_) {
-        const std::string_view name = accessibleName(description_.controls, *control.description);
-        if (control.description->kind != ControlKind::label && !name.empty()) {
-            accessibleNames_->set(control.window, toWide(name));
+    for (const auto& control : controls_) {
+        if (const std::string_view name =
+                accessibleName(description_.controls, *control.description);
+            !name.empty()) {
+            accessibleNames_->set(control.handle, toWide(name));
         }
     }
 }
 
-const Form::Control* Form::find(const ControlId& id) const noexcept
-{
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&id](const Control& c) { return c.description->id == id; });
-    return found == controls_.end() ? nullptr : &*found;
-}
-
 HWND Form::control(const ControlId& id) const noexcept
 {
-    const Control* const found = find(id);
-    return found == nullptr ? nullptr : found->window;
+    return controls_.handle(id);
 }
 
-const Form::Control* Form::find(HWND window) const noexcept
+const ControlId* Form::controlId(HWND window) const noexcept
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [window](const Control& c) { return c.window == window; });
-    return found == controls_.end() ? nullptr : &*found;
+    const auto* const control = window == nullptr ? nullptr : controls_.find(window);
+    return control == nullptr ? nullptr : &control->description->id;
 }
 
 TextBox& Form::textBox(const ControlId& id)
 {
-    const Control* const found = find(id);
-    if (found == nullptr || found->textBox == nullptr) {
-        throw std::logic_error("no single-line box was made for the control");
-    }
-    return *found->textBox;
+    return controls_.textBox(id);
 }
 
 bool Form::canTakeFocus(const ControlId& id) const
@@ -249,39 +261,36 @@ bool Form::canTakeFocus(const ControlId& id) const
     return control != nullptr && IsWindowVisible(control) && IsWindowEnabled(control);
 }
 
-void Form::focus(const ControlId& id, bool /*byKeyboard*/, bool selectText)
+void Form::focus(const ControlId& id, bool selectText)
 {
     HWND const control = this->control(id);
     if (control == nullptr) {
         return;
     }
     SetFocus(control);
-    lastFocus_ = control;
     if (selectText) {
         SendMessageW(control, EM_SETSEL, 0, -1);
     }
 }
 
-PixelRect Form::workArea() const
+std::optional<PlacementArea> Form::placementArea() const
 {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
-}
-
-PixelSize Form::frameSize() const
-{
     RECT frame{};
     GetWindowRect(window_, &frame);
-    return {frame.right - frame.left, frame.bottom - frame.top};
+    return PlacementArea{{work.left, work.top, work.right - work.left, work.bottom - work.top},
+                         {frame.right - frame.left, frame.bottom - frame.top}};
 }
 
-void Form::showAt(PixelPoint topLeft)
+void Form::show(std::optional<PixelPoint> topLeft)
 {
-    SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (topLeft) {
+        SetWindowPos(window_, nullptr, topLeft->x, topLeft->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     PostMessageW(window_, afterFirstFrame, 0, 0);
@@ -296,26 +305,34 @@ void Form::reportError(std::string_view title, std::string_view text) noexcept
     }
 }
 
+// A key that goes down, with Alt or without, is the session's to take; what it does not take
+// goes on to the control and to Windows (Alt+Space, Alt+F4). The character that a key types
+// follows it, and goes where the key went.
 bool Form::handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const Control* const found = find(control);
-    if (found == nullptr) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+        const ControlId* const id = controlId(control);
+        swallowCharacter_ = id != nullptr && session_->keyPressed(*id, keyPressOf(wParam, lParam));
+        return swallowCharacter_;
+    }
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        return std::exchange(swallowCharacter_, false);
+    default:
         return false;
     }
-    if (message == WM_KEYDOWN) {
-        return session_->keyPressed(found->description->id, keyPressOf(wParam, lParam));
-    }
-    return message == WM_CHAR && isCharacterOfATakenKey(wParam);
 }
 
 LRESULT Form::colourOfStatic(HDC dc, HWND control) const
 {
-    const Control* const found = find(control);
-    if (found != nullptr) {
+    if (const auto* const found = controls_.find(control)) {
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        if (found->description->kind == ControlKind::label && found->brush != nullptr) {
+        const auto colour = ownColours_.find(control);
+        if (found->description->kind == ControlKind::label && colour != ownColours_.end()) {
             SetBkColor(dc, toColorRef(*found->description->background));
-            return reinterpret_cast<LRESULT>(found->brush.get());
+            return reinterpret_cast<LRESULT>(colour->second.get());
         }
         if (found->description->kind == ControlKind::textBox) {
             // Read-only edits ask here; they keep the white of every text box, not a grey.
@@ -340,37 +357,36 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return colourOfStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_COMMAND: {
         const WORD notification = HIWORD(wParam);
-        // Two quick clicks on a drawn button come as a double click: both are presses.
-        if (lParam != 0 && (notification == BN_CLICKED || notification == BN_DOUBLECLICKED)) {
-            if (const Control* const button = find(reinterpret_cast<HWND>(lParam))) {
-                session_->pressed(button->description->id);
-                return 0;
-            }
+        if (const auto* const control = controls_.find(reinterpret_cast<HWND>(lParam));
+            control != nullptr && isClick(control->description->kind, notification)) {
+            session_->pressed(control->description->id);
+            return 0;
         }
         break;
     }
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (const Control* const button = find(item.hwndItem)) {
-            drawColouredButton(item, toWide(button->description->text), button->brush.get(),
+        if (const auto* const button = controls_.find(item.hwndItem)) {
+            const auto colour = ownColours_.find(item.hwndItem);
+            drawColouredButton(item, toWide(button->description->text),
+                               colour == ownColours_.end() ? nullptr : colour->second.get(),
                                font_.get());
         }
         return TRUE;
     }
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            if (HWND const focused = GetFocus(); find(focused) != nullptr) {
-                lastFocus_ = focused;
+        if (session_) {
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                session_->deactivated(controlId(GetFocus()));
+            } else {
+                session_->activated(controlId(GetFocus()));
             }
-            return 0;
         }
-        [[fallthrough]];
+        return 0;
     case WM_SETFOCUS:
-        // Back to where the focus was, as a dialog does, or to the first control.
-        if (lastFocus_ != nullptr && IsWindowVisible(lastFocus_)) {
-            SetFocus(lastFocus_);
-        } else if (session_) {
-            session_->focusFirst();
+        // The window itself takes no input: the focus goes on to a control.
+        if (session_) {
+            session_->activated(nullptr);
         }
         return 0;
     case WM_DPICHANGED: {
@@ -391,8 +407,8 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         if (accessibleNames_ != nullptr) {
-            for (const Control& control : controls_) {
-                accessibleNames_->clear(control.window);
+            for (const auto& control : controls_) {
+                accessibleNames_->clear(control.handle);
             }
         }
         if (closedByUser_) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/controls.h"
+#include "runtime/control_table.h"
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
 #include "runtime/win32/accessibility.h"
@@ -8,10 +8,10 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zantovel::runtime::win32 {
 
@@ -34,16 +34,9 @@ public:
     [[nodiscard]] FormCode& code() const noexcept { return session_->code(); }
     // The control's window, or null when the form has no such control.
     [[nodiscard]] HWND control(const ControlId& id) const noexcept;
-    [[nodiscard]] int dotsPerInch() const noexcept { return dotsPerInch_; }
+    [[nodiscard]] int dotsPerInch() const noexcept override { return dotsPerInch_; }
 
 private:
-    struct Control {
-        const ControlDescription* description;
-        HWND window;
-        Brush brush;                      // its own colour, null where it has none
-        std::unique_ptr<TextBox> textBox; // for single-line boxes
-    };
-
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) noexcept;
     static LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam,
@@ -53,19 +46,18 @@ private:
     bool handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls(const Layout& layout);
+    void placeControls(const Layout& layout, HFONT font);
     void sizeClientArea(PixelSize client);
     void nameControlsForScreenReaders();
     void showIcons();
-    [[nodiscard]] const Control* find(const ControlId& id) const noexcept;
-    [[nodiscard]] const Control* find(HWND window) const noexcept;
+    [[nodiscard]] const ControlId* controlId(HWND window) const noexcept;
     LRESULT colourOfStatic(HDC dc, HWND control) const;
 
     TextBox& textBox(const ControlId& id) override;
     [[nodiscard]] bool canTakeFocus(const ControlId& id) const override;
-    void focus(const ControlId& id, bool byKeyboard, bool selectText) override;
-    [[nodiscard]] PixelRect workArea() const override;
-    [[nodiscard]] PixelSize frameSize() const override;
-    void showAt(PixelPoint topLeft) override;
+    void focus(const ControlId& id, bool selectText) override;
+    [[nodiscard]] std::optional<PlacementArea> placementArea() const override;
+    void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
 
@@ -78,8 +70,10 @@ private:
     Icon bigIcon_;
     Icon smallIcon_;
     Brush background_;
-    std::vector<Control> controls_; // in the order of creation
-    HWND lastFocus_ = nullptr;      // given back when the window is active again
+    ControlTable<HWND> controls_;
+    std::map<HWND, Brush> ownColours_; // the brushes of the controls that have a colour
+    // Whether the session took the key whose character comes next, which then goes nowhere.
+    bool swallowCharacter_ = false;
     bool closedByUser_ = false;
     std::unique_ptr<AccessibleNames> accessibleNames_; // made after the first frame
     std::optional<FormSession> session_;               // once the controls exist

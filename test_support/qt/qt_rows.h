@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/control_table.h"
 #include "runtime/form_description.h"
 #include "runtime/form_rules.h"
 #include "runtime/keys.h"
@@ -26,10 +27,10 @@ inline QString shownText(std::string_view stored)
     return toQString(runtime::withLineEnds(stored, "\n"));
 }
 
-// The object name that the Qt window gives a control: its array's name and its index.
+// The object name that the Qt window gives a control.
 inline QString widgetName(const runtime::ControlId& id)
 {
-    return toQString(id.name) + '(' + QString::number(id.index) + ')';
+    return QString::fromStdString(runtime::controlName(id));
 }
 
 inline QRect toQRect(const runtime::PixelRect& rect)
