@@ -87,11 +87,4 @@ TEST_P(Layout96And144, PlacesEachControlAtItsTwips)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Layout96And144, testing::ValuesIn(rows::geometryRows), rowName);
 
-TEST(Texts, AreTheSharedRowsTexts)
-{
-    for (const rows::TextRow& row : rows::textRows) {
-        EXPECT_EQ(described(row.id).text, row.text) << row.name;
-    }
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 // Prints the rows that every platform's window must pass as JSON, for the page's test, which
 // plays them in a browser.
 
+#include "runtime/control_table.h"
 #include "test_support/window_rows.h"
 
 #include <cstdio>
@@ -37,7 +38,21 @@ std::string quoted(std::string_view text)
 
 std::string id(const zantovel::runtime::ControlId& control)
 {
-    return quoted(std::string(control.name) + "-" + std::to_string(control.index));
+    return quoted(zantovel::runtime::controlName(control));
+}
+
+// The modifier as the browser names it.
+std::string held(rows::Held held)
+{
+    switch (held) {
+    case rows::Held::control:
+        return quoted("Control");
+    case rows::Held::alt:
+        return quoted("Alt");
+    case rows::Held::nothing:
+        break;
+    }
+    return "null";
 }
 
 std::string key(zantovel::runtime::Key key)
@@ -114,8 +129,11 @@ int main()
            });
     out += ",\"quietKeys\":" + list(rows::quietKeyRows, [](const rows::QuietKeyRow& r) {
                return "{\"name\":" + quoted(r.name) + ",\"focused\":" + id(r.focused) +
-                      ",\"key\":" + key(r.key) + ",\"control\":" + (r.control ? "true" : "false") +
-                      "}";
+                      ",\"key\":" + key(r.key) + ",\"held\":" + held(r.held) + "}";
+           });
+    out += ",\"captions\":" + list(rows::captionRows, [](const rows::CaptionRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"label\":" + id(r.label) +
+                      ",\"box\":" + (r.box ? id(*r.box) : "null") + "}";
            });
     out += ",\"readOnly\":" + list(rows::readOnlyRows, [](const rows::ReadOnlyRow& r) {
                return "{\"name\":" + quoted(r.name) + ",\"box\":" + id(r.box) + "}";
@@ -139,6 +157,9 @@ int main()
                return "{\"name\":" + quoted(r.name) + ",\"id\":" + id(r.id) +
                       ",\"expected\":" + quoted(r.expected) + "}";
            });
+    out += ",\"font\":{\"family\":" + quoted(rows::windowFont.family) +
+           ",\"pixels\":" + std::to_string(rows::windowFont.pixelsAt96) +
+           ",\"weight\":" + std::to_string(rows::windowFont.weight) + "}";
     out += "}\n";
     std::fputs(out.c_str(), stdout);
     return 0;

@@ -236,31 +236,50 @@ inline const TabRow tabRows[] = {
      {clearButton, areaBox, calculateButton, radiusBox, statementBox, clearButton}},
 };
 
+// A modifier held down with a key.
+enum class Held { nothing, control, alt };
+
 // Keys that press nothing and leave the focus where it is: with the radius at 3E4, a press
 // would show as an overflow.
 struct QuietKeyRow {
     const char* name;
     ControlId focused;
     Key key;
-    bool control; // with Ctrl held
+    Held held;
 };
 
 inline const QuietKeyRow quietKeyRows[] = {
-    {"Return in the radius box", radiusBox, Key::returnKey, false},
-    {"keypad Enter in the radius box", radiusBox, Key::keypadEnter, false},
-    {"Escape in the radius box", radiusBox, Key::escape, false},
-    {"Return in the area box", areaBox, Key::returnKey, false},
-    {"keypad Enter in the area box", areaBox, Key::keypadEnter, false},
-    {"Escape in the area box", areaBox, Key::escape, false},
-    {"Return in the statement", statementBox, Key::returnKey, false},
-    {"keypad Enter in the statement", statementBox, Key::keypadEnter, false},
-    {"Escape in the statement", statementBox, Key::escape, false},
-    {"Escape on Calculate", calculateButton, Key::escape, false},
-    {"Escape on Clear", clearButton, Key::escape, false},
-    {"Ctrl+Return on Calculate", calculateButton, Key::returnKey, true},
-    {"Ctrl+Return on Clear", clearButton, Key::returnKey, true},
-    {"Ctrl+keypad Enter on Calculate", calculateButton, Key::keypadEnter, true},
-    {"Ctrl+Space on Calculate", calculateButton, Key::space, true},
+    {"Return in the radius box", radiusBox, Key::returnKey, Held::nothing},
+    {"keypad Enter in the radius box", radiusBox, Key::keypadEnter, Held::nothing},
+    {"Escape in the radius box", radiusBox, Key::escape, Held::nothing},
+    {"Return in the area box", areaBox, Key::returnKey, Held::nothing},
+    {"keypad Enter in the area box", areaBox, Key::keypadEnter, Held::nothing},
+    {"Escape in the area box", areaBox, Key::escape, Held::nothing},
+    {"Return in the statement", statementBox, Key::returnKey, Held::nothing},
+    {"keypad Enter in the statement", statementBox, Key::keypadEnter, Held::nothing},
+    {"Escape in the statement", statementBox, Key::escape, Held::nothing},
+    {"Escape on Calculate", calculateButton, Key::escape, Held::nothing},
+    {"Escape on Clear", clearButton, Key::escape, Held::nothing},
+    {"Ctrl+Return on Calculate", calculateButton, Key::returnKey, Held::control},
+    {"Ctrl+Return on Clear", clearButton, Key::returnKey, Held::control},
+    {"Ctrl+keypad Enter on Calculate", calculateButton, Key::keypadEnter, Held::control},
+    {"Ctrl+Space on Calculate", calculateButton, Key::space, Held::control},
+    {"Alt+Return on Calculate", calculateButton, Key::returnKey, Held::alt},
+    {"Alt+keypad Enter on Clear", clearButton, Key::keypadEnter, Held::alt},
+};
+
+// A click on a caption gives its box the focus, and leaves its text as it is; a click on a
+// label that names nothing leaves the focus where it was.
+struct CaptionRow {
+    const char* name;
+    ControlId label;
+    std::optional<ControlId> box;
+};
+
+inline const CaptionRow captionRows[] = {
+    {"radius caption", radiusCaption, radiusBox},
+    {"area caption", areaCaption, areaBox},
+    {"title label", titleLabel, std::nullopt},
 };
 
 struct ReadOnlyRow {
@@ -331,6 +350,16 @@ inline const NameRow nameRows[] = {
     {"calculate button by its text", calculateButton, calculate},
     {"clear button by its text", clearButton, clear},
 };
+
+// The font that every control is asked for.
+struct FontRow {
+    std::string_view family;
+    int points;
+    int weight;
+    int pixelsAt96; // its em
+};
+
+inline constexpr FontRow windowFont{"Times New Roman", 12, 400, 16};
 
 // A failing row is named by its name, not by its bytes.
 template <class Row>

@@ -1,8 +1,10 @@
 // The page's side of the web platform: it makes the window's elements as the C++ side asks and
 // hands their events back to it, as the browser names them. What a key, a click or the focus
-// means is the form session's. It decides only what the browser alone can: that a viewport
-// narrower than the window shows all of it, smaller (only the page sees the viewport change),
-// and that a text area shows its start, as the browser leaves it.
+// means is the form session's. It decides only what the browser would otherwise decide its own
+// way: that a viewport narrower than the window shows all of it, smaller (only the page sees
+// the viewport change); that a text area shows its start; and that a press on the window where
+// no control takes the focus (a label, the window itself) leaves the focus where it is, as a
+// desktop window does, where the browser would take it off every control.
 mergeInto(LibraryManager.library, {
   zantovel_page_window: function (caption, language, background, fontFamily, fontPixels) {
     document.title = UTF8ToString(caption);
@@ -99,6 +101,11 @@ mergeInto(LibraryManager.library, {
         stackRestore(stack);
       }
     };
+    panel.addEventListener('mousedown', function (event) {
+      if (event.target === panel || event.target.tagName === 'LABEL') {
+        event.preventDefault();
+      }
+    });
     Array.prototype.forEach.call(panel.children, function (element) {
       element.addEventListener('keydown', function (event) {
         var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);

@@ -2,7 +2,6 @@
 
 #include "runtime/control_table.h"
 #include "runtime/form_description.h"
-#include "runtime/form_rules.h"
 #include "runtime/keys.h"
 #include "runtime/qt/qt_text.h"
 
@@ -21,10 +20,10 @@ namespace zantovel::testing::qt {
 
 using runtime::qt::toQString;
 
-// A text as a Qt text box holds it: lines end in LF alone.
-inline QString shownText(std::string_view stored)
+// A text of the rows as a Qt text box holds it: lines end in LF alone.
+inline QString shownText(std::string_view rowText)
 {
-    return toQString(runtime::withLineEnds(stored, "\n"));
+    return toQString(rowText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The object name that the Qt window gives a control.

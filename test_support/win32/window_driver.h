@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -72,7 +71,7 @@ inline INPUT keyInput(WORD key, bool up, bool extended = false)
 
 // Puts a key, pressed with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU) and let
 // go, into the input queue, for the caller's own message loop to take.
-inline void sendKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false)
+inline void sendKey(WORD key, const std::vector<WORD>& modifiers = {}, bool extended = false)
 {
     std::vector<INPUT> inputs;
     for (const WORD modifier : modifiers) {
@@ -108,7 +107,7 @@ inline void holdKey(WORD key, bool extended = false, int repeats = 3)
 }
 
 // Presses a key as sendKey() does, and runs the messages that it brings.
-inline void pressKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false)
+inline void pressKey(WORD key, const std::vector<WORD>& modifiers = {}, bool extended = false)
 {
     sendKey(key, modifiers, extended);
     pumpMessages();

@@ -80,6 +80,12 @@ async function watchReports(page) {
   await page.evaluate(() => {
     window.reports = [];
     window.reportsClosed = 0;
+    // Whether the page took the last key that went down, so that the browser does nothing
+    // of its own with it: a window listener hears it after the element's.
+    window.lastKeyTaken = null;
+    window.addEventListener('keydown', (event) => {
+      window.lastKeyTaken = event.defaultPrevented;
+    });
     const dialog = document.getElementById('zantovel-report');
     // Counted before the page's own handler gives the focus back, in the same dispatch.
     dialog.addEventListener('close', () => ++window.reportsClosed);
@@ -150,6 +156,12 @@ async function runStep(page, step) {
     case 'pressKey':
       await focusOn(page, step.button);
       await page.keyboard.press(step.key);
+      // The browser presses a focused button on Enter by itself: the page's own press shows
+      // only in that the key was taken before the browser saw it.
+      if (step.key === 'Enter' || step.key === 'NumpadEnter') {
+        assert.equal(await page.evaluate(() => window.lastKeyTaken), true,
+                     `${step.key} was the page's to take`);
+      }
       break;
     case 'holdKey':
       // Pressed again while down, the browser sends it as a repeat.
@@ -291,14 +303,15 @@ describe('the window as it opens', () => {
     assert.ok(await window.page.$eval('#Text1-0', (box) => box.scrollHeight > box.clientHeight));
   });
 
-  test('every control takes the window font: Times New Roman, 12 points, weight 400', async () => {
+  test('every control takes the window font', async () => {
     for (const id of rows.everyControl) {
       const font = await window.page.$eval(selector(id), (element) => {
         const style = getComputedStyle(element);
         return [style.fontFamily.split(',')[0].replaceAll('"', ''), style.fontSize,
                 style.fontWeight, style.fontStyle];
       });
-      assert.deepEqual(font, ['Times New Roman', '16px', '400', 'normal'], id);
+      assert.deepEqual(font, [rows.font.family, `${rows.font.pixels}px`, String(rows.font.weight),
+                              'normal'], id);
     }
   });
 
@@ -424,16 +437,34 @@ describe('keys and input', () => {
       const page = window.page;
       await replaceRadius(page, '3E4');
       await focusOn(page, row.focused);
-      if (row.control) {
-        await withControl(page, row.key);
-      } else {
-        await page.keyboard.press(row.key);
+      if (row.held) {
+        await page.keyboard.down(row.held);
+      }
+      await page.keyboard.press(row.key);
+      if (row.held) {
+        await page.keyboard.up(row.held);
       }
       assert.equal(await value(page, 'Text2-0'), '3E4');
       assert.equal(await value(page, 'Text2-1'), '');
       assert.deepEqual(await reports(page), []);
       assert.equal(await focused(page), row.focused);
       assert.equal(page.url(), pageUrl, 'no form was submitted');
+    });
+  }
+
+  for (const row of rows.captions) {
+    test(`caption: ${row.name}`, async () => {
+      await reset();
+      const page = window.page;
+      await page.click(selector(row.label));
+      assert.equal(await focused(page), row.box ?? rows.firstFocus);
+      assert.equal(await value(page, 'Text2-0'), '10');
+      if (row.box) {
+        // The caption is the box's label, which names it and takes its clicks.
+        assert.deepEqual(await page.$eval(selector(row.box),
+                                          (box) => Array.from(box.labels, (label) => label.id)),
+                         [row.label]);
+      }
     });
   }
 

@@ -76,6 +76,19 @@ template <class Rows> void addRows(const Rows& table)
     }
 }
 
+Qt::KeyboardModifier heldModifier(rows::Held held)
+{
+    switch (held) {
+    case rows::Held::control:
+        return Qt::ControlModifier;
+    case rows::Held::alt:
+        return Qt::AltModifier;
+    case rows::Held::nothing:
+        break;
+    }
+    return Qt::NoModifier;
+}
+
 template <class Rows> const auto& fetchRow(const Rows& table)
 {
     QFETCH(int, row);
@@ -105,6 +118,8 @@ private slots:
     void tabOrder();
     void quietKeys_data() { addRows(rows::quietKeyRows); }
     void quietKeys();
+    void captionsFocusTheirBoxes_data() { addRows(rows::captionRows); }
+    void captionsFocusTheirBoxes();
     void readOnlyBoxesRefuseInput_data() { addRows(rows::readOnlyRows); }
     void readOnlyBoxesRefuseInput();
     void controlGeometry_data() { addRows(rows::geometryRows); }
@@ -324,14 +339,21 @@ void ZantovelQtTest::quietKeys()
     QWidget* const target = control(row.focused);
     target->setFocus();
     const auto key = qtKey(row.key);
-    QTest::keyClick(target, key.key,
-                    key.modifiers | (row.control ? Qt::ControlModifier : Qt::NoModifier));
+    QTest::keyClick(target, key.key, key.modifiers | heldModifier(row.held));
 
     QCOMPARE(text(rows::radiusBox), QString("3E4"));
     QCOMPARE(text(rows::areaBox), QString());
     QVERIFY(catcher.messages().isEmpty());
     QVERIFY(form_->window().isVisible());
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void ZantovelQtTest::captionsFocusTheirBoxes()
+{
+    const auto& row = fetchRow(rows::captionRows);
+    QTest::mouseClick(control(row.label), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), control(row.box.value_or(rows::firstFocus)));
+    QCOMPARE(text(rows::radiusBox), QString("10"));
 }
 
 void ZantovelQtTest::readOnlyBoxesRefuseInput()
@@ -560,9 +582,9 @@ void ZantovelQtTest::everyControlTakesTheWindowFont()
 {
     for (const ControlId& id : rows::everyControl) {
         const QFont font = control(id)->font();
-        QCOMPARE(font.family(), QString("Times New Roman"));
-        QCOMPARE(font.pointSize(), 12);
-        QCOMPARE(font.weight(), QFont::Normal);
+        QCOMPARE(font.family(), toQString(rows::windowFont.family));
+        QCOMPARE(font.pointSize(), rows::windowFont.points);
+        QCOMPARE(static_cast<int>(font.weight()), rows::windowFont.weight);
         QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
     }
 }

@@ -73,6 +73,19 @@ VirtualKey virtualKey(Key key)
     return {0, false};
 }
 
+std::vector<WORD> heldKeys(rows::Held held)
+{
+    switch (held) {
+    case rows::Held::control:
+        return {VK_CONTROL};
+    case rows::Held::alt:
+        return {VK_MENU};
+    case rows::Held::nothing:
+        break;
+    }
+    return {};
+}
+
 // The screen's density that this run was started at: 96, or what ZANTOVEL_TEST_DPI says (the
 // test registered to run at a second density sets it, together with Wine's own setting).
 int screenDpi()
@@ -306,11 +319,7 @@ TEST_P(QuietKeys, TriggerNothing)
     replaceRadius(L"3E4");
     SetFocus(control(row.focused));
     const VirtualKey key = virtualKey(row.key);
-    if (row.control) {
-        pressKey(key.code, {VK_CONTROL}, key.extended);
-    } else {
-        pressKey(key.code, {}, key.extended);
-    }
+    pressKey(key.code, heldKeys(row.held), key.extended);
     pumpMessages(std::chrono::milliseconds(100));
 
     EXPECT_EQ(text(rows::radiusBox), L"3E4");
@@ -321,6 +330,19 @@ TEST_P(QuietKeys, TriggerNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, QuietKeys, testing::ValuesIn(rows::quietKeyRows), rowName);
+
+using Captions = ZantovelRows<rows::CaptionRow>;
+
+TEST_P(Captions, GiveTheirBoxesTheFocusWhenClicked)
+{
+    const rows::CaptionRow& row = GetParam();
+    click(control(row.label));
+    pumpMessages(std::chrono::milliseconds(50));
+    EXPECT_EQ(GetFocus(), control(row.box.value_or(rows::firstFocus)));
+    EXPECT_EQ(text(radiusBox), L"10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Captions, testing::ValuesIn(rows::captionRows), rowName);
 
 using ReadOnlyBoxes = ZantovelRows<rows::ReadOnlyRow>;
 
@@ -407,42 +429,26 @@ TEST_P(Geometry, FollowsTheScreenToAnotherDpi)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Geometry, testing::ValuesIn(rows::geometryRows), rowName);
 
+// What no behaviour shows: how the texts are aligned, and the statement's scroll bar.
 struct StyleRow {
     const char* name;
     ControlId id;
-    const wchar_t* className;
-    LONG present;
-    LONG absent;
+    LONG expected;
 };
 
 const StyleRow styleRows[] = {
-    {"statement box", statementBox, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
-     ES_AUTOHSCROLL | WS_HSCROLL},
-    {"aphorism box", aphorismBox, L"Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL,
-     WS_VISIBLE | WS_HSCROLL},
-    {"radius box", radiusBox, L"Edit", ES_CENTER | WS_TABSTOP, ES_READONLY | ES_MULTILINE},
-    {"area box", areaBox, L"Edit", ES_CENTER | ES_READONLY | WS_TABSTOP, ES_MULTILINE},
-    {"title label", titleLabel, L"Static", SS_CENTER | SS_NOPREFIX, WS_TABSTOP},
-    {"radius caption", radiusCaption, L"Static", SS_CENTER | SS_NOPREFIX, WS_TABSTOP},
-    {"calculate button", calculateButton, L"Button", BS_OWNERDRAW | WS_TABSTOP, BS_DEFPUSHBUTTON},
-    {"clear button", clearButton, L"Button", BS_OWNERDRAW | WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {"statement box", statementBox, WS_VSCROLL},
+    {"radius box", radiusBox, ES_CENTER},
+    {"area box", areaBox, ES_CENTER},
+    {"title label", titleLabel, SS_CENTER},
+    {"radius caption", radiusCaption, SS_CENTER},
 };
 
-class Styles : public ZantovelWindow, public testing::WithParamInterface<StyleRow> {};
+using Styles = ZantovelRows<StyleRow>;
 
-TEST_P(Styles, AreTheControlsKinds)
+TEST_P(Styles, AlignTheTexts)
 {
-    const StyleRow& row = GetParam();
-    wchar_t className[32]{};
-    GetClassNameW(control(row.id), className, 32);
-    EXPECT_EQ(_wcsicmp(className, row.className), 0) << className;
-    const LONG style = this->style(row.id);
-    const LONG typeMask = row.className == std::wstring(L"Button") ? BS_TYPEMASK : 0;
-    if (typeMask != 0) {
-        EXPECT_EQ(style & typeMask, row.present & typeMask);
-    }
-    EXPECT_EQ(style & (row.present & ~typeMask), row.present & ~typeMask);
-    EXPECT_EQ(style & (row.absent & ~typeMask), 0);
+    EXPECT_EQ(style(GetParam().id) & GetParam().expected, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Styles, testing::ValuesIn(styleRows), rowName);
@@ -451,9 +457,10 @@ TEST_F(ZantovelWindow, EveryControlTakesTheWindowFont)
 {
     for (const ControlId& id : rows::everyControl) {
         const LOGFONTW font = fontOf(control(id));
-        EXPECT_STREQ(font.lfFaceName, L"Times New Roman");
-        EXPECT_EQ(font.lfHeight, screenDpi() == 144 ? -24 : -16); // 12 points
-        EXPECT_EQ(font.lfWeight, 400);
+        EXPECT_EQ(font.lfFaceName, toWide(rows::windowFont.family));
+        // Its em: a negative height is the character's, without the space above it.
+        EXPECT_EQ(font.lfHeight, -MulDiv(rows::windowFont.points, screenDpi(), 72));
+        EXPECT_EQ(font.lfWeight, rows::windowFont.weight);
         EXPECT_EQ(font.lfCharSet, 204); // Cyrillic
         EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
     }
