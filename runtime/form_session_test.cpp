@@ -4,19 +4,21 @@
 #include "runtime/form_rules.h"
 #include "runtime/form_session.h"
 #include "runtime/keys.h"
+#include "test_support/error_rows.h"
 #include "test_support/scripted_code.h"
 #include "test_support/table.h"
 #include "test_support/test_form.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace zantovel::runtime;
+namespace errors = zantovel::testing::errors;
 using zantovel::testing::rowName;
 using zantovel::testing::ScriptedCode;
 using zantovel::testing::TestForm;
@@ -158,7 +160,7 @@ TEST_F(Session, ALoadErrorIsReportedAndTheWindowStillShows)
     };
     session_->start();
     EXPECT_EQ(platform_.calls,
-              (std::vector<std::string>{"report Tester: Грешка при изпълнение '6':\n\nПрепълване",
+              (std::vector<std::string>{"report Tester: " + std::string(errors::overflowRow.report),
                                         "show at 350,350", "focus Box-0"}));
 }
 
@@ -200,37 +202,21 @@ TEST_P(Presses, ClickAButtonOrFocusTheBoxOfACaption)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Presses, testing::ValuesIn(pressRows), rowName);
 
-struct ErrorRow {
-    const char* name;
-    std::function<void(const Controls&)> handler;
-    const char* expectedReport;
-};
-
-const ErrorRow errorRows[] = {
-    {"runtime error", [](const Controls&) { throw overflowError(); },
-     "report Tester: Грешка при изпълнение '6':\n\nПрепълване"},
-    {"missing element",
-     [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); },
-     "report Tester: Грешка при изпълнение '340':\n\n"
-     "Елементът '7' на масива от контроли не съществува"},
-    {"any other exception", [](const Controls&) { throw std::runtime_error("disk on fire"); },
-     "report Tester: Неочаквана грешка:\n\ndisk on fire"},
-};
-
-class HandlerErrors : public Session, public testing::WithParamInterface<ErrorRow> {};
+class HandlerErrors : public Session, public testing::WithParamInterface<errors::ErrorRow> {};
 
 TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
 {
     code_->onClick = GetParam().handler;
     session_->pressed(button0);
-    EXPECT_EQ(platform_.calls, (std::vector<std::string>{GetParam().expectedReport}));
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"report Tester: " + std::string(GetParam().report)}));
     code_->onClick = nullptr;
     session_->pressed(button0);
     EXPECT_EQ(code_->clicks.size(), 2u);
     EXPECT_EQ(platform_.calls.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HandlerErrors, testing::ValuesIn(errorRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, HandlerErrors, testing::ValuesIn(errors::errorRows), rowName);
 
 struct KeyRow {
     const char* name;

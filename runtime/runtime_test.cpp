@@ -5,14 +5,13 @@
 #include "runtime/tab_order.h"
 #include "runtime/twips.h"
 #include "test_support/error_of.h"
+#include "test_support/error_rows.h"
 #include "test_support/table.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,19 +72,6 @@ TEST_P(ControlLookup, FindsTheTextBoxByNameAndIndex)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ControlLookup, testing::ValuesIn(lookupRows), rowName);
-
-TEST(ControlLookup, MissingElementNamesTheIndex)
-{
-    const Controls none{{}};
-    try {
-        (void)none.textBoxArray("Text2").element(7);
-        FAIL() << "no error";
-    } catch (const Error& error) {
-        EXPECT_EQ(errorReport(error),
-                  "Грешка при изпълнение '340':\n\nЕлементът '7' на масива от контроли не "
-                  "съществува");
-    }
-}
 
 // Created in one order, tabbed in another; labels and the hidden box are passed over.
 const std::array tabControls = {
@@ -197,34 +183,25 @@ TEST_P(TwipsToPixels, RoundsToTheNearestPixel)
 
 INSTANTIATE_TEST_SUITE_P(Rows, TwipsToPixels, testing::ValuesIn(twipsRows), rowName);
 
-struct BoundaryRow {
-    const char* name;
-    std::function<void()> handler;
-    std::optional<std::string> expectedReport;
-};
-
-const BoundaryRow boundaryRows[] = {
-    {"no error, no report", [] {}, std::nullopt},
-    {"runtime error", [] { throw overflowError(); }, "Грешка при изпълнение '6':\n\nПрепълване"},
-    {"any other exception", [] { throw std::runtime_error("disk on fire"); },
-     "Неочаквана грешка:\n\ndisk on fire"},
-    {"not even an exception", [] { throw 42; }, "Неочаквана грешка:\n\n?"},
-};
-
-class HandlerBoundary : public testing::TestWithParam<BoundaryRow> {};
+class HandlerBoundary : public testing::TestWithParam<zantovel::testing::errors::ErrorRow> {};
 
 TEST_P(HandlerBoundary, StopsEveryErrorAndReportsIt)
 {
-    const BoundaryRow& row = GetParam();
+    const Controls noControls{{}};
     std::vector<std::string> reports;
-    runHandler(row.handler, [&](const std::string& text) { reports.push_back(text); });
-    if (row.expectedReport) {
-        EXPECT_EQ(reports, std::vector<std::string>{*row.expectedReport});
-    } else {
-        EXPECT_TRUE(reports.empty());
-    }
+    runHandler([&] { GetParam().handler(noControls); },
+               [&](const std::string& text) { reports.push_back(text); });
+    EXPECT_EQ(reports, std::vector<std::string>{std::string(GetParam().report)});
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HandlerBoundary, testing::ValuesIn(boundaryRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, HandlerBoundary,
+                         testing::ValuesIn(zantovel::testing::errors::errorRows), rowName);
+
+TEST(HandlerBoundary, ReportsNothingWhenTheHandlerEnds)
+{
+    bool reported = false;
+    runHandler([] {}, [&](const std::string&) { reported = true; });
+    EXPECT_FALSE(reported);
+}
 
 } // namespace

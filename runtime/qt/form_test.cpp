@@ -3,8 +3,10 @@
 #include "runtime/form_code.h"
 #include "runtime/qt/application.h"
 #include "runtime/qt/form.h"
+#include "runtime/qt/qt_text.h"
 #include "runtime/qt/widgets.h"
 #include "test_support/error_of.h"
+#include "test_support/error_rows.h"
 #include "test_support/qt/message_box_catcher.h"
 #include "test_support/scripted_code.h"
 #include "test_support/test_form.h"
@@ -14,12 +16,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <functional>
 #include <memory>
-#include <stdexcept>
 
 using namespace zantovel::runtime;
 using zantovel::runtime::qt::Form;
+using zantovel::runtime::qt::toQString;
+namespace errors = zantovel::testing::errors;
 using zantovel::testing::errorOf;
 using zantovel::testing::MessageBoxCatcher;
 using zantovel::testing::ScriptedCode;
@@ -45,8 +47,7 @@ private slots:
     void handlersSeeTheLineEdits();
     void onlyLineEditsAreTextBoxes_data();
     void onlyLineEditsAreTextBoxes();
-    void handlerErrorsAreReported_data();
-    void handlerErrorsAreReported();
+    void aHandlerErrorIsReportedOverTheWindow();
     void loadErrorIsReportedAndTheWindowStillShows();
     void workAfterTheFirstFrameWaitsForIt();
     void aReportBeforeTheFirstFrameIsInTheProjectsLanguage();
@@ -141,37 +142,16 @@ void FormTest::onlyLineEditsAreTextBoxes()
         340);
 }
 
-void FormTest::handlerErrorsAreReported_data()
+// What each error reads is the session's; the report over the window, with its title, is Qt's.
+void FormTest::aHandlerErrorIsReportedOverTheWindow()
 {
-    QTest::addColumn<std::function<void(const Controls&)>>("handler");
-    QTest::addColumn<QString>("expectedText");
-
-    QTest::newRow("runtime error")
-        << std::function<void(const Controls&)>([](const Controls&) { throw overflowError(); })
-        << QString("Грешка при изпълнение '6':\n\nПрепълване");
-    QTest::newRow("missing element")
-        << std::function<void(const Controls&)>(
-               [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); })
-        << QString("Грешка при изпълнение '340':\n\n"
-                   "Елементът '7' на масива от контроли не съществува");
-    QTest::newRow("any other exception")
-        << std::function<void(const Controls&)>(
-               [](const Controls&) { throw std::runtime_error("disk on fire"); })
-        << QString("Неочаквана грешка:\n\ndisk on fire");
-}
-
-void FormTest::handlerErrorsAreReported()
-{
-    QFETCH(std::function<void(const Controls&)>, handler);
-    QFETCH(QString, expectedText);
-
     form_->start();
-    code_->onClick = handler;
+    code_->onClick = errors::overflowRow.handler;
     const MessageBoxCatcher catcher;
     QTest::mouseClick(control<QPushButton>({"Button", 0}), Qt::LeftButton);
 
     QCOMPARE(catcher.messages().size(), 1);
-    QCOMPARE(catcher.messages().front().text, expectedText);
+    QCOMPARE(catcher.messages().front().text, toQString(errors::overflowRow.report));
     QCOMPARE(catcher.messages().front().title, QString("Tester"));
     QCOMPARE(catcher.messages().front().parent, &form_->window());
     QVERIFY(form_->window().isVisible());

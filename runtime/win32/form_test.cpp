@@ -1,7 +1,9 @@
 #include "runtime/error.h"
 #include "runtime/form_code.h"
 #include "runtime/win32/form.h"
+#include "runtime/win32/wide_text.h"
 #include "test_support/error_of.h"
+#include "test_support/error_rows.h"
 #include "test_support/scripted_code.h"
 #include "test_support/table.h"
 #include "test_support/test_form.h"
@@ -11,15 +13,15 @@
 
 #include <commctrl.h>
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using namespace zantovel::runtime;
 using namespace zantovel::testing::win32;
+using zantovel::runtime::win32::toWide;
+namespace errors = zantovel::testing::errors;
 using zantovel::testing::errorOf;
 using zantovel::testing::rowName;
 using zantovel::testing::ScriptedCode;
@@ -119,36 +121,19 @@ TEST_F(Win32Form, HandlersSeeTheEditControls)
     EXPECT_EQ(errorOf([&] { (void)code_->controls.textBoxArray("Caption").element(0); }), 340);
 }
 
-struct ErrorRow {
-    const char* name;
-    std::function<void(const Controls&)> handler;
-    std::wstring expectedText;
-};
-
-const ErrorRow errorRows[] = {
-    {"runtime error", [](const Controls&) { throw overflowError(); },
-     L"Грешка при изпълнение '6':\n\nПрепълване"},
-    {"missing element",
-     [](const Controls& controls) { (void)controls.textBoxArray("Box").element(7); },
-     L"Грешка при изпълнение '340':\n\nЕлементът '7' на масива от контроли не съществува"},
-    {"any other exception", [](const Controls&) { throw std::runtime_error("disk on fire"); },
-     L"Неочаквана грешка:\n\ndisk on fire"},
-};
-
-class Win32FormErrors : public Win32Form, public testing::WithParamInterface<ErrorRow> {};
-
-TEST_P(Win32FormErrors, AreReportedOverTheWindowWhichGoesOn)
+// What each error reads is the session's; the report over the window, with its title, is
+// Windows's.
+TEST_F(Win32Form, AHandlerErrorIsReportedOverTheWindowWhichGoesOn)
 {
-    const ErrorRow& row = GetParam();
     start();
-    code_->onClick = row.handler;
+    code_->onClick = errors::overflowRow.handler;
     {
         const MessageBoxCatcher catcher;
         click(form_->control({"Button", 0}));
         ASSERT_TRUE(pumpUntil([&] { return !catcher.messages().empty(); }));
         pumpMessages();
         ASSERT_EQ(catcher.messages().size(), 1u);
-        EXPECT_EQ(catcher.messages().front().text, row.expectedText);
+        EXPECT_EQ(catcher.messages().front().text, toWide(errors::overflowRow.report));
         EXPECT_EQ(catcher.messages().front().title, L"Tester");
         EXPECT_EQ(catcher.messages().front().owner, form_->window());
     }
@@ -157,8 +142,6 @@ TEST_P(Win32FormErrors, AreReportedOverTheWindowWhichGoesOn)
     EXPECT_EQ(code_->clicks.size(), 2u);
     EXPECT_TRUE(IsWindowVisible(form_->window()));
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, Win32FormErrors, testing::ValuesIn(errorRows), rowName);
 
 TEST_F(Win32Form, LoadErrorIsReportedAndTheWindowStillShows)
 {
