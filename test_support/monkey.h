@@ -10,16 +10,15 @@
 #include "runtime/error.h"
 #include "runtime/form_code.h"
 #include "runtime/form_description.h"
+#include "test_support/monkey_inputs.h"
 #include "test_support/window_rows.h"
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,33 +96,6 @@ private:
     runtime::ProjectDescription project_;
 };
 
-enum class Key {
-    backspace,
-    deleteKey,
-    left,
-    right,
-    home,
-    shiftEnd,
-    tab,
-    shiftTab,
-    returnKey,
-    keypadEnter,
-    escape,
-    space,
-    selectAll,
-    copy,
-    cut,
-    paste,
-    undo,
-    pageDown,
-};
-
-inline constexpr std::array everyKey = {
-    Key::backspace, Key::deleteKey, Key::left,      Key::right,       Key::home,   Key::shiftEnd,
-    Key::tab,       Key::shiftTab,  Key::returnKey, Key::keypadEnter, Key::escape, Key::space,
-    Key::selectAll, Key::copy,      Key::cut,       Key::paste,       Key::undo,   Key::pageDown,
-};
-
 // What a platform's driver does to its window and reads from it. Keys and characters go to the
 // control that has the focus, or to the window when none has.
 class Window {
@@ -155,12 +127,6 @@ struct Outcome {
 
 namespace detail {
 
-// Texts that reach the interesting cases often: overflows, fractions, no number at all.
-inline constexpr std::array<std::string_view, 14> pasteTexts = {
-    "3E4", "2.5", "-5", "abc", "1,5", ".5", "99999", "1e", "0.4", " 7", "", "2E4", "1e9", "Лице"};
-inline constexpr std::array<std::string_view, 19> typedCharacters = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "e", "E", "+", "-", " ", "z", "а"};
-
 inline std::optional<std::string> expectedArea(const std::string& radius)
 {
     try {
@@ -185,44 +151,38 @@ inline int environmentOr(const char* name, int fallback)
     return value != nullptr && *value != '\0' ? std::atoi(value) : fallback;
 }
 
-// The same numbers from the same seed with every standard library: the engine is specified,
-// the distributions are not.
-class Random {
-public:
-    explicit Random(std::uint32_t seed) : engine_(seed) {}
-    std::size_t below(std::size_t bound) { return engine_() % bound; }
-    double fraction() { return static_cast<double>(engine_() % 10'000) / 10'000.0; }
-
-private:
-    std::mt19937 engine_;
-};
-
 inline void randomStep(Window& window, Random& random)
 {
-    switch (random.below(4)) {
-    case 0:
-    case 1:
-        if (random.below(2) == 0) {
-            window.type(typedCharacters.at(random.below(typedCharacters.size())));
-        } else {
-            window.press(everyKey.at(random.below(everyKey.size())));
-        }
+    switch (pickStep(random)) {
+    case StepKind::type:
+        window.type(typedCharacters.at(random.below(typedCharacters.size())));
         break;
-    case 2:
+    case StepKind::key:
+        window.press(everyKey.at(random.below(everyKey.size())));
+        break;
+    case StepKind::paste:
         if (random.below(2) == 0) {
-            window.click(rows::radiusBox, 0.5, 0.5); // most pastes worth making go here
+            // Most pastes worth making replace the radius.
+            window.click(rows::radiusBox, 0.5, 0.5);
+            window.press(Key::selectAll);
         }
         window.paste(pasteTexts.at(random.below(pasteTexts.size())));
         break;
-    default:
-        // Half the clicks aim at a control, the small buttons too; half fall anywhere.
-        if (random.below(2) == 0) {
-            const runtime::ControlId& id =
-                rows::everyControl.at(random.below(rows::everyControl.size()));
-            window.click(id, random.fraction(), random.fraction());
-        } else {
-            window.clickWindow(random.fraction(), random.fraction());
-        }
+    case StepKind::clickControl: {
+        // The small buttons too, anywhere in them.
+        const runtime::ControlId& id =
+            rows::everyControl.at(random.below(rows::everyControl.size()));
+        const double x = random.fraction();
+        window.click(id, x, random.fraction());
+        break;
+    }
+    case StepKind::clickWindow: {
+        const double x = random.fraction();
+        window.clickWindow(x, random.fraction());
+        break;
+    }
+    case StepKind::calculate:
+        window.click(rows::calculateButton, 0.5, 0.5);
         break;
     }
 }
@@ -234,11 +194,11 @@ inline void randomStep(Window& window, Random& random)
 inline Outcome play(Window& window, PressLog& log, int defaultSteps,
                     std::chrono::seconds timeBound = std::chrono::seconds(120))
 {
-    const auto seed =
-        static_cast<std::uint32_t>(detail::environmentOr("ZANTOVEL_MONKEY_SEED", 20261218));
+    const auto seed = static_cast<std::uint32_t>(
+        detail::environmentOr("ZANTOVEL_MONKEY_SEED", static_cast<int>(defaultSeed)));
     const int steps = detail::environmentOr("ZANTOVEL_MONKEY_STEPS", defaultSteps);
     std::printf("monkey: seed %u, %d steps\n", seed, steps);
-    detail::Random random(seed);
+    Random random(seed);
     const auto end = std::chrono::steady_clock::now() + timeBound;
 
     Outcome outcome;

@@ -2,6 +2,7 @@
 // plays them in a browser.
 
 #include "runtime/control_table.h"
+#include "test_support/monkey_inputs.h"
 #include "test_support/window_rows.h"
 
 #include <cstdio>
@@ -98,6 +99,67 @@ std::string step(const rows::Step& s)
            ",\"text\":" + quoted(s.text) + "}";
 }
 
+// The monkey's key as the browser's keyboard names it, and the modifier held with it.
+std::string monkeyKey(zantovel::testing::monkey::Key key)
+{
+    using zantovel::testing::monkey::Key;
+    const auto named = [](std::string_view code, std::string_view modifier = {}) {
+        return "[" + quoted(code) + "," + (modifier.empty() ? "null" : quoted(modifier)) + "]";
+    };
+    switch (key) {
+    case Key::backspace:
+        return named("Backspace");
+    case Key::deleteKey:
+        return named("Delete");
+    case Key::left:
+        return named("ArrowLeft");
+    case Key::right:
+        return named("ArrowRight");
+    case Key::home:
+        return named("Home");
+    case Key::shiftEnd:
+        return named("End", "Shift");
+    case Key::tab:
+        return named("Tab");
+    case Key::shiftTab:
+        return named("Tab", "Shift");
+    case Key::returnKey:
+        return named("Enter");
+    case Key::keypadEnter:
+        return named("NumpadEnter");
+    case Key::escape:
+        return named("Escape");
+    case Key::space:
+        return named("Space");
+    case Key::selectAll:
+        return named("KeyA", "Control");
+    case Key::copy:
+        return named("KeyC", "Control");
+    case Key::cut:
+        return named("KeyX", "Control");
+    case Key::paste:
+        return named("KeyV", "Control");
+    case Key::undo:
+        return named("KeyZ", "Control");
+    case Key::pageDown:
+        return named("PageDown");
+    }
+    return named("");
+}
+
+std::string monkeyInputs()
+{
+    namespace monkey = zantovel::testing::monkey;
+    return "{\"seed\":" + std::to_string(monkey::defaultSeed) + ",\"steps\":" +
+           list(monkey::stepWeights,
+                [](const monkey::WeightedStep& step) {
+                    return "[" + quoted(step.name) + "," + std::to_string(step.weight) + "]";
+                }) +
+           ",\"typed\":" + list(monkey::typedCharacters, quoted) +
+           ",\"pasteTexts\":" + list(monkey::pasteTexts, quoted) +
+           ",\"keys\":" + list(monkey::everyKey, monkeyKey) + "}";
+}
+
 } // namespace
 
 int main()
@@ -160,6 +222,7 @@ int main()
     out += ",\"font\":{\"family\":" + quoted(rows::windowFont.family) +
            ",\"pixels\":" + std::to_string(rows::windowFont.pixelsAt96) +
            ",\"weight\":" + std::to_string(rows::windowFont.weight) + "}";
+    out += ",\"monkey\":" + monkeyInputs();
     out += "}\n";
     std::fputs(out.c_str(), stdout);
     return 0;

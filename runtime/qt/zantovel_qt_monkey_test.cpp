@@ -126,9 +126,10 @@ private:
     {
         return window().findChild<QWidget*>(widgetName(id));
     }
+    // The window's own focus, which it keeps while a report is over it and after.
     [[nodiscard]] QWidget* focusedOrWindow() const
     {
-        QWidget* const focused = QApplication::focusWidget();
+        QWidget* const focused = window().focusWidget();
         return focused != nullptr ? focused : &window();
     }
     // What a click there hits: a hidden control is passed over, as it would be.

@@ -678,15 +678,10 @@ describe('the page itself', () => {
 // show comes from the program's own area sum, asked once at the end for every radius met.
 // ZANTOVEL_MONKEY_SEED replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
 describe('monkey', () => {
-  const pasteTexts = ['3E4', '2.5', '-5', 'abc', '1,5', '.5', '99999', '1e', '0.4', ' 7', '',
-                      '2E4', '1e9', 'Лице'];
-  const typed = [...'0123456789.,eE+- zа'];
-  const keys = [['Backspace'], ['Delete'], ['ArrowLeft'], ['ArrowRight'], ['Home'],
-                ['End', 'Shift'], ['Tab'], ['Tab', 'Shift'], ['Enter'], ['NumpadEnter'],
-                ['Escape'], ['Space'], ['KeyA', 'Control'], ['KeyC', 'Control'],
-                ['KeyX', 'Control'], ['KeyV', 'Control'], ['KeyZ', 'Control'], ['PageDown']];
+  const {typed, pasteTexts, keys} = rows.monkey;
+  const stepKinds = rows.monkey.steps.flatMap(([kind, weight]) => Array(weight).fill(kind));
 
-  // xorshift32: the same steps from the same seed, wherever it runs.
+  // xorshift32, as the desktop windows' monkey draws its numbers.
   const randomFrom = (seed) => {
     let state = seed >>> 0 || 1;
     return (bound) => {
@@ -700,7 +695,7 @@ describe('monkey', () => {
   };
 
   test('random use keeps every rule', async () => {
-    const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? 20261218);
+    const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? rows.monkey.seed);
     const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? 1000);
     console.log(`monkey: seed ${seed}, ${steps} steps`);
     const below = randomFrom(seed);
@@ -715,39 +710,46 @@ describe('monkey', () => {
     for (let step = 0; step < steps; ++step) {
       const before = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
                       reports: (await reports(page)).length};
-      switch (below(4)) {
-        case 0:
-        case 1:
-          if (below(2) === 0) {
-            await page.keyboard.sendCharacter(typed[below(typed.length)]);
-          } else {
-            const [key, modifier] = keys[below(keys.length)];
-            if (modifier) {
-              await page.keyboard.down(modifier);
-            }
-            await page.keyboard.press(key);
-            if (modifier) {
-              await page.keyboard.up(modifier);
-            }
+      switch (stepKinds[below(stepKinds.length)]) {
+        case 'type':
+          await page.keyboard.sendCharacter(typed[below(typed.length)]);
+          break;
+        case 'key': {
+          const [key, modifier] = keys[below(keys.length)];
+          if (modifier) {
+            await page.keyboard.down(modifier);
+          }
+          await page.keyboard.press(key);
+          if (modifier) {
+            await page.keyboard.up(modifier);
           }
           break;
-        case 2:
+        }
+        case 'paste':
           if (below(2) === 0) {
             await clickIn(await (await page.$('#Text2-0')).boundingBox(), 0.5, 0.5);
+            await withControl(page, 'KeyA');
           }
           await putOnClipboard(page, pasteTexts[below(pasteTexts.length)]);
           await withControl(page, 'KeyV');
           break;
-        default: {
-          // Half the clicks aim at a control, the small buttons too; half fall anywhere.
-          let box = panel;
-          if (below(2) === 0) {
-            const id = rows.everyControl[below(rows.everyControl.length)];
-            box = (await (await page.$(selector(id))).boundingBox()) ?? panel; // hidden: none
-          }
-          await clickIn(box, fraction(), fraction());
+        case 'clickControl': {
+          const id = rows.everyControl[below(rows.everyControl.length)];
+          const box = (await (await page.$(selector(id))).boundingBox()) ?? panel; // hidden: none
+          const x = fraction();
+          await clickIn(box, x, fraction());
           break;
         }
+        case 'clickWindow': {
+          const x = fraction();
+          await clickIn(panel, x, fraction());
+          break;
+        }
+        case 'calculate':
+          await clickIn(await (await page.$('#Command1-0')).boundingBox(), 0.5, 0.5);
+          break;
+        default:
+          throw new Error('a step of no known kind');
       }
       await closeReports(page);
       const after = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
