@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Makes a Windows Installer package of the program with wixl, from resources/windows/zantovel.wxs.
-#   scripts/make-msi.sh x86|x64 FOLDER ICON OUTPUT.msi [VERSION]
+#   scripts/make-msi.sh x86|x64 FOLDER ICON CPACK_CONFIG OUTPUT.msi [VERSION]
 # FOLDER is the zip file's folder, unpacked: the package installs the same files, the program
 # file stripped, with the read-me, the licence and the notices. ICON is the program's
-# zantovel.ico, which the build makes in generated/icons.
-# VERSION is the installer's numeric form, 1.0.0 by default. Signing, when the project has a
+# zantovel.ico, which the build makes in generated/icons. CPACK_CONFIG is the Windows build's
+# CPackConfig.cmake, whose project version the package carries; VERSION, another one in the
+# installer's numeric form, is for the upgrade test alone. Signing, when the project has a
 # certificate, goes here, on the finished package (osslsigncode sign ... -in OUTPUT.msi).
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-arch=$1 folder=$2 icon=$3 output=$4 version=${5:-1.0.0}
+arch=$1 folder=$2 icon=$3 cpack_config=$4 output=$5
+version=${6:-$(sed -n 's/^set(CPACK_ZANTOVEL_INSTALLER_VERSION "\(.*\)")$/\1/p' "$cpack_config")}
+[[ -n "$version" ]] || { echo "no installer version in $cpack_config" >&2; exit 1; }
 
 # wixl takes its files by names relative to the source, so they are gathered beside it.
 stage=$(mktemp -d)

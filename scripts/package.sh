@@ -179,7 +179,8 @@ windows_zip() {
     local msi="$build_windows/zantovel-1.00-windows-$name.msi"
     # wixl's notes go to a log, shown when it fails.
     bash "$top/scripts/make-msi.sh" "$name" "$unpacked/$folder" \
-        "$build_windows/generated/icons/zantovel.ico" "$msi" 2>"$build_windows/make-msi.log" ||
+        "$build_windows/generated/icons/zantovel.ico" "$build_windows/CPackConfig.cmake" "$msi" \
+        2>"$build_windows/make-msi.log" ||
         { cat "$build_windows/make-msi.log"; return 1; }
     [[ -s "$msi" ]] || { echo "no $msi"; return 1; }
     echo "package: $msi"

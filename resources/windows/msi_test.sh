@@ -14,11 +14,16 @@ mkdir -p "$work/zip"
 cpack --config "$cpack_config" -G ZIP -B "$work/zip" >/dev/null
 unzip -q "$work"/zip/*.zip -d "$work/zip"
 zip_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d ! -name _CPack_Packages)
-# wixl's notes go to a log, shown when it fails.
-for version in 1.0.0 1.0.1; do
-    bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$work/zantovel-$version.msi" \
-        "$version" 2>"$work/make-msi.log" || { cat "$work/make-msi.log"; exit 1; }
-done
+# The package as it ships, with the project's version, and one of a later version for the
+# upgrade. wixl's notes go to a log, shown when it fails.
+shipped=$(sed -n 's/^set(CPACK_ZANTOVEL_INSTALLER_VERSION "\(.*\)")$/\1/p' "$cpack_config")
+later=${shipped%.*}.$((${shipped##*.} + 1))
+make_msi() {
+    bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$cpack_config" "$@" \
+        2>"$work/make-msi.log" || { cat "$work/make-msi.log"; exit 1; }
+}
+make_msi "$work/zantovel-shipped.msi"
+make_msi "$work/zantovel-later.msi" "$later"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -64,8 +69,8 @@ shortcuts() {
     find "$WINEPREFIX/drive_c" -iname 'Zantovel.lnk' 2>/dev/null
 }
 
-echo "installing zantovel-1.0.0.msi ($arch)"
-[[ $(msi /i "$work/zantovel-1.0.0.msi") == 0 ]] || fail "the silent install did not succeed"
+echo "installing zantovel-shipped.msi ($arch)"
+[[ $(msi /i "$work/zantovel-shipped.msi") == 0 ]] || fail "the silent install did not succeed"
 files_in() { (cd "$1" && find . -type f | sort); }
 if [[ "$(files_in "$zip_folder")" != "$(files_in "$folder")" ]]; then
     fail "the installed files are not the zip's:" \
@@ -78,7 +83,7 @@ size=$(stat -c %s "$folder/Zantovel.exe")
 ((size <= 512 * 1024)) || fail "the installed Zantovel.exe is $size bytes, over 512 KiB: not stripped?"
 [[ $(shortcuts | wc -l) -eq 1 ]] || fail "not one Start-menu shortcut: $(shortcuts)"
 [[ $(entries | wc -l) -eq 1 ]] || fail "not one entry among the installed programs"
-[[ $(entry_value DisplayVersion) == 1.0.0 ]] || fail "the entry's version is $(entry_value DisplayVersion)"
+[[ $(entry_value DisplayVersion) == "$shipped" ]] || fail "the entry's version is $(entry_value DisplayVersion)"
 [[ $(entry_value Publisher) == "Zantovel developers" ]] || fail "the entry's publisher is $(entry_value Publisher)"
 echo "  $(files_in "$folder" | wc -l) files in $folder, $(shortcuts | sed "s|$WINEPREFIX/||"), $(entries | sed 's/.*\\//')"
 
@@ -96,16 +101,16 @@ $shown || fail "the installed program showed no window"
 wineserver --kill 2>/dev/null || true
 wineserver --wait 2>/dev/null || true
 
-echo "upgrading to zantovel-1.0.1.msi"
-[[ $(msi /i "$work/zantovel-1.0.1.msi") == 0 ]] || fail "the later version did not install"
+echo "upgrading to zantovel-later.msi"
+[[ $(msi /i "$work/zantovel-later.msi") == 0 ]] || fail "the later version did not install"
 [[ $(entries | wc -l) -eq 1 ]] || fail "the later version left $(entries | wc -l) entries"
-[[ $(entry_value DisplayVersion) == 1.0.1 ]] || fail "after the upgrade the version is $(entry_value DisplayVersion)"
+[[ $(entry_value DisplayVersion) == "$later" ]] || fail "after the upgrade the version is $(entry_value DisplayVersion)"
 [[ $(shortcuts | wc -l) -eq 1 ]] || fail "after the upgrade, not one shortcut"
-[[ $(msi /i "$work/zantovel-1.0.0.msi") != 0 ]] || fail "the earlier version installed over the later"
-[[ $(entry_value DisplayVersion) == 1.0.1 ]] || fail "the earlier version replaced the later"
+[[ $(msi /i "$work/zantovel-shipped.msi") != 0 ]] || fail "the earlier version installed over the later"
+[[ $(entry_value DisplayVersion) == "$later" ]] || fail "the earlier version replaced the later"
 
 echo "removing it"
-[[ $(msi /x "$work/zantovel-1.0.1.msi") == 0 ]] || fail "the silent removal did not succeed"
+[[ $(msi /x "$work/zantovel-later.msi") == 0 ]] || fail "the silent removal did not succeed"
 [[ ! -e "$folder" ]] || fail "$folder is left: $(ls -A "$folder")"
 [[ -z $(shortcuts) ]] || fail "a shortcut is left: $(shortcuts)"
 [[ -z $(entries) ]] || fail "an entry is left among the installed programs"
