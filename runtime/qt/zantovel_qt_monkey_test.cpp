@@ -86,8 +86,15 @@ public:
         const QtKeyPress qtKey = qtKeyPress(key);
         QTest::keyClick(focusedOrWindow(), qtKey.key, qtKey.modifiers);
     }
+    // Where there is no clipboard (a compositor with no seat), the text comes as one key
+    // event that carries it all, as an input method commits a text.
     void paste(std::string_view text) override
     {
+        if (!clipboard_) {
+            QTest::sendKeyEvent(QTest::Click, focusedOrWindow(), Qt::Key_unknown, toQString(text),
+                                Qt::NoModifier);
+            return;
+        }
         QGuiApplication::clipboard()->setText(toQString(text));
         QTest::keyClick(focusedOrWindow(), Qt::Key_V, Qt::ControlModifier);
     }
@@ -145,6 +152,7 @@ private:
 
     zantovel::runtime::qt::Form& form_;
     MessageBoxCatcher catcher_;
+    bool clipboard_ = zantovel::testing::clipboardWorks();
 };
 
 } // namespace
