@@ -16,6 +16,8 @@ if(EXISTS ${ZANTOVEL_GOOGLETEST_SOURCE}/googletest/CMakeLists.txt)
     set(CMAKE_POLICY_DEFAULT_CMP0069 NEW)
     add_subdirectory(${ZANTOVEL_GOOGLETEST_SOURCE}/googletest
                      ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Its sources are not the project's to keep free of warnings.
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
 else()
     find_package(GTest REQUIRED)
 endif()

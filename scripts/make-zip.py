@@ -25,7 +25,8 @@ def main(folder, output, epoch):
         paths.extend(os.path.join(directory, name) for name in sorted(files))
     with zipfile.ZipFile(output, "w", zipfile.ZIP_DEFLATED) as archive:
         for path in paths:
-            entry = zipfile.ZipInfo(os.path.relpath(os.path.abspath(path), base).replace(os.sep, "/"), stamp)
+            name = os.path.relpath(os.path.abspath(path), base).replace(os.sep, "/")
+            entry = zipfile.ZipInfo(name, stamp)
             entry.compress_type = zipfile.ZIP_DEFLATED
             entry.create_system = 3  # Unix, so that the permissions below are read
             mode = 0o755 if os.access(path, os.X_OK) else 0o644

@@ -14,10 +14,18 @@ if (!page || !output) {
   console.error('usage: node scripts/screenshot-page.mjs PAGE.html OUTPUT.png');
   process.exit(2);
 }
-const browserPath = process.env.CHROMIUM ??
-    execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], {encoding: 'utf8'}).trim();
-const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
+const browserPath =
+  process.env.CHROMIUM ??
+  execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], {
+    encoding: 'utf8',
+  }).trim();
+const args = [
+  '--disable-gpu',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
 // Chromium's sandbox will not start as root; users are not root.
 if (process.getuid?.() === 0) {
   args.push('--no-sandbox');

@@ -21,7 +21,8 @@ if ! locale -a 2>/dev/null | grep -qix 'bg_BG\.utf-\?8'; then
     "${as_root[@]}" localedef -i bg_BG -f UTF-8 bg_BG.UTF-8
 fi
 
-jobs=$(nproc)
+# The presets' workflows build and test on every core.
+export CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) CTEST_PARALLEL_LEVEL=$(nproc)
 presets=(test)
 $quick || presets=(fuzz sanitizers test windows-i686 windows-x86_64 web)
 cd "$top"
@@ -35,8 +36,7 @@ $quick || (cd "$top/runtime/web/test" && npm ci --no-audit --no-fund)
 
 for preset in "${presets[@]}"; do
     echo "=== $preset ==="
-    if cmake --preset "$preset" && cmake --build --preset "$preset" --parallel "$jobs" &&
-        ctest --preset "$preset" --parallel "$jobs"; then
+    if cmake --workflow --preset "$preset"; then
         outcome[$preset]=passed
     else
         outcome[$preset]=FAILED

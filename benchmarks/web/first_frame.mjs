@@ -17,13 +17,21 @@ const page = resolve(process.argv[2] ?? 'build/web/zantovel.html');
 const pages = {zantovel: page, least: join(here, 'least_page.html')};
 const runs = Number(process.env.RUNS ?? 30);
 
-const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
+const args = [
+  '--disable-gpu',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
 if (process.getuid?.() === 0) {
   args.push('--no-sandbox');
 }
-const browser = await puppeteer.launch({executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-                                        headless: true, args});
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  headless: true,
+  args,
+});
 const times = {zantovel: [], least: []};
 // The first few tabs of a browser are slower whatever they show: warmed up, and not counted.
 const warmUp = 5;

@@ -30,7 +30,18 @@ mergeInto(LibraryManager.library, {
     fit();
   },
 
-  zantovel_page_control: function (kind, id, text, forId, name, background, centred, readOnly, visible, scrollBar) {
+  zantovel_page_control: function (
+    kind,
+    id,
+    text,
+    forId,
+    name,
+    background,
+    centred,
+    readOnly,
+    visible,
+    scrollBar
+  ) {
     kind = UTF8ToString(kind);
     var element = document.createElement(kind === 'input' ? 'input' : kind);
     element.id = UTF8ToString(id);
@@ -94,9 +105,12 @@ mergeInto(LibraryManager.library, {
     var call = function (name, args) {
       var stack = stackSave();
       try {
-        return Module[name].apply(null, args.map(function (arg) {
-          return typeof arg === 'string' ? allocateUTF8OnStack(arg) : arg;
-        }));
+        return Module[name].apply(
+          null,
+          args.map(function (arg) {
+            return typeof arg === 'string' ? allocateUTF8OnStack(arg) : arg;
+          })
+        );
       } finally {
         stackRestore(stack);
       }
@@ -108,8 +122,21 @@ mergeInto(LibraryManager.library, {
     });
     Array.prototype.forEach.call(panel.children, function (element) {
       element.addEventListener('keydown', function (event) {
-        var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
-        if (call('_zantovel_web_key', [form, element.id, event.key, event.code, modifiers, event.repeat ? 1 : 0])) {
+        var modifiers =
+          (event.shiftKey ? 1 : 0) |
+          (event.ctrlKey ? 2 : 0) |
+          (event.altKey ? 4 : 0) |
+          (event.metaKey ? 8 : 0);
+        if (
+          call('_zantovel_web_key', [
+            form,
+            element.id,
+            event.key,
+            event.code,
+            modifiers,
+            event.repeat ? 1 : 0,
+          ])
+        ) {
           event.preventDefault();
         }
       });
@@ -120,7 +147,11 @@ mergeInto(LibraryManager.library, {
     ['blur', 'focus'].forEach(function (type) {
       window.addEventListener(type, function (event) {
         if (event.target === window) {
-          call('_zantovel_web_activation', [form, type === 'focus' ? 1 : 0, idOf(document.activeElement)]);
+          call('_zantovel_web_activation', [
+            form,
+            type === 'focus' ? 1 : 0,
+            idOf(document.activeElement),
+          ]);
         }
       });
     });
@@ -167,11 +198,15 @@ mergeInto(LibraryManager.library, {
     button.onclick = function () {
       dialog.close();
     };
-    dialog.addEventListener('close', function () {
-      if (returnTo && returnTo.focus) {
-        returnTo.focus();
-      }
-    }, {once: true});
+    dialog.addEventListener(
+      'close',
+      function () {
+        if (returnTo && returnTo.focus) {
+          returnTo.focus();
+        }
+      },
+      {once: true}
+    );
     dialog.showModal();
     button.focus();
   },

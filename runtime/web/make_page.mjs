@@ -35,13 +35,19 @@ const iconLink = (argument) => {
     throw new Error(`${file} is not a PNG`);
   }
   const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
-  return `<link rel="${rel}" type="image/png" sizes="${size}" ` +
-         `href="data:image/png;base64,${png.toString('base64')}">`;
+  return (
+    `<link rel="${rel}" type="image/png" sizes="${size}" ` +
+    `href="data:image/png;base64,${png.toString('base64')}">`
+  );
 };
 
-const fill = {'@POLICY@': policy, '@NAME@': name, '@ICONS@': icons.map(iconLink).join('\n'),
-              '@STYLE@': styleText,
-              '@SCRIPT@': scriptText};
+const fill = {
+  '@POLICY@': policy,
+  '@NAME@': name,
+  '@ICONS@': icons.map(iconLink).join('\n'),
+  '@STYLE@': styleText,
+  '@SCRIPT@': scriptText,
+};
 // One pass, so that nothing filled in is read as a placeholder.
 const page = read(template).replace(/@[A-Z]+@/g, (placeholder) => {
   if (!(placeholder in fill)) {

@@ -16,9 +16,13 @@ import {inflateSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const rows = JSON.parse(
-    execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'}));
+  execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
+);
 const pageUrl = pathToFileURL(process.env.ZANTOVEL_PAGE).href;
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8'
+);
 
 function findBrowser() {
   if (process.env.CHROMIUM) {
@@ -44,8 +48,13 @@ const selector = (id) => `#${id}`; // the ids are names and numbers
 let browser;
 before(async () => {
   // The machine's network is not the page's business: nothing in the background.
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
+  const args = [
+    '--disable-gpu',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+  ];
   // Chromium's sandbox will not start as root, as CI runs; users are not root.
   if (process.getuid?.() === 0) {
     args.push('--no-sandbox');
@@ -91,8 +100,10 @@ async function watchReports(page) {
     dialog.addEventListener('close', () => ++window.reportsClosed);
     new MutationObserver(() => {
       if (dialog.open) {
-        window.reports.push({title: dialog.querySelector('h1').textContent,
-                             text: dialog.querySelector('p').textContent});
+        window.reports.push({
+          title: dialog.querySelector('h1').textContent,
+          text: dialog.querySelector('p').textContent,
+        });
       }
     }).observe(dialog, {attributes: true, attributeFilter: ['open']});
   });
@@ -159,8 +170,11 @@ async function runStep(page, step) {
       // The browser presses a focused button on Enter by itself: the page's own press shows
       // only in that the key was taken before the browser saw it.
       if (step.key === 'Enter' || step.key === 'NumpadEnter') {
-        assert.equal(await page.evaluate(() => window.lastKeyTaken), true,
-                     `${step.key} was the page's to take`);
+        assert.equal(
+          await page.evaluate(() => window.lastKeyTaken),
+          true,
+          `${step.key} was the page's to take`
+        );
       }
       break;
     case 'holdKey':
@@ -213,7 +227,8 @@ function decodePng(png) {
       pixels[y * stride + x] = (raw + predicted) & 0xff;
     }
   }
-  return (x, y) => Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
+  return (x, y) =>
+    Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
 }
 
 // What the page painted over an element (or the window), as a function of the point in it.
@@ -230,15 +245,23 @@ const brightness = (colour) => colour[0] + colour[1] + colour[2];
 
 // An XPM drawing's pixels as 0xRRGGBB numbers, null where it is transparent.
 function xpmPixels(text) {
-  const strings = [...text.replace(/\/\*[\s\S]*?\*\//g, '').matchAll(/"([^"]*)"/g)]
-      .map((match) => match[1]);
+  const strings = [...text.replace(/\/\*[\s\S]*?\*\//g, '').matchAll(/"([^"]*)"/g)].map(
+    (match) => match[1]
+  );
   const [width, height, count, perPixel] = strings[0].split(/\s+/).map(Number);
-  const colours = new Map(strings.slice(1, 1 + count).map((line) => {
-    const value = line.slice(perPixel).trim().split(/\s+/)[1];
-    return [line.slice(0, perPixel), value === 'None' ? null : parseInt(value.slice(1), 16)];
-  }));
-  return strings.slice(1 + count, 1 + count + height).flatMap((row) =>
-    Array.from({length: width}, (_, x) => colours.get(row.slice(x * perPixel, (x + 1) * perPixel))));
+  const colours = new Map(
+    strings.slice(1, 1 + count).map((line) => {
+      const value = line.slice(perPixel).trim().split(/\s+/)[1];
+      return [line.slice(0, perPixel), value === 'None' ? null : parseInt(value.slice(1), 16)];
+    })
+  );
+  return strings
+    .slice(1 + count, 1 + count + height)
+    .flatMap((row) =>
+      Array.from({length: width}, (_, x) =>
+        colours.get(row.slice(x * perPixel, (x + 1) * perPixel))
+      )
+    );
 }
 
 describe('the window as it opens', () => {
@@ -251,8 +274,10 @@ describe('the window as it opens', () => {
   for (const row of rows.texts) {
     test(`text: ${row.name}`, async () => {
       const text = await window.page.$eval(selector(row.id), (element) =>
-          element.tagName === 'INPUT' || element.tagName === 'TEXTAREA' ? element.value
-                                                                           : element.textContent);
+        element.tagName === 'INPUT' || element.tagName === 'TEXTAREA'
+          ? element.value
+          : element.textContent
+      );
       assert.equal(text, shown(row.text));
     });
   }
@@ -262,9 +287,9 @@ describe('the window as it opens', () => {
     assert.match(await window.page.title(), new RegExp(rows.captionPattern));
   });
 
-  test("the page icons: a tab's at 16 and 32, a home screen's at 180 and 192, inside the page",
-       async () => {
-    const icons = await window.page.$$eval('link[rel$=icon]', (links) => Promise.all(
+  test("the page icons: a tab's at 16 and 32, a home screen's at 180 and 192, inside the page", async () => {
+    const icons = await window.page.$$eval('link[rel$=icon]', (links) =>
+      Promise.all(
         links.map(async (link) => {
           const image = new Image();
           image.src = link.href;
@@ -274,13 +299,21 @@ describe('the window as it opens', () => {
           const context = canvas.getContext('2d');
           context.drawImage(image, 0, 0);
           const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
-          return {rel: link.rel, sizes: link.sizes.value, href: link.href.slice(0, 22),
-                  natural: `${image.naturalWidth}x${image.naturalHeight}`,
-                  opaque: pixels.every((value, i) => i % 4 !== 3 || value === 255),
-                  pixels: Array.from(pixels)};
-        })));
-    assert.deepEqual(icons.map(({rel, sizes}) => `${rel} ${sizes}`),
-                     ['icon 16x16', 'icon 32x32', 'icon 192x192', 'apple-touch-icon 180x180']);
+          return {
+            rel: link.rel,
+            sizes: link.sizes.value,
+            href: link.href.slice(0, 22),
+            natural: `${image.naturalWidth}x${image.naturalHeight}`,
+            opaque: pixels.every((value, i) => i % 4 !== 3 || value === 255),
+            pixels: Array.from(pixels),
+          };
+        })
+      )
+    );
+    assert.deepEqual(
+      icons.map(({rel, sizes}) => `${rel} ${sizes}`),
+      ['icon 16x16', 'icon 32x32', 'icon 192x192', 'apple-touch-icon 180x180']
+    );
     for (const icon of icons) {
       assert.equal(icon.href, 'data:image/png;base64,', icon.sizes);
       assert.equal(icon.natural, icon.sizes, 'the picture is the size its link says');
@@ -288,12 +321,17 @@ describe('the window as it opens', () => {
     // A home screen shows no transparency.
     assert.ok(icons.find((icon) => icon.rel === 'apple-touch-icon').opaque);
     // The tab's 32 x 32 is the desktop's picture, pixel for pixel.
-    const drawing = xpmPixels(readFileSync(
-        new URL('../../../resources/icons/zantovel-32.xpm', import.meta.url), 'ascii'));
+    const drawing = xpmPixels(
+      readFileSync(new URL('../../../resources/icons/zantovel-32.xpm', import.meta.url), 'ascii')
+    );
     const shown = icons.find((icon) => icon.sizes === '32x32').pixels;
     for (let i = 0; i < drawing.length; ++i) {
       const [r, g, b, a] = shown.slice(4 * i, 4 * i + 4);
-      assert.equal(a === 0 ? null : (r << 16) | (g << 8) | b, drawing[i], `pixel ${i % 32},${Math.floor(i / 32)}`);
+      assert.equal(
+        a === 0 ? null : (r << 16) | (g << 8) | b,
+        drawing[i],
+        `pixel ${i % 32},${Math.floor(i / 32)}`
+      );
     }
   });
 
@@ -307,17 +345,26 @@ describe('the window as it opens', () => {
     for (const id of rows.everyControl) {
       const font = await window.page.$eval(selector(id), (element) => {
         const style = getComputedStyle(element);
-        return [style.fontFamily.split(',')[0].replaceAll('"', ''), style.fontSize,
-                style.fontWeight, style.fontStyle];
+        return [
+          style.fontFamily.split(',')[0].replaceAll('"', ''),
+          style.fontSize,
+          style.fontWeight,
+          style.fontStyle,
+        ];
       });
-      assert.deepEqual(font, [rows.font.family, `${rows.font.pixels}px`, String(rows.font.weight),
-                              'normal'], id);
+      assert.deepEqual(
+        font,
+        [rows.font.family, `${rows.font.pixels}px`, String(rows.font.weight), 'normal'],
+        id
+      );
     }
   });
 
   test('the aphorism box is made, hidden and never focusable', async () => {
-    assert.equal(await window.page.$eval('#Text1-1', (box) => box.hidden && box.tabIndex < 0),
-                 true);
+    assert.equal(
+      await window.page.$eval('#Text1-1', (box) => box.hidden && box.tabIndex < 0),
+      true
+    );
   });
 
   for (const row of rows.geometry) {
@@ -326,23 +373,31 @@ describe('the window as it opens', () => {
       const [panel, box] = await window.page.evaluate((id) => {
         const element = document.getElementById(id);
         const panel = document.getElementById('zantovel').getBoundingClientRect();
-        const box = element.hidden ? {left: panel.left + parseFloat(element.style.left),
-                                      top: panel.top + parseFloat(element.style.top),
-                                      width: parseFloat(element.style.width),
-                                      height: parseFloat(element.style.height)}
-                                   : element.getBoundingClientRect().toJSON();
+        const box = element.hidden
+          ? {
+              left: panel.left + parseFloat(element.style.left),
+              top: panel.top + parseFloat(element.style.top),
+              width: parseFloat(element.style.width),
+              height: parseFloat(element.style.height),
+            }
+          : element.getBoundingClientRect().toJSON();
         return [panel.toJSON(), box];
       }, row.id);
       assert.deepEqual([panel.width, panel.height], rows.client);
-      assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height],
-                       row.at96);
+      assert.deepEqual(
+        [box.left - panel.left, box.top - panel.top, box.width, box.height],
+        row.at96
+      );
     });
   }
 
   for (const row of rows.colours) {
     test(`colour: ${row.name}`, async () => {
-      const expected = row.expected ?? await window.page.$eval(selector(row.id), (element) =>
-          getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number));
+      const expected =
+        row.expected ??
+        (await window.page.$eval(selector(row.id), (element) =>
+          getComputedStyle(element).backgroundColor.match(/\d+/g).slice(0, 3).map(Number)
+        ));
       assert.deepEqual(await paintedAt(window.page, row.id, row.where), expected);
     });
   }
@@ -350,7 +405,9 @@ describe('the window as it opens', () => {
   for (const row of rows.names) {
     test(`accessible name: ${row.name}`, async () => {
       const node = await window.page.accessibility.snapshot({
-        root: await window.page.$(selector(row.id)), interestingOnly: false});
+        root: await window.page.$(selector(row.id)),
+        interestingOnly: false,
+      });
       assert.equal(node.name, row.expected);
     });
   }
@@ -358,8 +415,10 @@ describe('the window as it opens', () => {
   test('axe finds no violation', async () => {
     await window.page.evaluate(axeSource);
     const result = await window.page.evaluate(() => axe.run(document));
-    assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
-                     []);
+    assert.deepEqual(
+      result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+      []
+    );
   });
 });
 
@@ -373,7 +432,10 @@ describe('presses', () => {
       assert.equal(await value(page, 'Text2-0'), row.radius);
       assert.equal(await value(page, 'Text2-1'), row.area);
       const shownReports = await reports(page);
-      assert.deepEqual(shownReports.map((r) => r.text), row.messages);
+      assert.deepEqual(
+        shownReports.map((r) => r.text),
+        row.messages
+      );
       for (const report of shownReports) {
         assert.equal(report.title, rows.errorTitle);
       }
@@ -461,9 +523,10 @@ describe('keys and input', () => {
       assert.equal(await value(page, 'Text2-0'), '10');
       if (row.box) {
         // The caption is the box's label, which names it and takes its clicks.
-        assert.deepEqual(await page.$eval(selector(row.box),
-                                          (box) => Array.from(box.labels, (label) => label.id)),
-                         [row.label]);
+        assert.deepEqual(
+          await page.$eval(selector(row.box), (box) => Array.from(box.labels, (label) => label.id)),
+          [row.label]
+        );
       }
     });
   }
@@ -524,13 +587,15 @@ describe('keys and input', () => {
       const box = await (await page.$(selector(button))).boundingBox();
       const edges = async () => {
         const painted = await picture(page, button);
-        return brightness(painted(1, 1)) -
-               brightness(painted(Math.round(box.width) - 2, Math.round(box.height) - 2));
+        return (
+          brightness(painted(1, 1)) -
+          brightness(painted(Math.round(box.width) - 2, Math.round(box.height) - 2))
+        );
       };
-      assert.ok(await edges() > 0, 'raised at rest');
+      assert.ok((await edges()) > 0, 'raised at rest');
       await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
       await page.mouse.down();
-      assert.ok(await edges() < 0, 'sunken while pressed');
+      assert.ok((await edges()) < 0, 'sunken while pressed');
       await page.mouse.move(box.x - 20, box.y - 20);
       await page.mouse.up();
     });
@@ -543,7 +608,7 @@ describe('keys and input', () => {
         const painted = await picture(page, button);
         const face = painted(8, Math.round(box.height / 2));
         for (let y = 2; y <= 6; ++y) {
-          for (let x = Math.ceil(box.width / 4); x < box.width * 3 / 4; ++x) {
+          for (let x = Math.ceil(box.width / 4); x < (box.width * 3) / 4; ++x) {
             if (painted(x, y).some((c, i) => Math.abs(c - face[i]) > 40)) {
               return true;
             }
@@ -565,15 +630,18 @@ describe('the page itself', () => {
     await page.click('#Command1-0');
     assert.deepEqual(requests, [pageUrl]);
     assert.deepEqual(errors, []);
-    assert.deepEqual(await page.evaluate(() => [document.cookie, localStorage.length,
-                                                 sessionStorage.length]), ['', 0, 0]);
+    assert.deepEqual(
+      await page.evaluate(() => [document.cookie, localStorage.length, sessionStorage.length]),
+      ['', 0, 0]
+    );
     await page.close();
   });
 
   test('opens the same from a static web server', async () => {
     const server = createServer((request, response) => {
-      response.writeHead(request.url === '/zantovel.html' ? 200 : 404,
-                         {'Content-Type': 'text/html; charset=utf-8'});
+      response.writeHead(request.url === '/zantovel.html' ? 200 : 404, {
+        'Content-Type': 'text/html; charset=utf-8',
+      });
       response.end(request.url === '/zantovel.html' ? readFileSync(process.env.ZANTOVEL_PAGE) : '');
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
@@ -595,8 +663,10 @@ describe('the page itself', () => {
 
   test('declares a policy that allows nothing beyond the page', async () => {
     const {page} = await openWindow();
-    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]',
-                                    (meta) => meta.content);
+    const policy = await page.$eval(
+      'meta[http-equiv="Content-Security-Policy"]',
+      (meta) => meta.content
+    );
     assert.match(policy, /default-src 'none'/);
     assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval'(;|$)/);
     assert.match(policy, /style-src 'sha256-[^']+'(;|$)/);
@@ -606,13 +676,20 @@ describe('the page itself', () => {
 
   test('at a device scale of 2 the layout is the same in CSS pixels', async () => {
     const {page} = await openWindow({deviceScaleFactor: 2});
-    for (const row of rows.geometry.filter((r) => r.id !== 'Text1-1')) { // the hidden box has no box
-      const [panel, box] = await page.evaluate((id) => [
-        document.getElementById('zantovel').getBoundingClientRect().toJSON(),
-        document.getElementById(id).getBoundingClientRect().toJSON(),
-      ], row.id);
-      assert.deepEqual([box.left - panel.left, box.top - panel.top, box.width, box.height],
-                       row.at96, row.name);
+    for (const row of rows.geometry.filter((r) => r.id !== 'Text1-1')) {
+      // the hidden box has no box
+      const [panel, box] = await page.evaluate(
+        (id) => [
+          document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+          document.getElementById(id).getBoundingClientRect().toJSON(),
+        ],
+        row.id
+      );
+      assert.deepEqual(
+        [box.left - panel.left, box.top - panel.top, box.width, box.height],
+        row.at96,
+        row.name
+      );
     }
     await page.close();
   });
@@ -637,14 +714,14 @@ describe('the page itself', () => {
     await page.close();
   });
 
-  test('a window less tall than the panel starts it at the top, and scrolls to the rest',
-       async () => {
+  test('a window less tall than the panel starts it at the top, and scrolls to the rest', async () => {
     const {page} = await openWindow({width: 1280, height: 220});
-    const placed = () => page.evaluate(() => ({
-      panel: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
-      title: document.getElementById('Label1-0').getBoundingClientRect().toJSON(),
-      scrolled: window.scrollY,
-    }));
+    const placed = () =>
+      page.evaluate(() => ({
+        panel: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+        title: document.getElementById('Label1-0').getBoundingClientRect().toJSON(),
+        scrolled: window.scrollY,
+      }));
     const top = await placed();
     assert.ok(top.panel.top >= 0 && top.title.top >= 0, JSON.stringify(top));
     await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
@@ -708,8 +785,11 @@ describe('monkey', () => {
 
     const record = [];
     for (let step = 0; step < steps; ++step) {
-      const before = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
-                      reports: (await reports(page)).length};
+      const before = {
+        radius: await value(page, 'Text2-0'),
+        area: await value(page, 'Text2-1'),
+        reports: (await reports(page)).length,
+      };
       switch (stepKinds[below(stepKinds.length)]) {
         case 'type':
           await page.keyboard.sendCharacter(typed[below(typed.length)]);
@@ -752,38 +832,51 @@ describe('monkey', () => {
           throw new Error('a step of no known kind');
       }
       await closeReports(page);
-      const after = {radius: await value(page, 'Text2-0'), area: await value(page, 'Text2-1'),
-                     reports: (await reports(page)).slice(before.reports)};
-      assert.ok([...after.radius].length <= 4, `step ${step}: the radius box holds ${after.radius}`);
+      const after = {
+        radius: await value(page, 'Text2-0'),
+        area: await value(page, 'Text2-1'),
+        reports: (await reports(page)).slice(before.reports),
+      };
+      assert.ok(
+        [...after.radius].length <= 4,
+        `step ${step}: the radius box holds ${after.radius}`
+      );
       assert.deepEqual(errors, [], `step ${step}`);
       record.push({step, before, after});
     }
 
     const radii = [...new Set(record.map((r) => r.after.radius))];
-    const areas = execFileSync(process.execPath, [process.env.ZANTOVEL_AREA_SUM, ...radii],
-                               {encoding: 'utf8'})
-                      .split('\n');
+    const areas = execFileSync(process.execPath, [process.env.ZANTOVEL_AREA_SUM, ...radii], {
+      encoding: 'utf8',
+    }).split('\n');
     const areaFor = new Map(radii.map((radius, i) => [radius, areas[i]]));
     let calculations = 0;
     let overflows = 0;
     for (const {step, before, after} of record) {
       const expected = areaFor.get(after.radius);
       for (const report of after.reports) {
-        assert.equal(report.text, rows.presses.find((r) => r.messages.length).messages[0],
-                     `step ${step}: a report that is no overflow`);
+        assert.equal(
+          report.text,
+          rows.presses.find((r) => r.messages.length).messages[0],
+          `step ${step}: a report that is no overflow`
+        );
         assert.equal(expected, 'overflow', `step ${step}: a report for ${after.radius}`);
         assert.equal(after.area, before.area, `step ${step}: the overflow changed the area box`);
         ++overflows;
       }
       if (after.area !== before.area) {
         const cleared = after.area === '' && after.radius === '';
-        assert.ok(cleared || after.area === expected,
-                  `step ${step}: the area box shows ${after.area} for ${after.radius}`);
+        assert.ok(
+          cleared || after.area === expected,
+          `step ${step}: the area box shows ${after.area} for ${after.radius}`
+        );
         calculations += cleared ? 0 : 1;
       }
     }
-    console.log(`monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
-                `${overflows} overflows reported`);
+    console.log(
+      `monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
+        `${overflows} overflows reported`
+    );
     assert.ok(calculations > 0 && overflows > 0, 'the run met no calculation or no overflow');
     await page.close();
   });
