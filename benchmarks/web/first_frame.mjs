@@ -7,31 +7,16 @@
 import {statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
-import {createRequire} from 'node:module';
+
+import {launchChromium} from '../../runtime/web/test/chromium.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const require = createRequire(join(here, '../../runtime/web/test/package.json'));
-const puppeteer = (await import(require.resolve('puppeteer-core'))).default;
 
 const page = resolve(process.argv[2] ?? 'build/web/zantovel.html');
 const pages = {zantovel: page, least: join(here, 'least_page.html')};
 const runs = Number(process.env.RUNS ?? 30);
 
-const args = [
-  '--disable-gpu',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-if (process.getuid?.() === 0) {
-  args.push('--no-sandbox');
-}
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  headless: true,
-  args,
-});
+const browser = await launchChromium();
 const times = {zantovel: [], least: []};
 // The first few tabs of a browser are slower whatever they show: warmed up, and not counted.
 const warmUp = 5;

@@ -2,18 +2,17 @@
 // through the browser's own input, and what only a page has: its requests, its policy, its
 // scaling and the browser's accessibility tree.
 // ZANTOVEL_PAGE names the page, ZANTOVEL_ROWS the program that prints the rows, CHROMIUM the
-// browser (by default the first chromium on PATH).
+// browser (chromium.mjs).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {createServer} from 'node:http';
-import {accessSync, constants, readFileSync} from 'node:fs';
+import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
-import {delimiter, join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
 
-import puppeteer from 'puppeteer-core';
+import {launchChromium} from './chromium.mjs';
 
 const rows = JSON.parse(
   execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
@@ -24,42 +23,13 @@ const axeSource = readFileSync(
   'utf8'
 );
 
-function findBrowser() {
-  if (process.env.CHROMIUM) {
-    return process.env.CHROMIUM;
-  }
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(folder, name), constants.X_OK);
-        return join(folder, name);
-      } catch {
-        // not here
-      }
-    }
-  }
-  throw new Error('no chromium on PATH; CHROMIUM names another browser');
-}
-
 // A text as a page's box holds it: lines end in LF.
 const shown = (text) => text.replaceAll('\r\n', '\n');
 const selector = (id) => `#${id}`; // the ids are names and numbers
 
 let browser;
 before(async () => {
-  // The machine's network is not the page's business: nothing in the background.
-  const args = [
-    '--disable-gpu',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ];
-  // Chromium's sandbox will not start as root, as CI runs; users are not root.
-  if (process.getuid?.() === 0) {
-    args.push('--no-sandbox');
-  }
-  browser = await puppeteer.launch({executablePath: findBrowser(), headless: true, args});
+  browser = await launchChromium();
 });
 after(async () => {
   await browser?.close();
@@ -566,7 +536,7 @@ describe('keys and input', () => {
     assert.equal(await value(page, 'Text2-0'), '400');
   });
 
-  test('the report is a modal dialog in Bulgarian; the focus goes back to the button', async () => {
+  test('the report is a modal dialog in Bulgarian, in the window font; the focus goes back to the button', async () => {
     await reset();
     const page = window.page;
     await replaceRadius(page, '3E4');
@@ -574,6 +544,11 @@ describe('keys and input', () => {
     await page.keyboard.press('Enter');
     assert.equal(await reportOpen(page), true);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Добре');
+    const font = await page.$eval('#zantovel-report button', (button) => {
+      const style = getComputedStyle(button);
+      return [style.fontFamily.split(',')[0].replaceAll('"', ''), style.fontSize];
+    });
+    assert.deepEqual(font, [rows.font.family, `${rows.font.pixels}px`]);
     await page.keyboard.press('Enter');
     assert.equal(await reportOpen(page), false);
     assert.equal(await focused(page), 'Command1-0');
