@@ -103,31 +103,34 @@ void FormSession::activated(const ControlId* focused) noexcept
     }
 }
 
-bool FormSession::keyPressed(const ControlId& target, const KeyPress& key) noexcept
+FormSession::KeyOutcome FormSession::keyPressed(const ControlId& target,
+                                                const KeyPress& key) noexcept
 {
     const ControlDescription* const control = findControl(form_.controls, target);
     if (control == nullptr) {
-        return false;
+        return KeyOutcome::toControl;
     }
     try {
         const KeyAction action = keyAction(control->kind, key);
         switch (action) {
         case KeyAction::toControl:
-            return false;
+            return KeyOutcome::toControl;
+        case KeyAction::toSystem:
+            return KeyOutcome::toSystem;
         case KeyAction::nothing:
-            return true;
+            return KeyOutcome::taken;
         case KeyAction::pressButton:
             pressed(target);
-            return true;
+            return KeyOutcome::taken;
         case KeyAction::focusNext:
         case KeyAction::focusPrevious:
             moveFocus(target, action == KeyAction::focusNext);
-            return true;
+            return KeyOutcome::taken;
         }
     } catch (...) {
         // The platform's event loop goes on as if the key had not been looked at.
     }
-    return false;
+    return KeyOutcome::toControl;
 }
 
 void FormSession::moveFocus(const ControlId& from, bool forward)

@@ -76,9 +76,14 @@ public:
     // A control was pressed: a button by the mouse or by the platform's own keys, which runs
     // its click handler; a label by the mouse, which gives the focus to the control it names.
     void pressed(const ControlId& id) noexcept;
-    // A key went down on a control. Returns whether the session took it; a key that it did
-    // not take goes on to the control, or to the system.
-    [[nodiscard]] bool keyPressed(const ControlId& target, const KeyPress& key) noexcept;
+    // What became of a key that went down on a control.
+    enum class KeyOutcome {
+        taken,     // the session acted on it, or took it to do nothing: it goes no further
+        toControl, // the control takes it as its kind does
+        toSystem,  // the system's, not the control's: where the system sees keys only after the
+                   // window, the platform hands it on; where it saw them first, it goes nowhere
+    };
+    [[nodiscard]] KeyOutcome keyPressed(const ControlId& target, const KeyPress& key) noexcept;
     // The window stops being the active one, with the focus on the control given, if any.
     void deactivated(const ControlId* focused) noexcept;
     // The window is the active one again, with the focus on the control given, if the

@@ -255,6 +255,14 @@ const KeyRow keyRows[] = {
      ControlKind::pushButton,
      {.key = Key::returnKey, .modifiers = {.alt = true}},
      KeyAction::nothing},
+    {"Alt+Space on a button is the system's",
+     ControlKind::pushButton,
+     {.key = Key::space, .modifiers = {.alt = true}},
+     KeyAction::toSystem},
+    {"Ctrl+Alt+Space presses nothing",
+     ControlKind::pushButton,
+     {.key = Key::space, .modifiers = {.control = true, .alt = true}},
+     KeyAction::nothing},
     {"Windows key and Return",
      ControlKind::pushButton,
      {.key = Key::returnKey, .modifiers = {.meta = true}},
@@ -308,37 +316,46 @@ TEST_P(KeyActions, AreDecidedByTheKeyAndTheControlsKind)
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyActions, testing::ValuesIn(keyRows), rowName);
 
+constexpr auto taken = FormSession::KeyOutcome::taken;
+constexpr auto toControl = FormSession::KeyOutcome::toControl;
+constexpr auto toSystem = FormSession::KeyOutcome::toSystem;
+
 struct SessionKeyRow {
     const char* name;
     ControlId target;
     KeyPress key;
-    bool taken;
+    FormSession::KeyOutcome outcome;
     std::vector<std::string> expectedCalls;
 };
 
 const SessionKeyRow sessionKeyRows[] = {
-    {"Return presses the focused button", button0, plain(Key::returnKey), true, {"click"}},
-    {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, true, {}},
-    {"Space goes to the button itself", button0, plain(Key::space), false, {}},
-    {"Return in a box does nothing", box3, plain(Key::returnKey), true, {}},
-    {"typing goes to the box", box3, plain(Key::other), false, {}},
+    {"Return presses the focused button", button0, plain(Key::returnKey), taken, {"click"}},
+    {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, taken, {}},
+    {"Space goes to the button itself", button0, plain(Key::space), toControl, {}},
+    {"Return in a box does nothing", box3, plain(Key::returnKey), taken, {}},
+    {"typing goes to the box", box3, plain(Key::other), toControl, {}},
     {"Tab into a box selects its text",
      box0,
      plain(Key::tab),
-     true,
+     taken,
      {"focus Box-3, text selected"}},
-    {"Tab onto a button", box3, plain(Key::tab), true, {"focus Button-0"}},
+    {"Tab onto a button", box3, plain(Key::tab), taken, {"focus Button-0"}},
     {"Tab wraps around past the label",
      button0,
      plain(Key::tab),
-     true,
+     taken,
      {"focus Box-0, text selected"}},
     {"Shift+Tab wraps around back",
      box0,
      {.key = Key::tab, .modifiers = {.shift = true}},
-     true,
+     taken,
      {"focus Button-0"}},
-    {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), false, {}},
+    {"Alt+Space on a button is the system's",
+     button0,
+     {.key = Key::space, .modifiers = {.alt = true}},
+     toSystem,
+     {}},
+    {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), toControl, {}},
 };
 
 class SessionKeys : public Session, public testing::WithParamInterface<SessionKeyRow> {};
@@ -346,7 +363,7 @@ class SessionKeys : public Session, public testing::WithParamInterface<SessionKe
 TEST_P(SessionKeys, PressMoveOrPassOn)
 {
     const SessionKeyRow& row = GetParam();
-    EXPECT_EQ(session_->keyPressed(row.target, row.key), row.taken);
+    EXPECT_EQ(session_->keyPressed(row.target, row.key), row.outcome);
     EXPECT_EQ(platform_.calls, row.expectedCalls);
 }
 
@@ -355,8 +372,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SessionKeys, testing::ValuesIn(sessionKeyRows), r
 TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
 {
     platform_.hidden = {"Box-3"};
-    EXPECT_TRUE(session_->keyPressed(box0, plain(Key::tab)));
-    EXPECT_TRUE(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}));
+    EXPECT_EQ(session_->keyPressed(box0, plain(Key::tab)), taken);
+    EXPECT_EQ(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}),
+              taken);
     EXPECT_EQ(platform_.calls,
               (std::vector<std::string>{"focus Button-0", "focus Box-0, text selected"}));
 }
@@ -366,7 +384,7 @@ TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
     code_->onClick = [](const Controls&) {
         throw overflowError();
     };
-    EXPECT_TRUE(session_->keyPressed(button0, plain(Key::keypadEnter)));
+    EXPECT_EQ(session_->keyPressed(button0, plain(Key::keypadEnter)), taken);
     ASSERT_EQ(platform_.calls.size(), 1u);
     EXPECT_EQ(platform_.calls.front().rfind("report Tester: ", 0), 0u);
 }

@@ -26,7 +26,11 @@ KeyAction buttonAction(const KeyPress& key) noexcept
         return plain ? KeyAction::pressButton : KeyAction::nothing;
     case Key::space:
         // The button's own Space shows it sunk while the key is down.
-        return plain ? KeyAction::toControl : KeyAction::nothing;
+        if (plain) {
+            return KeyAction::toControl;
+        }
+        return key.modifiers == KeyModifiers{.alt = true} ? KeyAction::toSystem
+                                                          : KeyAction::nothing;
     case Key::escape:
         return KeyAction::nothing;
     case Key::tab:

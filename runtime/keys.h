@@ -26,6 +26,7 @@ struct KeyPress {
 enum class KeyAction {
     toControl,     // the control takes it as its kind does: typing, moving the caret, or a
                    // button's Space, which sinks it and presses it when let go
+    toSystem,      // the system's own, never the control's: Alt+Space opens the window's menu
     nothing,       // taken, and nothing happens
     pressButton,   // the focused button is pressed
     focusNext,     // along the tab chain
@@ -34,8 +35,9 @@ enum class KeyAction {
 
 // Tab moves the focus, as Shift+Tab moves it back; with Ctrl, Alt or the Windows key it is the
 // control's. A focused button is pressed by Space, Return or keypad Enter, once however long
-// the key is held and never with a modifier; neither button is a default or cancel button,
-// so Return, Enter and Escape do nothing anywhere else.
+// the key is held and never with a modifier; Alt+Space on it is the system's, as it is on a
+// box. Neither button is a default or cancel button, so Return, Enter and Escape do nothing
+// anywhere else.
 [[nodiscard]] KeyAction keyAction(ControlKind target, const KeyPress& key) noexcept;
 
 } // namespace zantovel::runtime

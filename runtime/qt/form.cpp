@@ -21,8 +21,11 @@ Form::Form(const ProjectDescription& project)
       window_(createWindow(project.startupForm.window)),
       events_(*window_, {.key =
                              [this](QWidget& widget, const KeyPress& key) {
+                                 // The window manager has seen the key first: what is the
+                                 // system's goes no further.
                                  const ControlId* const id = controlId(&widget);
-                                 return id != nullptr && session_.keyPressed(*id, key);
+                                 return id != nullptr && session_.keyPressed(*id, key) !=
+                                                             FormSession::KeyOutcome::toControl;
                              },
                          .labelClicked =
                              [this](QWidget& label) {

@@ -132,8 +132,10 @@ void Form::pressed(std::string_view elementId) noexcept
 bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
 {
     try {
+        // The browser and the system under it have seen the key first: what is the system's
+        // goes no further.
         const ControlId* const id = controlId(elementId);
-        return id != nullptr && session_.keyPressed(*id, key);
+        return id != nullptr && session_.keyPressed(*id, key) != FormSession::KeyOutcome::toControl;
     } catch (...) {
         return false;
     }

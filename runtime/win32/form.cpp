@@ -306,15 +306,17 @@ void Form::reportError(std::string_view title, std::string_view text) noexcept
 }
 
 // A key that goes down, with Alt or without, is the session's to take; what it does not take
-// goes on to the control and to Windows (Alt+Space, Alt+F4). The character that a key types
-// follows it, and goes where the key went.
+// goes on to the control, and through it to Windows, which sees keys after the window
+// (Alt+Space, Alt+F4). The character that a key types follows it, and goes where the key went.
 bool Form::handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
         const ControlId* const id = controlId(control);
-        swallowCharacter_ = id != nullptr && session_->keyPressed(*id, keyPressOf(wParam, lParam));
+        swallowCharacter_ =
+            id != nullptr &&
+            session_->keyPressed(*id, keyPressOf(wParam, lParam)) == FormSession::KeyOutcome::taken;
         return swallowCharacter_;
     }
     case WM_CHAR:

@@ -16,6 +16,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -27,7 +28,9 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -683,6 +686,36 @@ TEST_F(Icons, AreSharpAtTwiceTheDensity)
             ASSERT_EQ(twice[y * 64 + x], picture[(y / 2) * 32 + x / 2]) << x << "," << y;
         }
     }
+}
+
+// Alt+Space, which the window does not take, goes on to Windows, which opens the window's menu.
+// The menu's own loop holds the test's thread until another one closes it.
+TEST_F(ZantovelWindow, AltSpaceOnAButtonOpensTheWindowsMenu)
+{
+    SetFocus(control(calculateButton));
+    const DWORD windowThread = GetCurrentThreadId();
+    std::atomic<bool> menuOpened = false;
+    std::jthread closer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof(info);
+            if (GetGUIThreadInfo(windowThread, &info) && (info.flags & GUI_INMENUMODE) != 0) {
+                menuOpened = true;
+                sendKey(VK_ESCAPE);
+                sendKey(VK_ESCAPE);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    pressKey(VK_SPACE, {VK_MENU});
+    pumpUntil([&] { return menuOpened.load(); });
+    closer.request_stop();
+    closer.join();
+    pumpMessages(std::chrono::milliseconds(100));
+    EXPECT_TRUE(menuOpened) << "no menu opened";
+    EXPECT_EQ(text(rows::areaBox), L"") << "the button was pressed";
+    EXPECT_TRUE(IsWindowVisible(form_->window()));
 }
 
 struct CloseRow {
