@@ -153,6 +153,12 @@ double leadingNumber(std::string_view text)
     return number.negative ? -magnitude : magnitude;
 }
 
+std::size_t leadingNumberLength(std::string_view text) noexcept
+{
+    NumberText number;
+    return scanNumber(text, number) ? number.end : 0;
+}
+
 double multiply(double left, double right) noexcept
 {
     return left * right;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace zantovel::runtime {
 // Reading stops at the first character that cannot continue the number; a text that does
 // not begin with one reads 0. Throws the overflow error for a value beyond a double's range.
 [[nodiscard]] double leadingNumber(std::string_view text);
+
+// How many characters of the text, blanks before it included, the number that leadingNumber()
+// reads takes: 0 when the text begins with none.
+[[nodiscard]] std::size_t leadingNumberLength(std::string_view text) noexcept;
 
 [[nodiscard]] double multiply(double left, double right) noexcept;
 

@@ -94,6 +94,32 @@ TEST_P(LeadingNumber, ReadsTheNumberTheTextBeginsWith)
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumber, testing::ValuesIn(leadingNumberRows), rowName);
 
+struct LengthRow {
+    const char* name;
+    std::string text;
+    std::size_t expected;
+};
+
+const LengthRow lengthRows[] = {
+    {"empty", "", 0},
+    {"no number", "abc", 0},
+    {"sign alone", "-", 0},
+    {"the whole text", "2.5", 3},
+    {"blanks before it count", " \t7", 3},
+    {"a comma ends it", "1,5", 1},
+    {"with its exponent", "3E4x", 3},
+    {"an exponent without digits is none", "7e", 1},
+};
+
+class LeadingNumberLength : public testing::TestWithParam<LengthRow> {};
+
+TEST_P(LeadingNumberLength, IsWhereTheNumberEnds)
+{
+    EXPECT_EQ(zantovel::runtime::leadingNumberLength(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumberLength, testing::ValuesIn(lengthRows), rowName);
+
 struct MultiplyRow {
     const char* name;
     double left;

@@ -1,0 +1,148 @@
+#include "construction/bulgarian_numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace zantovel::construction {
+
+namespace {
+
+constexpr std::string_view minus = "\u2212";
+constexpr std::string_view thinSpace = "\u2009";
+constexpr std::string_view timesTen = " \u00D7 10";
+constexpr std::array<std::string_view, 10> superscriptDigits = {
+    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+constexpr std::string_view superscriptMinus = "\u207B";
+
+constexpr int significantDigits = 6;
+constexpr double largeBound = 1e12;    // from here on, a power of ten
+constexpr double smallBound = 1e-6;    // below it, too
+constexpr std::size_t groupedFrom = 5; // digits in the whole part; four stay together
+
+// Digits with a period, as printf writes them, in the Bulgarian way.
+std::string localised(std::string_view digits)
+{
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = digits.substr(0, point);
+    std::string text;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole.size() >= groupedFrom && i > 0 && (whole.size() - i) % 3 == 0) {
+            text += thinSpace;
+        }
+        text += whole[i];
+    }
+    if (point != std::string_view::npos) {
+        text += ',';
+        text += digits.substr(point + 1);
+    }
+    return text;
+}
+
+// "2.500000" as "2.5", "3.000000" as "3".
+std::string withoutTrailingZeros(std::string digits)
+{
+    if (digits.find('.') == std::string::npos) {
+        return digits;
+    }
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (!digits.empty() && digits.back() == '.') {
+        digits.pop_back();
+    }
+    return digits;
+}
+
+std::string printed(const char* format, int precision, double value)
+{
+    std::array<char, 400> buffer{};
+    const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
+    return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::string superscript(int power)
+{
+    std::string text = power < 0 ? std::string(superscriptMinus) : std::string();
+    const std::string digits = std::to_string(power < 0 ? -power : power);
+    for (const char digit : digits) {
+        text += superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
+    }
+    return text;
+}
+
+// m × 10ᵉ from the magnitude's decimal logarithm, the mantissa to six significant digits.
+std::string powerOfTen(double log10Magnitude)
+{
+    int power = static_cast<int>(std::floor(log10Magnitude));
+    double mantissa = std::pow(10.0, log10Magnitude - power);
+    // Rounding to six digits can make the mantissa 10.
+    std::string digits = withoutTrailingZeros(printed("%.*f", significantDigits - 1, mantissa));
+    if (digits.rfind("10", 0) == 0) {
+        ++power;
+        mantissa /= 10.0;
+        digits = withoutTrailingZeros(printed("%.*f", significantDigits - 1, mantissa));
+    }
+    return localised(digits) + std::string(timesTen) + superscript(power);
+}
+
+std::string magnitudeText(double magnitude)
+{
+    if (magnitude == 0.0) {
+        return "0";
+    }
+    if (magnitude >= largeBound || magnitude < smallBound) {
+        return powerOfTen(std::log10(magnitude));
+    }
+    if (magnitude == std::floor(magnitude)) {
+        return localised(printed("%.*f", 0, magnitude));
+    }
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const int decimals = wholeDigits >= significantDigits ? 0 : significantDigits - wholeDigits;
+    return localised(withoutTrailingZeros(printed("%.*f", decimals, magnitude)));
+}
+
+} // namespace
+
+Quantity quantityOf(double value) noexcept
+{
+    Quantity quantity;
+    quantity.fraction = std::frexp(std::fabs(value), &quantity.exponent);
+    return quantity;
+}
+
+Quantity times(Quantity quantity, double factor) noexcept
+{
+    int exponent = 0;
+    const double fraction = std::frexp(quantity.fraction * factor, &exponent);
+    return {fraction, quantity.exponent + exponent};
+}
+
+Quantity timesPowerOfTwo(Quantity quantity, int power) noexcept
+{
+    return {quantity.fraction, quantity.fraction == 0.0 ? 0 : quantity.exponent + power};
+}
+
+double valueOf(Quantity quantity) noexcept
+{
+    return std::ldexp(quantity.fraction, quantity.exponent);
+}
+
+std::string bulgarianNumber(double value)
+{
+    const std::string magnitude = magnitudeText(std::fabs(value));
+    return value < 0 && magnitude != "0" ? std::string(minus) + magnitude : magnitude;
+}
+
+std::string bulgarianNumber(Quantity quantity)
+{
+    const double value = valueOf(quantity);
+    if (std::isfinite(value)) {
+        return bulgarianNumber(value);
+    }
+    return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
+}
+
+} // namespace zantovel::construction

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// Numbers as a Bulgarian mathematics text writes them: a decimal comma, thousands grouped by a
+// thin space, the minus sign "−", and a power of ten for the very large and the very small.
+namespace zantovel::construction {
+
+// A non-negative quantity as fraction · 2^exponent, which holds even 4·R·R for the largest R
+// that the program reads, where a double alone would overflow.
+struct Quantity {
+    double fraction = 0.0;
+    int exponent = 0;
+};
+
+[[nodiscard]] Quantity quantityOf(double value) noexcept;
+[[nodiscard]] Quantity times(Quantity quantity, double factor) noexcept;
+[[nodiscard]] Quantity timesPowerOfTwo(Quantity quantity, int power) noexcept;
+// The double nearest to the quantity: infinity beyond a double's range.
+[[nodiscard]] double valueOf(Quantity quantity) noexcept;
+
+// Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others with as many
+// significant digits as they have, at most six ("0,36", "14,1421"); 10¹² or more, or below
+// 10⁻⁶, with a power of ten ("3,24 × 10²⁰⁰"). Texts are UTF-8.
+[[nodiscard]] std::string bulgarianNumber(double value);
+// The same for a quantity beyond a double's range, and for any other.
+[[nodiscard]] std::string bulgarianNumber(Quantity quantity);
+
+} // namespace zantovel::construction

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "construction/bulgarian_numbers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The construction that the window's statement describes, for the R that the area sum reads:
+// a circle of radius R, the square inscribed in it, the circle inscribed in that square, and so
+// on; the areas of the squares, their partial sums closing in on 4·R·R, and how 4·R·R becomes
+// the whole number in the area box. Plain C++: it knows no platform and no page.
+namespace zantovel::construction {
+
+// The nth circle and the nth square inscribed in it. Lengths are of a negative R's size.
+struct Level {
+    int n = 0;
+    Quantity circleRadius{}; // rₙ = R / (√2)ⁿ⁻¹
+    Quantity side{};         // bₙ = rₙ · √2
+    Quantity area{};         // aₙ = bₙ · bₙ = 2·R·R / 2ⁿ⁻¹
+    Quantity partialSum{};   // Sₙ = a₁ + … + aₙ = 4·R·R · (1 − 1/2ⁿ)
+};
+
+// What the area box shows for the radius, and why.
+enum class Outcome {
+    whole,      // 4·R·R is a whole number, shown as it is
+    rounded,    // rounded to the nearest whole number
+    tieToEven,  // exactly halfway: rounded to the even neighbour
+    overflow,   // beyond the largest whole number the program keeps: an overflow is reported
+    unreadable, // R itself is beyond what the program reads: an overflow is reported
+};
+
+struct Construction {
+    std::string radiusText{}; // the radius box, as it was
+    double radius = 0.0;      // R as read
+    std::string reading{};    // which R was read from the text, and why
+    std::vector<Level> levels{};
+    Quantity limit{};      // 4·R·R, the sum of every area
+    std::string working{}; // S = a₁ / (1 − q) = … with R put in
+    Outcome outcome = Outcome::whole;
+    std::optional<std::int32_t> shown{}; // the area box's number; none on an overflow
+    std::string explanation{};           // how 4·R·R becomes the area box's number
+};
+
+// The construction for the radius box's text, with the first `levels` squares.
+[[nodiscard]] Construction constructionFor(std::string_view radiusText, int levels);
+
+// The largest whole number that the program keeps.
+inline constexpr std::int32_t largestWholeNumber = 2'147'483'647;
+
+} // namespace zantovel::construction

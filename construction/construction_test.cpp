@@ -1,0 +1,202 @@
+#include "construction/bulgarian_numbers.h"
+#include "construction/construction.h"
+#include "test_support/table.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace zantovel::construction;
+using zantovel::testing::rowName;
+
+namespace {
+
+struct NumberRow {
+    const char* name;
+    double value;
+    const char* expected;
+};
+
+const NumberRow numberRows[] = {
+    {"zero", 0.0, "0"},
+    {"negative zero", -0.0, "0"},
+    {"a whole number", 400, "400"},
+    {"four digits stay together", 9999, "9999"},
+    {"five digits are grouped", 12345, "12\u2009345"},
+    {"the largest whole number kept", 2147483647, "2\u2009147\u2009483\u2009647"},
+    {"the minus sign", -3, "\u22123"},
+    {"a decimal comma", 0.36, "0,36"},
+    {"at most six significant digits", 1.0 / 3.0, "0,333333"},
+    {"six digits of a large one", 12345.678, "12\u2009345,7"},
+    {"rounded to a whole one", 999999.7, "1\u2009000\u2009000"},
+    {"the last plain whole number", 999999999999, "999\u2009999\u2009999\u2009999"},
+    {"a power of ten from 10¹²", 1e12, "1 \u00D7 10\u00B9\u00B2"},
+    {"a large one", 3.24e200, "3,24 \u00D7 10\u00B2\u2070\u2070"},
+    {"a mantissa rounded up to ten", 9.9999996e12, "1 \u00D7 10\u00B9\u00B3"},
+    {"10⁻⁶ is written plain", 1e-6, "0,000001"},
+    {"below 10⁻⁶", 9.99e-7, "9,99 \u00D7 10\u207B\u2077"},
+    {"small and negative", -2.5e-9, "\u22122,5 \u00D7 10\u207B\u2079"},
+};
+
+class BulgarianNumbers : public testing::TestWithParam<NumberRow> {};
+
+TEST_P(BulgarianNumbers, AreWrittenAsAMathematicsTextWritesThem)
+{
+    EXPECT_EQ(bulgarianNumber(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), rowName);
+
+TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
+{
+    // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
+    EXPECT_EQ(bulgarianNumber(Quantity{0.5, 2001}), "1,14813 \u00D7 10\u2076\u2070\u00B2");
+    EXPECT_EQ(bulgarianNumber(times(quantityOf(3.0), 0.5)), "1,5");
+}
+
+struct RadiusRow {
+    const char* name;
+    const char* radiusText;
+    std::string reading;
+    std::string working; // after "S = a₁ / (1 − q) = 2·R·R / (1 − ½) = 4·R·R"
+    Outcome outcome;
+    std::optional<std::int32_t> shown;
+    std::string explanation;
+};
+
+const std::string formula =
+    "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = 4\u00B7R\u00B7R";
+const std::string overflowEnd = ", най-голямото цяло число, което програмата пази, затова тя "
+                                "съобщава за препълване.";
+
+const RadiusRow radiusRows[] = {
+    {"the preset", "10", "R = 10", " = 4 \u00B7 10 \u00B7 10 = 400", Outcome::whole, 400,
+     "4\u00B7R\u00B7R = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
+    {"a fraction", "2.5", "R = 2,5", " = 4 \u00B7 2,5 \u00B7 2,5 = 25", Outcome::whole, 25,
+     "4\u00B7R\u00B7R = 25 е цяло число: в полето \u201EЛице\u201C стои 25."},
+    {"rounded down to nothing", "0.3", "R = 0,3", " = 4 \u00B7 0,3 \u00B7 0,3 = 0,36",
+     Outcome::rounded, 0,
+     "4\u00B7R\u00B7R = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0."},
+    {"negative", "-3", "R = \u22123", " = 4 \u00B7 (\u22123) \u00B7 (\u22123) = 36", Outcome::whole,
+     36, "4\u00B7R\u00B7R = 36 е цяло число: в полето \u201EЛице\u201C стои 36."},
+    {"the largest that fits the box", "9999", "R = 9999",
+     " = 4 \u00B7 9999 \u00B7 9999 = 399\u2009920\u2009004", Outcome::whole, 399920004,
+     "4\u00B7R\u00B7R = 399\u2009920\u2009004 е цяло число: в полето \u201EЛице\u201C стои "
+     "399\u2009920\u2009004."},
+    {"small", "0.001", "R = 0,001", " = 4 \u00B7 0,001 \u00B7 0,001 = 0,000004", Outcome::rounded,
+     0, "4\u00B7R\u00B7R = 0,000004 не е цяло число: закръгля се до най-близкото цяло, 0."},
+    {"an overflow", "3E4", "R = 30\u2009000",
+     " = 4 \u00B7 30\u2009000 \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000", Outcome::overflow,
+     std::nullopt,
+     "4\u00B7R\u00B7R = 3\u2009600\u2009000\u2009000 е по-голямо от 2\u2009147\u2009483\u2009647" +
+         overflowEnd},
+    {"no number", "abc", "\u201Eabc\u201C не започва с число: програмата чете R = 0.",
+     " = 4 \u00B7 0 \u00B7 0 = 0", Outcome::whole, 0,
+     "4\u00B7R\u00B7R = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+    {"an empty box", "", "Полето за радиуса е празно: програмата чете R = 0.",
+     " = 4 \u00B7 0 \u00B7 0 = 0", Outcome::whole, 0,
+     "4\u00B7R\u00B7R = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+    {"a decimal comma ends the number", "1,5",
+     "От \u201E1,5\u201C програмата чете само числото в началото: R = 1.",
+     " = 4 \u00B7 1 \u00B7 1 = 4", Outcome::whole, 4,
+     "4\u00B7R\u00B7R = 4 е цяло число: в полето \u201EЛице\u201C стои 4."},
+    // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
+    {"halfway, to the even one", "0.9354143466934853", "R = 0,935414",
+     " = 4 \u00B7 0,935414 \u00B7 0,935414 = 3,5", Outcome::tieToEven, 4,
+     "4\u00B7R\u00B7R = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
+     "4."},
+    {"a sum beyond a double", "1e200", "R = 1 \u00D7 10\u00B2\u2070\u2070",
+     " = 4 \u00B7 1 \u00D7 10\u00B2\u2070\u2070 \u00B7 1 \u00D7 10\u00B2\u2070\u2070 = 4 \u00D7 "
+     "10\u2074\u2070\u2070",
+     Outcome::overflow, std::nullopt,
+     "4\u00B7R\u00B7R = 4 \u00D7 10\u2074\u2070\u2070 е по-голямо от "
+     "2\u2009147\u2009483\u2009647" +
+         overflowEnd},
+    {"a radius beyond what is read", "1e400",
+     "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
+     Outcome::unreadable, std::nullopt,
+     "R е по-голямо от всяко число, което програмата може да прочете, затова тя съобщава за "
+     "препълване."},
+};
+
+class Radii : public testing::TestWithParam<RadiusRow> {};
+
+TEST_P(Radii, AreReadWorkedAndExplained)
+{
+    const RadiusRow& row = GetParam();
+    const Construction construction = constructionFor(row.radiusText, 8);
+    EXPECT_EQ(construction.reading, row.reading);
+    EXPECT_EQ(construction.working, formula + row.working);
+    EXPECT_EQ(construction.outcome, row.outcome);
+    EXPECT_EQ(construction.shown, row.shown);
+    EXPECT_EQ(construction.explanation, row.explanation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Radii, testing::ValuesIn(radiusRows), rowName);
+
+struct LevelRow {
+    const char* name;
+    const char* radiusText;
+    int n;
+    const char* circleRadius;
+    const char* side;
+    const char* area;
+    const char* partialSum;
+};
+
+const LevelRow levelRows[] = {
+    {"the first square", "10", 1, "10", "14,1421", "200", "200"},
+    {"the second", "10", 2, "7,07107", "10", "100", "300"},
+    {"the eighth", "10", 8, "0,883883", "1,25", "1,5625", "398,438"},
+    {"of a negative radius's size", "-3", 1, "3", "4,24264", "18", "18"},
+    {"small enough for a power of ten", "0.001", 3, "0,0005", "0,000707107",
+     "5 \u00D7 10\u207B\u2077", "0,0000035"},
+    {"beyond a double", "1e200", 1, "1 \u00D7 10\u00B2\u2070\u2070",
+     "1,41421 \u00D7 10\u00B2\u2070\u2070", "2 \u00D7 10\u2074\u2070\u2070",
+     "2 \u00D7 10\u2074\u2070\u2070"},
+};
+
+class Levels : public testing::TestWithParam<LevelRow> {};
+
+TEST_P(Levels, AreTheCirclesAndSquaresAndTheirSums)
+{
+    const LevelRow& row = GetParam();
+    const Construction construction = constructionFor(row.radiusText, 8);
+    ASSERT_EQ(construction.levels.size(), 8u);
+    const Level& level = construction.levels.at(static_cast<std::size_t>(row.n - 1));
+    EXPECT_EQ(level.n, row.n);
+    EXPECT_EQ(bulgarianNumber(level.circleRadius), row.circleRadius);
+    EXPECT_EQ(bulgarianNumber(level.side), row.side);
+    EXPECT_EQ(bulgarianNumber(level.area), row.area);
+    EXPECT_EQ(bulgarianNumber(level.partialSum), row.partialSum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Levels, testing::ValuesIn(levelRows), rowName);
+
+// Each square's corners lie on its circle, and the next circle touches its sides; the sums close
+// in on 4·R·R, each gap half the one before.
+TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
+{
+    const Construction construction = constructionFor("2.5", 12);
+    const double limit = valueOf(construction.limit);
+    EXPECT_EQ(limit, 25.0);
+    double gap = limit;
+    for (std::size_t i = 0; i < construction.levels.size(); ++i) {
+        const Level& level = construction.levels[i];
+        const double r = valueOf(level.circleRadius);
+        const double b = valueOf(level.side);
+        EXPECT_NEAR(b * b / 2, r * r, 1e-12) << "corners on the circle, n = " << level.n;
+        EXPECT_NEAR(valueOf(level.area), b * b, 1e-12) << level.n;
+        if (i + 1 < construction.levels.size()) {
+            EXPECT_NEAR(valueOf(construction.levels[i + 1].circleRadius), b / 2, 1e-12)
+                << "the next circle touches the sides, n = " << level.n;
+        }
+        const double newGap = limit - valueOf(level.partialSum);
+        EXPECT_NEAR(newGap, gap / 2, 1e-12) << level.n;
+        gap = newGap;
+    }
+}
+
+} // namespace
