@@ -1,5 +1,6 @@
 #include "construction/bulgarian_numbers.h"
 #include "construction/construction.h"
+#include "construction/drawing.h"
 #include "test_support/table.h"
 
 #include <cmath>
@@ -198,5 +199,50 @@ TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
         gap = newGap;
     }
 }
+
+} // namespace
+
+namespace {
+
+struct DrawingRow {
+    const char* name;
+    double viewSize;
+    double smallestGap;
+    std::size_t expectedLevels;
+};
+
+const DrawingRow drawingRows[] = {
+    // A circle of radius 196 and gaps of 57.4, 40.6, … (0.29 times the radius, 1/√2 less
+    // each level): the tenth is 2.5, the eleventh 1.8.
+    {"as many as stay apart", 400, 2, 10},
+    {"never fewer than eight", 100, 10, 8},
+};
+
+class Drawing : public testing::TestWithParam<DrawingRow> {};
+
+TEST_P(Drawing, InscribesEachSquareInItsCircleAndEachCircleInTheSquareBefore)
+{
+    const DrawingRow& row = GetParam();
+    const std::vector<DrawnLevel> levels = drawingOf(row.viewSize, 4, row.smallestGap, 8);
+    ASSERT_EQ(levels.size(), row.expectedLevels);
+    EXPECT_DOUBLE_EQ(levels.front().circle.radius, row.viewSize / 2 - 4);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const DrawnCircle& circle = levels[i].circle;
+        const DrawnSquare& square = levels[i].square;
+        for (const double x : {square.left, square.left + square.side}) {
+            for (const double y : {square.top, square.top + square.side}) {
+                EXPECT_NEAR(std::hypot(x - circle.centreX, y - circle.centreY), circle.radius, 1e-9)
+                    << "a corner off its circle at level " << i + 1;
+            }
+        }
+        if (i + 1 < levels.size()) {
+            const DrawnCircle& next = levels[i + 1].circle;
+            EXPECT_NEAR(next.centreX - next.radius, square.left, 1e-9) << i + 1;
+            EXPECT_NEAR(next.centreY + next.radius, square.top + square.side, 1e-9) << i + 1;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Drawing, testing::ValuesIn(drawingRows), rowName);
 
 } // namespace
