@@ -3,7 +3,7 @@
 #include "runtime/control_table.h"
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
-#include "runtime/qt/keyboard.h"
+#include "runtime/qt/events.h"
 
 #include <QTranslator>
 
