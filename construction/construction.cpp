@@ -103,7 +103,39 @@ std::string explanationOf(Outcome outcome, const std::string& sum,
            "за препълване.";
 }
 
+std::string squaresCounted(int step)
+{
+    return step == 1 ? "първият квадрат" : "първите " + std::to_string(step) + " квадрата";
+}
+
 } // namespace
+
+std::string subscript(int number)
+{
+    constexpr std::string_view digits[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
+                                           "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
+    std::string text;
+    for (const char digit : std::to_string(number)) {
+        text += digits[digit - '0'];
+    }
+    return text;
+}
+
+std::string drawingDescription(const Construction* construction, int levels, int step)
+{
+    const std::string count = std::to_string(levels) + " квадрата и " + std::to_string(levels) +
+                              " окръжности; " + (step == 1 ? "отбелязан е " : "отбелязани са ") +
+                              squaresCounted(step);
+    if (construction == nullptr || construction->levels.size() < static_cast<std::size_t>(step)) {
+        return "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата "
+               "окръжност с радиус r и така нататък: " +
+               count + ".";
+    }
+    const Level& counted = construction->levels.at(static_cast<std::size_t>(step - 1));
+    return "Окръжност с радиус R = " + bulgarianNumber(construction->radius) +
+           " и вписани в нея един в друг " + count + ", сумата на лицата е S" + subscript(step) +
+           " = " + bulgarianNumber(counted.partialSum) + ".";
+}
 
 Construction constructionFor(std::string_view radiusText, int levels)
 {

@@ -47,6 +47,14 @@ struct Construction {
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(std::string_view radiusText, int levels);
 
+// A number as a subscript: "₁₂".
+[[nodiscard]] std::string subscript(int number);
+
+// What the drawing shows, for a screen reader: its levels and, of the first `step` squares
+// counted, their sum; with letters for the lengths before any R is read.
+[[nodiscard]] std::string drawingDescription(const Construction* construction, int levels,
+                                             int step);
+
 // The largest whole number that the program keeps.
 inline constexpr std::int32_t largestWholeNumber = 2'147'483'647;
 

@@ -246,3 +246,46 @@ TEST_P(Drawing, InscribesEachSquareInItsCircleAndEachCircleInTheSquareBefore)
 INSTANTIATE_TEST_SUITE_P(Rows, Drawing, testing::ValuesIn(drawingRows), rowName);
 
 } // namespace
+
+namespace {
+
+struct DescriptionRow {
+    const char* name;
+    const char* radiusText; // none before any press
+    int step;
+    const char* expected;
+};
+
+const DescriptionRow descriptionRows[] = {
+    {"before any press", nullptr, 3,
+     "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата окръжност с "
+     "радиус r и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 3 квадрата."},
+    {"one square counted", "10", 1,
+     "Окръжност с радиус R = 10 и вписани в нея един в друг 10 квадрата и 10 окръжности; "
+     "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 200."},
+    {"the step and its sum", "2.5", 4,
+     "Окръжност с радиус R = 2,5 и вписани в нея един в друг 10 квадрата и 10 окръжности; "
+     "отбелязани са първите 4 квадрата, сумата на лицата е S\u2084 = 23,4375."},
+};
+
+class DrawingDescription : public testing::TestWithParam<DescriptionRow> {};
+
+TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
+{
+    const DescriptionRow& row = GetParam();
+    const std::optional<Construction> construction =
+        row.radiusText != nullptr ? std::optional(constructionFor(row.radiusText, 10))
+                                  : std::nullopt;
+    EXPECT_EQ(drawingDescription(construction ? &*construction : nullptr, 10, row.step),
+              row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DrawingDescription, testing::ValuesIn(descriptionRows), rowName);
+
+TEST(Subscripts, AreTheNumbersDigits)
+{
+    EXPECT_EQ(subscript(1), "\u2081");
+    EXPECT_EQ(subscript(10), "\u2081\u2080");
+}
+
+} // namespace
