@@ -1,5 +1,6 @@
 #include "construction/construction.h"
 
+#include "construction/drawing.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 
@@ -13,7 +14,6 @@ constexpr std::string_view openQuote = "\u201E";
 constexpr std::string_view closeQuote = "\u201C";
 constexpr std::string_view formula =
     "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = 4\u00B7R\u00B7R";
-constexpr double inverseRootOfTwo = 0.70710678118654752440;
 
 std::string quoted(std::string_view text)
 {

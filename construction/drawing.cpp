@@ -4,12 +4,6 @@
 
 namespace zantovel::construction {
 
-namespace {
-
-constexpr double inverseRootOfTwo = 0.70710678118654752440;
-
-} // namespace
-
 std::vector<DrawnLevel> drawingOf(double viewSize, double margin, double smallestGap,
                                   int fewestLevels)
 {

@@ -7,6 +7,10 @@
 // drawing is the same for every R: only its labels change.
 namespace zantovel::construction {
 
+// 1/√2: each circle's radius to the one around it, the square between them having its corners
+// on the outer circle and its sides touching the inner one.
+inline constexpr double inverseRootOfTwo = 0.70710678118654752440;
+
 struct DrawnCircle {
     double centreX = 0.0;
     double centreY = 0.0;

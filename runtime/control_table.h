@@ -41,6 +41,12 @@ public:
     {
         return findIf([&handle](const Entry& entry) { return entry.handle == handle; });
     }
+    // The id of the control with that handle, or null.
+    [[nodiscard]] const ControlId* idOf(const Handle& handle) const noexcept
+    {
+        const Entry* const entry = find(handle);
+        return entry == nullptr ? nullptr : &entry->description->id;
+    }
     // The handle, or a default one (a null pointer, an empty id) where the window has no such
     // control.
     [[nodiscard]] Handle handle(const ControlId& id) const

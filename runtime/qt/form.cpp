@@ -23,19 +23,20 @@ Form::Form(const ProjectDescription& project)
                              [this](QWidget& widget, const KeyPress& key) {
                                  // The window manager has seen the key first: what is the
                                  // system's goes no further.
-                                 const ControlId* const id = controlId(&widget);
+                                 const ControlId* const id = controls_.idOf(&widget);
                                  return id != nullptr && session_.keyPressed(*id, key) !=
                                                              FormSession::KeyOutcome::toControl;
                              },
                          .labelClicked =
                              [this](QWidget& label) {
-                                 if (const ControlId* const id = controlId(&label)) {
+                                 if (const ControlId* const id = controls_.idOf(&label)) {
                                      session_.pressed(*id);
                                  }
                              },
                          .activation =
                              [this](bool active) {
-                                 const ControlId* const focused = controlId(window_->focusWidget());
+                                 const ControlId* const focused =
+                                     controls_.idOf(window_->focusWidget());
                                  if (active) {
                                      session_.activated(focused);
                                  } else {
@@ -98,12 +99,6 @@ void Form::connectButtons()
                              [this, id = control.description->id] { session_.pressed(id); });
         }
     }
-}
-
-const ControlId* Form::controlId(QWidget* widget) const noexcept
-{
-    const auto* const control = controls_.find(widget);
-    return control == nullptr ? nullptr : &control->description->id;
 }
 
 TextBox& Form::textBox(const ControlId& id)

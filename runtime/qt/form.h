@@ -36,7 +36,6 @@ private:
     [[nodiscard]] ControlTable<QWidget*>
     createControls(std::span<const ControlDescription> descriptions);
     void connectButtons();
-    [[nodiscard]] const ControlId* controlId(QWidget* widget) const noexcept;
 
     TextBox& textBox(const ControlId& id) override;
     [[nodiscard]] bool canTakeFocus(const ControlId& id) const override;

@@ -112,16 +112,10 @@ Form::Form(const ProjectDescription& project)
     zantovel_page_listen(reinterpret_cast<std::uintptr_t>(this));
 }
 
-const ControlId* Form::controlId(std::string_view elementId) const
-{
-    const auto* const control = controls_.find(std::string(elementId));
-    return control == nullptr ? nullptr : &control->description->id;
-}
-
 void Form::pressed(std::string_view elementId) noexcept
 {
     try {
-        if (const ControlId* const id = controlId(elementId)) {
+        if (const ControlId* const id = controls_.idOf(std::string(elementId))) {
             session_.pressed(*id);
         }
     } catch (...) {
@@ -134,7 +128,7 @@ bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
     try {
         // The browser and the system under it have seen the key first: what is the system's
         // goes no further.
-        const ControlId* const id = controlId(elementId);
+        const ControlId* const id = controls_.idOf(std::string(elementId));
         return id != nullptr && session_.keyPressed(*id, key) != FormSession::KeyOutcome::toControl;
     } catch (...) {
         return false;
@@ -144,7 +138,7 @@ bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
 void Form::activationChanged(bool active, std::string_view focusedElementId) noexcept
 {
     try {
-        const ControlId* const focused = controlId(focusedElementId);
+        const ControlId* const focused = controls_.idOf(std::string(focusedElementId));
         if (active) {
             session_.activated(focused);
         } else {

@@ -28,8 +28,6 @@ public:
     void activationChanged(bool active, std::string_view focusedElementId) noexcept;
 
 private:
-    [[nodiscard]] const ControlId* controlId(std::string_view elementId) const;
-
     TextBox& textBox(const ControlId& id) override;
     [[nodiscard]] bool canTakeFocus(const ControlId& id) const override;
     void focus(const ControlId& id, bool selectText) override;

@@ -244,12 +244,6 @@ HWND Form::control(const ControlId& id) const noexcept
     return controls_.handle(id);
 }
 
-const ControlId* Form::controlId(HWND window) const noexcept
-{
-    const auto* const control = window == nullptr ? nullptr : controls_.find(window);
-    return control == nullptr ? nullptr : &control->description->id;
-}
-
 TextBox& Form::textBox(const ControlId& id)
 {
     return controls_.textBox(id);
@@ -313,7 +307,7 @@ bool Form::handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: {
-        const ControlId* const id = controlId(control);
+        const ControlId* const id = controls_.idOf(control);
         swallowCharacter_ =
             id != nullptr &&
             session_->keyPressed(*id, keyPressOf(wParam, lParam)) == FormSession::KeyOutcome::taken;
@@ -379,9 +373,9 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ACTIVATE:
         if (session_) {
             if (LOWORD(wParam) == WA_INACTIVE) {
-                session_->deactivated(controlId(GetFocus()));
+                session_->deactivated(controls_.idOf(GetFocus()));
             } else {
-                session_->activated(controlId(GetFocus()));
+                session_->activated(controls_.idOf(GetFocus()));
             }
         }
         return 0;

@@ -50,7 +50,6 @@ private:
     void sizeClientArea(PixelSize client);
     void nameControlsForScreenReaders();
     void showIcons();
-    [[nodiscard]] const ControlId* controlId(HWND window) const noexcept;
     LRESULT colourOfStatic(HDC dc, HWND control) const;
 
     TextBox& textBox(const ControlId& id) override;
