@@ -103,12 +103,53 @@ std::string explanationOf(Outcome outcome, const std::string& sum,
            "за препълване.";
 }
 
+// c · R·R / 2ᵏ in letters, a factor of 1 left out: "7·R·R / 2", "R·R", "2·R·R" (k = −1).
+std::string squareOfRadiusTimes(std::uint64_t factor, int powerOfTwo)
+{
+    if (powerOfTwo < 0) {
+        factor <<= -powerOfTwo;
+    }
+    std::string text = factor == 1 ? "R\u00B7R" : std::to_string(factor) + "\u00B7R\u00B7R";
+    if (powerOfTwo > 0) {
+        text += " / " + std::to_string(std::uint64_t{1} << powerOfTwo);
+    }
+    return text;
+}
+
 std::string squaresCounted(int step)
 {
     return step == 1 ? "първият квадрат" : "първите " + std::to_string(step) + " квадрата";
 }
 
 } // namespace
+
+std::vector<LetteredLevel> letteredLevels(int levels)
+{
+    std::vector<LetteredLevel> lettered;
+    for (int n = 1; n <= levels; ++n) {
+        // bₙ = R·√2 / (√2)ⁿ⁻¹: R·√2, R, R·√2 / 2, R / 2, …
+        const int halvings = (n - 1) / 2;
+        const std::string side = n % 2 == 1 ? "R\u00B7\u221A2" : "R";
+        // aₙ = 2·R·R / 2ⁿ⁻¹ and Sₙ = (2ⁿ − 1)·R·R / 2ⁿ⁻², in lowest terms.
+        lettered.push_back(
+            {.n = n,
+             .side = halvings == 0 ? side : side + " / " + std::to_string(1 << halvings),
+             .area = squareOfRadiusTimes(1, n - 2),
+             .partialSum = squareOfRadiusTimes((std::uint64_t{1} << n) - 1, n - 2)});
+    }
+    return lettered;
+}
+
+std::string_view sumFormula() noexcept
+{
+    return formula;
+}
+
+std::string_view roundingRule() noexcept
+{
+    return "Програмата закръгля 4\u00B7R\u00B7R до най-близкото цяло число, а ако то е "
+           "по-голямо от 2\u2009147\u2009483\u2009647, съобщава за препълване.";
+}
 
 std::string subscript(int number)
 {

@@ -44,6 +44,20 @@ struct Construction {
     std::string explanation{};           // how 4·R·R becomes the area box's number
 };
 
+// A level in letters, for before any R is read: "R·√2 / 2", "R·R / 2", "7·R·R / 2".
+struct LetteredLevel {
+    int n = 0;
+    std::string side{};
+    std::string area{};
+    std::string partialSum{};
+};
+
+[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels);
+
+// The sum in letters, S = a₁ / (1 − q) = … = 4·R·R, and how the program makes it whole.
+[[nodiscard]] std::string_view sumFormula() noexcept;
+[[nodiscard]] std::string_view roundingRule() noexcept;
+
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(std::string_view radiusText, int levels);
 

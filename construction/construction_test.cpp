@@ -288,4 +288,24 @@ TEST(Subscripts, AreTheNumbersDigits)
     EXPECT_EQ(subscript(10), "\u2081\u2080");
 }
 
+TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
+{
+    const std::vector<LetteredLevel> levels = letteredLevels(5);
+    ASSERT_EQ(levels.size(), 5u);
+    const auto texts = [&](auto member) {
+        std::vector<std::string> column;
+        for (const LetteredLevel& level : levels) {
+            column.push_back(level.*member);
+        }
+        return column;
+    };
+    EXPECT_EQ(texts(&LetteredLevel::side),
+              (std::vector<std::string>{"R·√2", "R", "R·√2 / 2", "R / 2", "R·√2 / 4"}));
+    EXPECT_EQ(texts(&LetteredLevel::area),
+              (std::vector<std::string>{"2·R·R", "R·R", "R·R / 2", "R·R / 4", "R·R / 8"}));
+    EXPECT_EQ(texts(&LetteredLevel::partialSum),
+              (std::vector<std::string>{"2·R·R", "3·R·R", "7·R·R / 2", "15·R·R / 4",
+                                        "31·R·R / 8"}));
+}
+
 } // namespace

@@ -13,6 +13,7 @@ namespace zantovel::runtime {
 
 class Controls;
 class FormCode;
+class FormCompanion;
 
 struct Colour {
     std::uint8_t red = 0;
@@ -76,6 +77,9 @@ struct WindowDescription {
 // The window's event handlers, made once its controls exist.
 using FormCodeFactory = std::function<std::unique_ptr<FormCode>(const Controls& controls)>;
 
+// What stands beside the window, made as the window is.
+using FormCompanionFactory = std::function<std::unique_ptr<FormCompanion>()>;
+
 struct FormDescription {
     WindowDescription window{};
     std::span<const ControlDescription> controls{}; // in the order of creation
@@ -89,6 +93,8 @@ struct ProjectDescription {
     std::string_view interfaceLanguage{}; // Qt's own texts follow it, where Qt has them
 
     const FormDescription& startupForm;
+    // What stands beside the start-up window, on a platform with room for it; none elsewhere.
+    FormCompanionFactory companion{};
 };
 
 } // namespace zantovel::runtime

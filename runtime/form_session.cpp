@@ -65,6 +65,7 @@ void FormSession::pressed(const ControlId& id) noexcept
     switch (control->kind) {
     case ControlKind::pushButton:
         runReported([this, control] { code_->click(control->id.name, control->id.index); });
+        platform_.clicked(control->id);
         return;
     case ControlKind::label:
         // As a caption does in a dialog: its box takes the focus, its text left as it is.

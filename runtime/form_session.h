@@ -46,6 +46,9 @@ public:
     virtual void applyLayout(const Layout& layout) = 0;
     // Shows a handler's error over the window until the user closes it.
     virtual void reportError(std::string_view title, std::string_view text) noexcept = 0;
+    // A button's click handler has run, its error if any reported: for what the platform
+    // shows beside the window.
+    virtual void clicked(const ControlId& /*button*/) noexcept {}
 
 protected:
     FormPlatform() = default;

@@ -70,6 +70,10 @@ public:
     {
         calls.push_back("report " + std::string(title) + ": " + std::string(text));
     }
+    void clicked(const ControlId& button) noexcept override
+    {
+        calls.push_back("clicked " + controlName(button));
+    }
 
     std::map<std::string, FakeTextBox> boxes;
     std::set<std::string> hidden;
@@ -183,7 +187,7 @@ struct PressRow {
 };
 
 const PressRow pressRows[] = {
-    {"a button calls the click handler", button0, {}, {button0}, {"click"}},
+    {"a button calls the click handler", button0, {}, {button0}, {"click", "clicked Button-0"}},
     {"a text box is no button", box3, {}, {}, {}},
     {"a caption gives its box the focus", caption0, {}, {}, {"focus Box-0"}},
     {"a caption of a hidden box", caption0, {"Box-0"}, {}, {}},
@@ -208,12 +212,14 @@ TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
 {
     code_->onClick = GetParam().handler;
     session_->pressed(button0);
+    // What is beside the window hears of the click all the same, after the report.
     EXPECT_EQ(platform_.calls,
-              (std::vector<std::string>{"report Tester: " + std::string(GetParam().report)}));
+              (std::vector<std::string>{"report Tester: " + std::string(GetParam().report),
+                                        "clicked Button-0"}));
     code_->onClick = nullptr;
     session_->pressed(button0);
     EXPECT_EQ(code_->clicks.size(), 2u);
-    EXPECT_EQ(platform_.calls.size(), 1u);
+    EXPECT_EQ(platform_.calls.size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HandlerErrors, testing::ValuesIn(errors::errorRows), rowName);
@@ -329,7 +335,11 @@ struct SessionKeyRow {
 };
 
 const SessionKeyRow sessionKeyRows[] = {
-    {"Return presses the focused button", button0, plain(Key::returnKey), taken, {"click"}},
+    {"Return presses the focused button",
+     button0,
+     plain(Key::returnKey),
+     taken,
+     {"click", "clicked Button-0"}},
     {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, taken, {}},
     {"Space goes to the button itself", button0, plain(Key::space), toControl, {}},
     {"Return in a box does nothing", box3, plain(Key::returnKey), taken, {}},
@@ -385,7 +395,7 @@ TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
         throw overflowError();
     };
     EXPECT_EQ(session_->keyPressed(button0, plain(Key::keypadEnter)), taken);
-    ASSERT_EQ(platform_.calls.size(), 1u);
+    ASSERT_EQ(platform_.calls.size(), 2u);
     EXPECT_EQ(platform_.calls.front().rfind("report Tester: ", 0), 0u);
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/error.h"
 #include "runtime/form_description.h"
 #include "runtime/handler_boundary.h"
+#include "runtime/html.h"
 #include "runtime/tab_order.h"
 #include "runtime/twips.h"
 #include "test_support/error_of.h"
@@ -203,5 +204,31 @@ TEST(HandlerBoundary, ReportsNothingWhenTheHandlerEnds)
     runHandler([] {}, [&](const std::string&) { reported = true; });
     EXPECT_FALSE(reported);
 }
+
+struct HtmlRow {
+    const char* name;
+    std::string_view text;
+    std::string_view asText;
+    std::string_view asAttribute;
+};
+
+const HtmlRow htmlRows[] = {
+    {"plain text stays", "R = 2,5", "R = 2,5", "R = 2,5"},
+    {"markup is shown, not made", "<b>&amp;</b>", "&lt;b&gt;&amp;amp;&lt;/b&gt;",
+     "&lt;b&gt;&amp;amp;&lt;/b&gt;"},
+    {"a quote ends no attribute", "\"x\" onclick=\"y\"", "\"x\" onclick=\"y\"",
+     "&quot;x&quot; onclick=&quot;y&quot;"},
+    {"UTF-8 stays", "Изчисли \u2212 \u2009", "Изчисли \u2212 \u2009", "Изчисли \u2212 \u2009"},
+};
+
+class Html : public testing::TestWithParam<HtmlRow> {};
+
+TEST_P(Html, EscapesWhatWouldBeMarkup)
+{
+    EXPECT_EQ(html::escapedText(GetParam().text), GetParam().asText);
+    EXPECT_EQ(html::escapedAttribute(GetParam().text), GetParam().asAttribute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Html, testing::ValuesIn(htmlRows), rowName);
 
 } // namespace

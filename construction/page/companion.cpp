@@ -1,0 +1,67 @@
+#include "construction/page/companion.h"
+
+#include "construction/construction.h"
+#include "construction/page/construction_page.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace zantovel::construction::page {
+
+namespace {
+
+constexpr int firstStep = 1;
+
+class ConstructionCompanion final : public runtime::FormCompanion {
+public:
+    explicit ConstructionCompanion(const WindowControls& controls) : controls_(controls) {}
+
+    [[nodiscard]] std::string html() const override { return constructionHtml(shown(), step_); }
+
+    [[nodiscard]] std::vector<Part> clicked(const runtime::ControlId& button,
+                                            const TextOf& textOf) override
+    {
+        if (button == controls_.calculate) {
+            construction_ = constructionFor(textOf(controls_.radius), levelCount());
+        } else if (button == controls_.clear) {
+            construction_.reset();
+            step_ = firstStep;
+        } else {
+            return {};
+        }
+        return allParts(shown(), step_);
+    }
+
+    [[nodiscard]] std::vector<Part> inputChanged(std::string_view elementId,
+                                                 std::string_view value) override
+    {
+        int step = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), step);
+        if (elementId != ids::step || error != std::errc{} || end != value.data() + value.size() ||
+            step < firstStep || step > levelCount() || step == step_) {
+            return {};
+        }
+        step_ = step;
+        return stepParts(shown(), step_);
+    }
+
+private:
+    [[nodiscard]] const Construction* shown() const
+    {
+        return construction_ ? &*construction_ : nullptr;
+    }
+
+    WindowControls controls_;
+    std::optional<Construction> construction_;
+    int step_ = firstStep;
+};
+
+} // namespace
+
+std::unique_ptr<runtime::FormCompanion> companionFor(const WindowControls& controls)
+{
+    return std::make_unique<ConstructionCompanion>(controls);
+}
+
+} // namespace zantovel::construction::page

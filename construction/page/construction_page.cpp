@@ -1,0 +1,258 @@
+#include "construction/page/construction_page.h"
+
+#include "runtime/html.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zantovel::construction::page {
+
+namespace {
+
+using runtime::html::escapedAttribute;
+using runtime::html::escapedText;
+using Part = runtime::FormCompanion::Part;
+
+// The outer circle's distance from the view's edge, and the least gap between two circles
+// that the eye still tells apart, in CSS pixels.
+constexpr double margin = 4;
+constexpr double smallestGap = 2.5;
+constexpr int fewestLevels = 8;
+
+constexpr std::string_view ellipsis = "\u2026";
+
+// A coordinate to a thousandth of a pixel, with no trailing zeros.
+std::string coordinate(double value)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.3f", value);
+    std::string text = digits;
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return " " + std::string(name) + "=\"" + escapedAttribute(value) + "\"";
+}
+
+std::string attribute(std::string_view name, double value)
+{
+    return attribute(name, coordinate(value));
+}
+
+bool hasNumbers(const Construction* construction)
+{
+    return construction != nullptr && !construction->levels.empty();
+}
+
+// The first n squares counted, the nth marked, the rest faint; every other one a shade darker,
+// so that nested squares of the same kind are told apart.
+std::string squareClass(int n, int step)
+{
+    std::string classes = "construction-square";
+    classes += n < step ? " counted" : n == step ? " counted current" : " rest";
+    if (n % 2 == 0) {
+        classes += " alternate";
+    }
+    return classes;
+}
+
+std::string label(double x, double y, std::string_view anchor, std::string_view text)
+{
+    return "<text class=\"construction-label\"" + attribute("x", x) + attribute("y", y) +
+           attribute("text-anchor", anchor) + ">" + escapedText(text) + "</text>";
+}
+
+std::string line(double x1, double y1, double x2, double y2)
+{
+    return "<line class=\"construction-measure\"" + attribute("x1", x1) + attribute("y1", y1) +
+           attribute("x2", x2) + attribute("y2", y2) + "/>";
+}
+
+// R to the first square's corner, b over its top side, r down to its bottom side, where the
+// second circle touches it: letters, or the lengths for the R read.
+std::string measures(const Construction* construction)
+{
+    std::string radius = "R";
+    std::string side = "b";
+    std::string inner = "r";
+    if (hasNumbers(construction)) {
+        const std::vector<Level>& levels = construction->levels;
+        radius = (construction->radius < 0 ? "|R| = " : "R = ") +
+                 bulgarianNumber(levels.front().circleRadius);
+        side = "b = " + bulgarianNumber(levels.front().side);
+        inner = "r = " + bulgarianNumber(levels.at(1).circleRadius);
+    }
+    const DrawnLevel first = drawnLevels().front();
+    const double centre = first.circle.centreX;
+    const double half = first.square.side / 2;
+    return line(centre, centre, centre + half, centre - half) +
+           line(centre, centre, centre, centre + half) +
+           label(centre + half / 2 + 4, centre - half / 2, "start", radius) +
+           label(centre, first.square.top - 6, "middle", side) +
+           label(centre + 4, centre + half * 0.7, "start", inner);
+}
+
+std::string drawingSvg(const Construction* construction, int step)
+{
+    const std::string size = coordinate(viewSize);
+    std::string svg =
+        "<svg viewBox=\"0 0 " + size + " " + size + "\"" + attribute("width", size) +
+        attribute("height", size) + " role=\"img\"" +
+        attribute("aria-label",
+                  drawingDescription(hasNumbers(construction) ? construction : nullptr,
+                                     levelCount(), step)) +
+        ">";
+    int n = 0;
+    for (const DrawnLevel& level : drawnLevels()) {
+        ++n;
+        svg += "<circle class=\"construction-circle\"" + attribute("cx", level.circle.centreX) +
+               attribute("cy", level.circle.centreY) + attribute("r", level.circle.radius) + "/>";
+        svg += "<rect" + attribute("class", squareClass(n, step)) +
+               attribute("x", level.square.left) + attribute("y", level.square.top) +
+               attribute("width", level.square.side) + attribute("height", level.square.side) +
+               "/>";
+    }
+    return svg + measures(construction) + "</svg>";
+}
+
+// a₁ + a₂ + … + aₙ
+std::string termsOfSum(int step)
+{
+    std::string terms = "a" + subscript(1);
+    if (step > 3) {
+        return terms + " + a" + subscript(2) + " + " + std::string(ellipsis) + " + a" +
+               subscript(step);
+    }
+    for (int n = 2; n <= step; ++n) {
+        terms += " + a" + subscript(n);
+    }
+    return terms;
+}
+
+std::string stepSum(const Construction* construction, int step)
+{
+    const std::string sum = hasNumbers(construction)
+                                ? bulgarianNumber(construction->levels.at(step - 1).partialSum)
+                                : letteredLevels(step).back().partialSum;
+    return escapedText("n = " + std::to_string(step) + ": S" + subscript(step) + " = " +
+                       termsOfSum(step) + " = " + sum);
+}
+
+std::string stepControl(int step)
+{
+    return "<label" + attribute("for", ids::step) +
+           ">Брой квадрати n</label><input type=\"range\"" + attribute("id", ids::step) +
+           " min=\"1\"" + attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
+           attribute("value", std::to_string(step)) + ">";
+}
+
+std::string cell(std::string_view text)
+{
+    return "<td>" + escapedText(text) + "</td>";
+}
+
+std::string table(const Construction* construction, int step)
+{
+    const bool numbers = hasNumbers(construction);
+    std::string html = "<table><caption>";
+    html += numbers ? escapedText("Квадратите при R = " + bulgarianNumber(construction->radius))
+                    : "Квадратите: страна, лице и сума на лицата";
+    html += "</caption><thead><tr><th scope=\"col\">n</th><th scope=\"col\">страна b\u2099</th>"
+            "<th scope=\"col\">лице a\u2099</th><th scope=\"col\">сума S\u2099</th></tr>"
+            "</thead><tbody>";
+    const std::vector<LetteredLevel> lettered = letteredLevels(levelCount());
+    for (int n = 1; n <= levelCount(); ++n) {
+        html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
+        html += "<th scope=\"row\">" + std::to_string(n) + "</th>";
+        if (numbers) {
+            const Level& level = construction->levels.at(n - 1);
+            html += cell(bulgarianNumber(level.side)) + cell(bulgarianNumber(level.area)) +
+                    cell(bulgarianNumber(level.partialSum));
+        } else {
+            const LetteredLevel& level = lettered.at(n - 1);
+            html += cell(level.side) + cell(level.area) + cell(level.partialSum);
+        }
+        html += "</tr>";
+    }
+    html += "</tbody><tfoot><tr><th scope=\"row\">\u221E</th>"
+            "<td colspan=\"2\">S = 4\u00B7R\u00B7R</td>";
+    html += cell(numbers ? bulgarianNumber(construction->limit) : std::string());
+    return html + "</tr></tfoot></table>";
+}
+
+std::string readingText(const Construction* construction)
+{
+    return construction != nullptr ? construction->reading
+                                   : "Въведете радиуса и натиснете \u201EИзчисли\u201C.";
+}
+
+std::string workingText(const Construction* construction)
+{
+    return construction != nullptr ? construction->working : std::string(sumFormula());
+}
+
+std::string explanationText(const Construction* construction)
+{
+    return construction != nullptr ? construction->explanation : std::string(roundingRule());
+}
+
+} // namespace
+
+std::vector<DrawnLevel> drawnLevels()
+{
+    return drawingOf(viewSize, margin, smallestGap, fewestLevels);
+}
+
+int levelCount()
+{
+    return static_cast<int>(drawnLevels().size());
+}
+
+std::vector<Part> stepParts(const Construction* construction, int step)
+{
+    return {{std::string(ids::drawing), drawingSvg(construction, step)},
+            {std::string(ids::stepSum), stepSum(construction, step)},
+            {std::string(ids::table), table(construction, step)}};
+}
+
+std::vector<Part> allParts(const Construction* construction, int step)
+{
+    std::vector<Part> parts = stepParts(construction, step);
+    parts.push_back({std::string(ids::stepControl), stepControl(step)});
+    parts.push_back({std::string(ids::reading), escapedText(readingText(construction))});
+    parts.push_back({std::string(ids::working), escapedText(workingText(construction))});
+    parts.push_back({std::string(ids::explanation), escapedText(explanationText(construction))});
+    return parts;
+}
+
+std::string constructionHtml(const Construction* construction, int step)
+{
+    std::string html = "<h2 id=\"construction-title\">Построението</h2>";
+    const auto element = [](std::string_view tag, std::string_view id, std::string_view extra,
+                            const std::string& content) {
+        return "<" + std::string(tag) + attribute("id", id) + std::string(extra) + ">" + content +
+               "</" + std::string(tag) + ">";
+    };
+    html += "<div class=\"construction-figure\">";
+    html += element("div", ids::drawing, "", drawingSvg(construction, step));
+    html += "<div class=\"construction-side\">";
+    html += element("div", ids::stepControl, "", stepControl(step));
+    html +=
+        element("output", ids::stepSum, attribute("for", ids::step), stepSum(construction, step));
+    html += element("p", ids::reading, "", escapedText(readingText(construction)));
+    html += "</div></div>";
+    html +=
+        element("p", ids::working, " aria-live=\"polite\"", escapedText(workingText(construction)));
+    html += element("p", ids::explanation, "", escapedText(explanationText(construction)));
+    html += element("div", ids::table, "", table(construction, step));
+    return html;
+}
+
+} // namespace zantovel::construction::page

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "construction/construction.h"
+#include "construction/drawing.h"
+#include "runtime/form_companion.h"
+
+#include <string>
+#include <vector>
+
+// The construction as the page shows it beside the window, as HTML and SVG: the drawing with
+// its step control, the reading of R, the working, the explanation and the table of levels.
+// Before any press (no construction) it stands in letters.
+namespace zantovel::construction::page {
+
+// The drawing's view, in CSS pixels, and the levels drawn in it.
+inline constexpr double viewSize = 240;
+[[nodiscard]] std::vector<DrawnLevel> drawnLevels();
+[[nodiscard]] int levelCount();
+
+// The ids of the elements whose contents change, and of the step control.
+namespace ids {
+inline constexpr std::string_view drawing = "construction-drawing";
+inline constexpr std::string_view step = "construction-step";
+inline constexpr std::string_view stepControl = "construction-step-control";
+inline constexpr std::string_view stepSum = "construction-step-sum";
+inline constexpr std::string_view reading = "construction-reading";
+inline constexpr std::string_view working = "construction-working";
+inline constexpr std::string_view explanation = "construction-explanation";
+inline constexpr std::string_view table = "construction-table";
+} // namespace ids
+
+// Every part, whole; the first n = step squares counted.
+[[nodiscard]] std::string constructionHtml(const Construction* construction, int step);
+// The parts that follow the step alone: the drawing, the step's sum, the table.
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction* construction,
+                                                                  int step);
+// The parts that follow R too: all of them.
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> allParts(const Construction* construction,
+                                                                 int step);
+
+} // namespace zantovel::construction::page

@@ -1,0 +1,133 @@
+#include "construction/page/companion.h"
+#include "construction/page/construction_page.h"
+#include "test_support/table.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+using namespace zantovel::construction::page;
+using zantovel::runtime::ControlId;
+using zantovel::runtime::FormCompanion;
+using zantovel::testing::rowName;
+
+namespace {
+
+const WindowControls window{
+    .calculate = {"Command1", 0}, .clear = {"Command1", 1}, .radius = {"Text2", 0}};
+
+// The parts as the page would hold them: the last content given to each element.
+class Page : public testing::Test {
+protected:
+    void click(const ControlId& button)
+    {
+        apply(companion_->clicked(button, [this](const ControlId& id) {
+            return id == window.radius ? radius_ : std::string("not the radius box");
+        }));
+    }
+    void step(std::string_view value) { apply(companion_->inputChanged(ids::step, value)); }
+    void apply(const std::vector<FormCompanion::Part>& parts)
+    {
+        changes_ = parts.size();
+        for (const auto& part : parts) {
+            parts_[part.elementId] = part.html;
+        }
+    }
+    [[nodiscard]] const std::string& part(std::string_view id) { return parts_[std::string(id)]; }
+
+    std::unique_ptr<FormCompanion> companion_ = companionFor(window);
+    std::string radius_;
+    std::map<std::string, std::string> parts_;
+    std::size_t changes_ = 0;
+};
+
+TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
+{
+    const std::string start = companion_->html();
+    EXPECT_NE(start.find("S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = "
+                         "4\u00B7R\u00B7R</p>"),
+              std::string::npos);
+    EXPECT_NE(start.find(">R</text>"), std::string::npos);
+
+    radius_ = "2.5";
+    click(window.calculate);
+    EXPECT_EQ(changes_, 7u);
+    EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
+    EXPECT_NE(part(ids::drawing).find(">R = 2,5</text>"), std::string::npos);
+    EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
+
+    // The radius box's text counts only as a press reads it.
+    radius_ = "10";
+    EXPECT_NE(part(ids::working).find("= 25"), std::string::npos);
+    click(window.clear);
+    EXPECT_EQ(companion_->html(), start);
+}
+
+TEST_F(Page, FollowsTheCalculateAndClearButtonsAlone)
+{
+    click({"Command1", 2});
+    EXPECT_EQ(changes_, 0u);
+    click({"Text2", 0});
+    EXPECT_EQ(changes_, 0u);
+}
+
+TEST_F(Page, ShowsTheRadiusTextAsTextNeverAsMarkup)
+{
+    radius_ = "<b>\"";
+    click(window.calculate);
+    EXPECT_NE(part(ids::reading).find("&lt;b&gt;\""), std::string::npos);
+    EXPECT_EQ(part(ids::reading).find("<b>"), std::string::npos);
+}
+
+struct StepRow {
+    const char* name;
+    std::string_view value;
+    bool taken;
+};
+
+const StepRow stepRows[] = {
+    {"the next step", "2", true},         {"the eighth", "8", true},
+    {"the same step", "1", false},        {"below the first", "0", false},
+    {"beyond the last", "99", false},     {"not a number", "x", false},
+    {"not a whole number", "2.5", false}, {"nothing", "", false},
+};
+
+class Steps : public Page, public testing::WithParamInterface<StepRow> {};
+
+TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
+{
+    radius_ = "10";
+    click(window.calculate);
+    const std::string value(GetParam().value);
+    step(value);
+    if (!GetParam().taken) {
+        EXPECT_EQ(changes_, 0u);
+        return;
+    }
+    EXPECT_EQ(changes_, 3u);
+    const std::string marked =
+        "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
+    EXPECT_NE(part(ids::table).find(marked), std::string::npos);
+    EXPECT_NE(part(ids::stepSum).find("n = " + value + ":"), std::string::npos);
+    const std::string& drawing = part(ids::drawing);
+    std::size_t current = 0;
+    for (std::size_t at = 0; (at = drawing.find("counted current", at)) != std::string::npos;
+         ++at) {
+        ++current;
+    }
+    EXPECT_EQ(current, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Steps, testing::ValuesIn(stepRows), rowName);
+
+TEST(Drawing, HasAtLeastEightLevelsInItsView)
+{
+    EXPECT_GE(levelCount(), 8);
+    for (const auto& level : drawnLevels()) {
+        EXPECT_GE(level.circle.centreX - level.circle.radius, 0);
+        EXPECT_LE(level.circle.centreX + level.circle.radius, viewSize);
+    }
+}
+
+} // namespace
