@@ -303,9 +303,9 @@ TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
               (std::vector<std::string>{"R·√2", "R", "R·√2 / 2", "R / 2", "R·√2 / 4"}));
     EXPECT_EQ(texts(&LetteredLevel::area),
               (std::vector<std::string>{"2·R·R", "R·R", "R·R / 2", "R·R / 4", "R·R / 8"}));
-    EXPECT_EQ(texts(&LetteredLevel::partialSum),
-              (std::vector<std::string>{"2·R·R", "3·R·R", "7·R·R / 2", "15·R·R / 4",
-                                        "31·R·R / 8"}));
+    EXPECT_EQ(
+        texts(&LetteredLevel::partialSum),
+        (std::vector<std::string>{"2·R·R", "3·R·R", "7·R·R / 2", "15·R·R / 4", "31·R·R / 8"}));
 }
 
 } // namespace
