@@ -1,11 +1,13 @@
 // The web platform: Zantovel as one page, compiled to WebAssembly, its window made of the
 // browser's own elements: labels that name their boxes, inputs, a text area and buttons, in a
-// panel of CSS pixels that the page centres and the browser scales to the screen and its zoom.
-// It makes the elements from the description through the page's functions (library.js), turns
+// panel of CSS pixels that the page places and the browser scales to the screen and its zoom.
+// The page loads with the elements, made from the description when the page was built
+// (markup.h); the program takes them over through the page's functions (library.js), turns
 // their keys and clicks into the form session's terms and carries out what the session asks.
+// Beside the window stands what the project puts there, which follows the window's clicks.
 // Where it differs from the desktop: the browser owns the event loop, so run() returns once the
 // window is up and the page keeps it; the error report is a modal dialog of the page, which the
-// handler does not wait for; the page's style sheet centres the window, in the viewport rather
+// handler does not wait for; the page's style sheet places the window, in the viewport rather
 // than on a screen's work area; a button's Space is the browser's own (it presses on key up);
 // closing the tab ends the program, and nothing is kept.
 
@@ -57,6 +59,12 @@ EMSCRIPTEN_KEEPALIVE int zantovel_web_key(std::uintptr_t form, const char* eleme
                elementId, zantovel::runtime::web::keyPressOf(key, code, held, autoRepeat != 0))
                ? 1
                : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void zantovel_web_companion_input(std::uintptr_t form, const char* elementId,
+                                                       const char* value)
+{
+    reinterpret_cast<zantovel::runtime::web::Form*>(form)->companionInput(elementId, value);
 }
 
 EMSCRIPTEN_KEEPALIVE void zantovel_web_activation(std::uintptr_t form, int active,

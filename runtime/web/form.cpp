@@ -1,56 +1,19 @@
 #include "runtime/web/form.h"
 
 #include "runtime/form_rules.h"
-#include "runtime/twips.h"
 #include "runtime/web/dom.h"
 #include "runtime/web/interface_texts.h"
+#include "runtime/web/markup.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace zantovel::runtime::web {
 
 namespace {
-
-// The page's pixels are CSS pixels, 96 to the inch whatever the screen: the browser scales
-// them to the screen's density and its zoom.
-constexpr int pageDotsPerInch = standardDotsPerInch;
-// Elements break lines at LF.
-constexpr std::string_view lineEnd = "\n";
-
-std::string cssColour(const std::optional<Colour>& colour)
-{
-    if (!colour) {
-        return {};
-    }
-    constexpr std::string_view digits = "0123456789abcdef";
-    std::string text = "#";
-    for (const std::uint8_t component : {colour->red, colour->green, colour->blue}) {
-        text += digits[component >> 4];
-        text += digits[component & 0xF];
-    }
-    return text;
-}
-
-// The font that was asked for, then its metric-compatible stand-in, then any serif.
-std::string cssFontFamily(std::string_view family)
-{
-    return "\"" + std::string(family) + "\", \"Liberation Serif\", serif";
-}
-
-const char* elementKind(const ControlDescription& control)
-{
-    switch (control.kind) {
-    case ControlKind::label:
-        return "label";
-    case ControlKind::textBox:
-        return isMultiLineTextBox(control) ? "textarea" : "input";
-    case ControlKind::pushButton:
-        return "button";
-    }
-    return "label";
-}
 
 // A single-line text box of the handlers, on an input element of the page.
 class InputTextBox final : public TextBox {
@@ -76,25 +39,16 @@ private:
     std::string elementId_;
 };
 
-// The window and its controls, as the page's elements.
-ControlTable<std::string> createControls(const FormDescription& form, const std::string& language)
+// The window's controls, as the elements that the page loaded with.
+ControlTable<std::string> adoptControls(const FormDescription& form)
 {
-    const WindowDescription& window = form.window;
-    zantovel_page_window(std::string(window.caption).c_str(), language.c_str(),
-                         cssColour(window.background).c_str(),
-                         cssFontFamily(window.font.family).c_str(),
-                         pointsToPixels(window.font.pointSize, pageDotsPerInch));
     ControlTable<std::string> controls;
     controls.reserve(form.controls.size());
     for (const ControlDescription& control : form.controls) {
         std::string elementId = controlName(control.id);
-        const std::string forId = control.buddy ? controlName(*control.buddy) : std::string();
-        const std::string text = withLineEnds(control.text, lineEnd);
-        zantovel_page_control(elementKind(control), elementId.c_str(), text.c_str(), forId.c_str(),
-                              std::string(accessibleName(form.controls, control)).c_str(),
-                              cssColour(control.background).c_str(),
-                              control.alignment == TextAlignment::centre, control.readOnly,
-                              control.visible, control.verticalScrollBar);
+        if (zantovel_page_has(elementId.c_str()) == 0) {
+            throw std::runtime_error("The page has no element " + elementId + ".");
+        }
         auto textBox =
             isSingleLineTextBox(control) ? std::make_unique<InputTextBox>(elementId) : nullptr;
         controls.add(control, std::move(elementId), std::move(textBox));
@@ -102,14 +56,27 @@ ControlTable<std::string> createControls(const FormDescription& form, const std:
     return controls;
 }
 
+void showParts(const std::vector<FormCompanion::Part>& parts)
+{
+    for (const FormCompanion::Part& part : parts) {
+        zantovel_page_set_html(part.elementId.c_str(), part.html.c_str());
+    }
+}
+
 } // namespace
 
 Form::Form(const ProjectDescription& project)
     : okText_(okButtonText(project.interfaceLanguage)),
-      controls_(createControls(project.startupForm, std::string(project.interfaceLanguage))),
-      session_(project, *this)
+      controls_(adoptControls(project.startupForm)),
+      companion_(project.companion ? project.companion() : nullptr), session_(project, *this)
 {
     zantovel_page_listen(reinterpret_cast<std::uintptr_t>(this));
+}
+
+void Form::start()
+{
+    session_.start();
+    zantovel_page_started(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void Form::pressed(std::string_view elementId) noexcept
@@ -149,6 +116,29 @@ void Form::activationChanged(bool active, std::string_view focusedElementId) noe
     }
 }
 
+void Form::companionInput(std::string_view elementId, std::string_view value) noexcept
+{
+    try {
+        if (companion_) {
+            showParts(companion_->inputChanged(elementId, value));
+        }
+    } catch (...) {
+        // What stands beside the window stays as it was; the window goes on.
+    }
+}
+
+void Form::clicked(const ControlId& button) noexcept
+{
+    try {
+        if (companion_) {
+            showParts(companion_->clicked(
+                button, [this](const ControlId& id) { return controls_.textBox(id).text(); }));
+        }
+    } catch (...) {
+        // What stands beside the window stays as it was; the window goes on.
+    }
+}
+
 TextBox& Form::textBox(const ControlId& id)
 {
     return controls_.textBox(id);
@@ -172,7 +162,7 @@ int Form::dotsPerInch() const
     return pageDotsPerInch;
 }
 
-// The page's style sheet centres the window in the viewport, whatever its size now or later.
+// The page's style sheet places the window in the viewport, whatever its size now or later.
 std::optional<PlacementArea> Form::placementArea() const
 {
     return std::nullopt;
@@ -183,15 +173,10 @@ void Form::show(std::optional<PixelPoint> /*topLeft*/)
     zantovel_page_show();
 }
 
+// The page loaded with the window laid out at its one density.
 void Form::applyLayout(const Layout& layout)
 {
-    zantovel_page_size(layout.client.width, layout.client.height);
-    for (const Layout::Place& place : layout.controls) {
-        if (const auto* const control = controls_.find(place.id)) {
-            zantovel_page_place(control->handle.c_str(), place.bounds.left, place.bounds.top,
-                                place.bounds.width, place.bounds.height);
-        }
-    }
+    zantovel_page_fit(layout.client.width);
 }
 
 void Form::reportError(std::string_view title, std::string_view text) noexcept

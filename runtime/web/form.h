@@ -1,31 +1,35 @@
 #pragma once
 
 #include "runtime/control_table.h"
+#include "runtime/form_companion.h"
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zantovel::runtime::web {
 
-// The project's start-up window built as elements of the page, and its session, which decides
-// what the elements' events mean. It lives as long as the page; the description's texts must
-// too.
+// The project's start-up window, as the elements that the page loaded with, and its session,
+// which decides what the elements' events mean; and what stands beside the window, which
+// follows its clicks. It lives as long as the page; the description's texts must too.
 class Form final : private FormPlatform {
 public:
     explicit Form(const ProjectDescription& project);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    void start() { session_.start(); }
+    void start();
 
     // The page's events, from its elements' ids.
     void pressed(std::string_view elementId) noexcept;
     [[nodiscard]] bool keyPressed(std::string_view elementId, const KeyPress& key) noexcept;
     // The browser's window loses or regains the focus, with the element that has it.
     void activationChanged(bool active, std::string_view focusedElementId) noexcept;
+    // One of the inputs beside the window holds a new value.
+    void companionInput(std::string_view elementId, std::string_view value) noexcept;
 
 private:
     TextBox& textBox(const ControlId& id) override;
@@ -36,9 +40,11 @@ private:
     void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
+    void clicked(const ControlId& button) noexcept override;
 
     std::string okText_; // the error report's button
     ControlTable<std::string> controls_;
+    std::unique_ptr<FormCompanion> companion_; // none when nothing stands beside the window
     FormSession session_;
 };
 

@@ -1,16 +1,28 @@
-// Makes the one self-contained page: the template with the style, the icons as data addresses,
-// and the program's script (its WebAssembly inside), under a content security policy that
-// allows that script and that style alone, by their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE STYLE SCRIPT NAME OUTPUT REL:PNG...
+// Makes the one self-contained page: the template with the window and what stands beside it
+// as the page loads (printed by MARKUP, the program built for node), the style sheets and the
+// markup's own style, the icons as data addresses, and the program's script (its WebAssembly
+// inside), under a content security policy that allows that script and that style alone, by
+// their hashes, and WebAssembly's compilation.
+//   node make_page.mjs TEMPLATE SCRIPT MARKUP OUTPUT style:CSS... REL:PNG...
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
+import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [template, style, script, name, output, ...icons] = process.argv.slice(2);
+const [template, script, markupProgram, output, ...files] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+const split = (argument) => argument.split(/:(.*)/s);
+const escaped = (text) =>
+  text.replace(/[&<>"]/g, (c) => ({'&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;'})[c]);
 
-const styleText = read(style);
+const markup = JSON.parse(
+  execFileSync(process.execPath, [markupProgram], {encoding: 'utf8', maxBuffer: 1 << 24})
+);
+const styles = files.filter((f) => split(f)[0] === 'style').map((f) => read(split(f)[1]));
+const icons = files.filter((f) => split(f)[0] !== 'style');
+
+const styleText = [...styles, markup.style].join('\n');
 // The toolchain's script would first ask fetch() for its own WebAssembly, which it carries as
 // a data address, and decode it itself only when that fails; with no fetch() in its scope it
 // decodes it at once, and the page makes no request at all. Its names stay in that scope too.
@@ -29,7 +41,7 @@ const policy = [
 ].join('; ');
 // A PNG's width and height stand in its first chunk, at bytes 16 and 20.
 const iconLink = (argument) => {
-  const [rel, file] = argument.split(/:(.*)/s);
+  const [rel, file] = split(argument);
   const png = readFileSync(file);
   if (!png.subarray(0, 8).equals(Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'))) {
     throw new Error(`${file} is not a PNG`);
@@ -43,9 +55,14 @@ const iconLink = (argument) => {
 
 const fill = {
   '@POLICY@': policy,
-  '@NAME@': name,
+  '@LANGUAGE@': escaped(markup.language),
+  '@CAPTION@': escaped(markup.caption),
   '@ICONS@': icons.map(iconLink).join('\n'),
   '@STYLE@': styleText,
+  '@WINDOW@': markup.window,
+  '@COMPANION@': markup.companion
+    ? `<aside id="zantovel-companion">${markup.companion}</aside>`
+    : '',
   '@SCRIPT@': scriptText,
 };
 // One pass, so that nothing filled in is read as a placeholder.

@@ -35,6 +35,10 @@ after(async () => {
   await browser?.close();
 });
 
+// The window is busy until the program has taken it over.
+const waitForStart = (page) =>
+  page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
+
 // The page, opened afresh, with every request it makes and every report it shows noted.
 async function openWindow({width = 800, height = 600, deviceScaleFactor = 1} = {}) {
   const page = await browser.newPage();
@@ -49,7 +53,7 @@ async function openWindow({width = 800, height = 600, deviceScaleFactor = 1} = {
   });
   await page.setViewport({width, height, deviceScaleFactor});
   await page.goto(pageUrl);
-  await page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+  await waitForStart(page);
   await watchReports(page);
   return {page, requests, errors};
 }
@@ -343,12 +347,13 @@ describe('the window as it opens', () => {
       const [panel, box] = await window.page.evaluate((id) => {
         const element = document.getElementById(id);
         const panel = document.getElementById('zantovel').getBoundingClientRect();
+        const style = getComputedStyle(element);
         const box = element.hidden
           ? {
-              left: panel.left + parseFloat(element.style.left),
-              top: panel.top + parseFloat(element.style.top),
-              width: parseFloat(element.style.width),
-              height: parseFloat(element.style.height),
+              left: panel.left + parseFloat(style.left),
+              top: panel.top + parseFloat(style.top),
+              width: parseFloat(style.width),
+              height: parseFloat(style.height),
             }
           : element.getBoundingClientRect().toJSON();
         return [panel.toJSON(), box];
@@ -626,7 +631,7 @@ describe('the page itself', () => {
     page.on('request', (request) => requests.push(request.url()));
     try {
       await page.goto(address);
-      await page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+      await waitForStart(page);
       await page.click('#Command1-0');
       assert.equal(await value(page, 'Text2-1'), '400');
       assert.deepEqual(requests, [address]);

@@ -1,0 +1,144 @@
+#include "runtime/web/markup.h"
+
+#include "runtime/control_table.h"
+#include "runtime/form_companion.h"
+#include "runtime/form_rules.h"
+#include "runtime/html.h"
+#include "runtime/twips.h"
+
+#include <cstdint>
+
+namespace zantovel::runtime::web {
+
+namespace {
+
+using html::escapedAttribute;
+using html::escapedText;
+
+// Elements break lines at LF.
+constexpr std::string_view lineEnd = "\n";
+
+std::string cssColour(const Colour& colour)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t component : {colour.red, colour.green, colour.blue}) {
+        text += digits[component >> 4];
+        text += digits[component & 0xF];
+    }
+    return text;
+}
+
+std::string pixels(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+// The font that was asked for, then its metric-compatible stand-in, then any serif.
+std::string cssFont(const Font& font)
+{
+    return "font-family:\"" + std::string(font.family) + "\", \"Liberation Serif\", serif;" +
+           "font-size:" + pixels(pointsToPixels(font.pointSize, pageDotsPerInch));
+}
+
+std::string attribute(std::string_view name, std::string_view value)
+{
+    return " " + std::string(name) + "=\"" + escapedAttribute(value) + "\"";
+}
+
+std::string_view elementKind(const ControlDescription& control)
+{
+    switch (control.kind) {
+    case ControlKind::label:
+        return "label";
+    case ControlKind::textBox:
+        return isMultiLineTextBox(control) ? "textarea" : "input";
+    case ControlKind::pushButton:
+        return "button";
+    }
+    return "label";
+}
+
+std::string controlMarkup(std::span<const ControlDescription> controls,
+                          const ControlDescription& control)
+{
+    const std::string_view kind = elementKind(control);
+    const std::string text = withLineEnds(control.text, lineEnd);
+    std::string markup = "<" + std::string(kind) + attribute("id", controlName(control.id)) +
+                         attribute("class", kind);
+    if (kind == "input") {
+        markup += " type=\"text\"" + attribute("value", text) +
+                  " autocomplete=\"off\" spellcheck=\"false\"";
+    } else if (kind == "textarea") {
+        markup += " spellcheck=\"false\"";
+    } else if (kind == "button") {
+        markup += " type=\"button\"";
+    }
+    if (control.kind == ControlKind::label && control.buddy) {
+        markup += attribute("for", controlName(*control.buddy));
+    }
+    const std::string_view name = accessibleName(controls, control);
+    if (!name.empty() && control.kind != ControlKind::label) {
+        markup += attribute("aria-label", name);
+    }
+    if (control.readOnly) {
+        markup += " readonly";
+    }
+    if (!control.visible) {
+        markup += " hidden tabindex=\"-1\"";
+    }
+    markup += ">";
+    if (kind == "input") {
+        return markup;
+    }
+    // The parser drops one line end right after a text area's start tag: this one.
+    return markup + (kind == "textarea" ? "\n" : "") + escapedText(text) + "</" +
+           std::string(kind) + ">";
+}
+
+std::string controlStyle(const ControlDescription& control, const PixelRect& bounds)
+{
+    std::string style = "#" + controlName(control.id) + "{left:" + pixels(bounds.left) +
+                        ";top:" + pixels(bounds.top) + ";width:" + pixels(bounds.width) +
+                        ";height:" + pixels(bounds.height);
+    if (control.background) {
+        style += ";background-color:" + cssColour(*control.background);
+    }
+    if (control.alignment == TextAlignment::centre) {
+        style += ";text-align:center";
+    }
+    if (isMultiLineTextBox(control)) {
+        style += control.verticalScrollBar ? ";overflow-y:scroll" : ";overflow-y:hidden";
+    }
+    return style + "}\n";
+}
+
+} // namespace
+
+PageMarkup pageMarkup(const ProjectDescription& project)
+{
+    const FormDescription& form = project.startupForm;
+    const Layout layout = layoutAt(form, pageDotsPerInch);
+    PageMarkup page{.caption = std::string(form.window.caption),
+                    .language = std::string(project.interfaceLanguage)};
+    const std::string font = cssFont(form.window.font);
+    page.style = ":root{--zantovel-window-width:" + pixels(layout.client.width) + "}\n" +
+                 "#zantovel{width:" + pixels(layout.client.width) +
+                 ";height:" + pixels(layout.client.height) +
+                 ";background-color:" + cssColour(form.window.background) + ";" + font + "}\n" +
+                 "#zantovel-report{" + font + "}\n";
+    for (const Layout::Place& place : layout.controls) {
+        if (const ControlDescription* const control = findControl(form.controls, place.id)) {
+            page.window += controlMarkup(form.controls, *control) + "\n";
+            page.style += controlStyle(*control, place.bounds);
+        }
+    }
+    if (project.companion) {
+        if (const std::unique_ptr<FormCompanion> companion = project.companion()) {
+            page.companion = companion->html();
+        }
+    }
+    return page;
+}
+
+} // namespace zantovel::runtime::web
