@@ -428,7 +428,7 @@ describe('keys and input', () => {
   after(async () => window.page.close());
   const reset = async () => {
     await window.page.reload();
-    await window.page.waitForFunction(() => !document.getElementById('zantovel').hidden);
+    await waitForStart(window.page);
     await watchReports(window.page);
   };
 
@@ -858,6 +858,395 @@ describe('monkey', () => {
         `${overflows} overflows reported`
     );
     assert.ok(calculations > 0 && overflows > 0, 'the run met no calculation or no overflow');
+    await page.close();
+  });
+});
+
+// What stands beside the window: the construction for the R that the last press read.
+describe('the construction', () => {
+  const T = '\u2009'; // a thin space between thousands
+  const part = (page, id) => page.$eval(`#construction-${id}`, (element) => element.textContent);
+  const tableRows = (page) =>
+    page.$$eval('#construction-table tbody tr', (trs) =>
+      trs.map((tr) => Array.from(tr.cells, (cell) => cell.textContent))
+    );
+  const limit = (page) =>
+    page.$eval('#construction-table tfoot tr', (tr) => tr.cells[tr.cells.length - 1].textContent);
+  const marked = (page) =>
+    page.evaluate(() => ({
+      row: Array.from(document.querySelectorAll('#construction-table tbody tr')).findIndex(
+        (tr) => tr.getAttribute('aria-current') === 'true'
+      ),
+      squares: Array.from(document.querySelectorAll('#construction-drawing rect')).map((rect) =>
+        rect.classList.contains('current')
+      ),
+      counted: document.querySelectorAll('#construction-drawing rect.counted').length,
+      value: document.getElementById('construction-step').value,
+    }));
+  const press = async (page, radius) => {
+    await replaceRadius(page, radius);
+    await page.click('#Command1-0');
+    await closeReports(page);
+  };
+
+  const radiusRows = [
+    {
+      radius: '2.5',
+      working: ' = 4 · 2,5 · 2,5 = 25',
+      first: ['1', '3,53553', '12,5', '12,5'],
+      second: ['2', '2,5', '6,25', '18,75'],
+      limit: '25',
+      explanation: /е цяло число/,
+      area: '25',
+    },
+    {
+      radius: '0.3',
+      working: ' = 4 · 0,3 · 0,3 = 0,36',
+      first: ['1', '0,424264', '0,18', '0,18'],
+      second: ['2', '0,3', '0,09', '0,27'],
+      limit: '0,36',
+      explanation: /закръгля се до най-близкото цяло, 0\./,
+      area: '0',
+    },
+    {
+      radius: '-3',
+      working: ' = 4 · (−3) · (−3) = 36',
+      first: ['1', '4,24264', '18', '18'],
+      second: ['2', '3', '9', '27'],
+      limit: '36',
+      explanation: /е цяло число/,
+      area: '36',
+      label: '|R| = 3',
+    },
+    {
+      radius: '3E4',
+      working: ` = 4 · 30${T}000 · 30${T}000 = 3${T}600${T}000${T}000`,
+      first: ['1', `42${T}426,4`, `1${T}800${T}000${T}000`, `1${T}800${T}000${T}000`],
+      second: ['2', `30${T}000`, `900${T}000${T}000`, `2${T}700${T}000${T}000`],
+      limit: `3${T}600${T}000${T}000`,
+      explanation: new RegExp(`по-голямо от 2${T}147${T}483${T}647.*препълване`),
+      area: '', // the area box keeps what it had
+      report: true,
+    },
+    {
+      radius: 'abc',
+      working: ' = 4 · 0 · 0 = 0',
+      first: ['1', '0', '0', '0'],
+      second: ['2', '0', '0', '0'],
+      limit: '0',
+      reading: /„abc“ не започва с число: програмата чете R = 0\./,
+      explanation: /е цяло число/,
+      area: '0',
+    },
+  ];
+
+  for (const row of radiusRows) {
+    test(`R typed as ${row.radius}: the working, the table and the explanation`, async () => {
+      const {page, errors} = await openWindow();
+      await page.click('#Command1-1');
+      await press(page, row.radius);
+      assert.equal((await reports(page)).length, row.report ? 1 : 0);
+      assert.equal(await value(page, 'Text2-1'), row.area);
+      const working = await part(page, 'working');
+      assert.equal(working.slice(working.lastIndexOf('4·R·R') + 5), row.working);
+      const table = await tableRows(page);
+      assert.deepEqual(table.slice(0, 2), [row.first, row.second]);
+      assert.ok(table.length >= 8, `${table.length} rows`);
+      assert.equal(await limit(page), row.limit);
+      assert.match(await part(page, 'explanation'), row.explanation);
+      if (row.reading) {
+        assert.match(await part(page, 'reading'), row.reading);
+      }
+      const label = await page.$eval('#construction-drawing text', (text) => text.textContent);
+      assert.equal(label, row.label ?? `R = ${row.working.split(' · ')[1]}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('before any press, and after Clear, it stands in letters', async () => {
+    const {page} = await openWindow();
+    const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
+    assert.deepEqual(
+      await page.$$eval('#construction-drawing text', (texts) => texts.map((t) => t.textContent)),
+      ['R', 'b', 'r']
+    );
+    assert.deepEqual((await tableRows(page)).slice(0, 3), [
+      ['1', 'R·√2', '2·R·R', '2·R·R'],
+      ['2', 'R', 'R·R', '3·R·R'],
+      ['3', 'R·√2 / 2', 'R·R / 2', '7·R·R / 2'],
+    ]);
+    await press(page, '2.5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('End');
+    assert.notEqual(await page.$eval('#zantovel-companion', (aside) => aside.innerHTML), start);
+    await page.click('#Command1-1');
+    assert.equal(await page.$eval('#zantovel-companion', (aside) => aside.innerHTML), start);
+    await page.close();
+  });
+
+  test('the step control moves the marked square and row, by keyboard', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    const levels = (await tableRows(page)).length;
+    assert.deepEqual(await marked(page), {
+      row: 0,
+      squares: Array.from({length: levels}, (_, i) => i === 0),
+      counted: 1,
+      value: '1',
+    });
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    const third = await marked(page);
+    assert.deepEqual([third.row, third.squares.indexOf(true), third.counted], [2, 2, 3]);
+    assert.equal(await part(page, 'step-sum'), 'n = 3: S₃ = a₁ + a₂ + a₃ = 21,875');
+    await page.keyboard.press('End');
+    assert.equal((await marked(page)).counted, levels);
+    // A new press keeps the step; the step's sum follows the new R.
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowRight');
+    await press(page, '10');
+    assert.equal(await part(page, 'step-sum'), 'n = 2: S₂ = a₁ + a₂ = 300');
+    await page.close();
+  });
+
+  test('the step control moves by touch', async () => {
+    const page = await browser.newPage();
+    await page.setViewport({
+      width: 390,
+      height: 844,
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+    });
+    await page.goto(pageUrl);
+    await waitForStart(page);
+    await page.tap('#Command1-0');
+    const box = await (await page.$('#construction-step')).boundingBox();
+    await page.touchscreen.tap(box.x + box.width - 2, box.y + box.height / 2);
+    const levels = (await tableRows(page)).length;
+    assert.equal((await marked(page)).counted, levels);
+    assert.match(await part(page, 'step-sum'), new RegExp(`^n = ${levels}: `));
+    await page.close();
+  });
+
+  for (const deviceScaleFactor of [1, 2]) {
+    test(`each square's corners lie on its circle and each circle touches the square around it, at a device scale of ${deviceScaleFactor}`, async () => {
+      const {page} = await openWindow({width: 1024, height: 768, deviceScaleFactor});
+      await press(page, '2.5');
+      const levels = await page.$$eval('#construction-drawing svg > *', (shapes) => {
+        const drawn = [];
+        for (const shape of shapes) {
+          const box = shape.getBoundingClientRect();
+          if (shape.tagName === 'circle') {
+            drawn.push({
+              circle: {x: box.x + box.width / 2, y: box.y + box.height / 2, r: box.width / 2},
+            });
+          } else if (shape.tagName === 'rect') {
+            drawn.at(-1).square = {
+              left: box.left,
+              top: box.top,
+              right: box.right,
+              bottom: box.bottom,
+            };
+          }
+        }
+        return drawn;
+      });
+      assert.ok(levels.length >= 8, `${levels.length} levels`);
+      const near = (a, b, what) => assert.ok(Math.abs(a - b) <= 0.5, `${what}: ${a} and ${b}`);
+      levels.forEach(({circle, square}, i) => {
+        for (const [x, y] of [
+          [square.left, square.top],
+          [square.right, square.top],
+          [square.left, square.bottom],
+          [square.right, square.bottom],
+        ]) {
+          near(Math.hypot(x - circle.x, y - circle.y), circle.r, `level ${i + 1}: a corner`);
+        }
+        const inner = levels[i + 1]?.circle;
+        if (inner) {
+          near(inner.x - inner.r, square.left, `level ${i + 2}: the left side`);
+          near(inner.x + inner.r, square.right, `level ${i + 2}: the right side`);
+          near(inner.y - inner.r, square.top, `level ${i + 2}: the top side`);
+          near(inner.y + inner.r, square.bottom, `level ${i + 2}: the bottom side`);
+        }
+      });
+      // Every circle is apart from the next one by more than a pixel: they can be told apart.
+      levels.slice(1).forEach(({circle}, i) => assert.ok(levels[i].circle.r - circle.r > 1));
+      await page.close();
+    });
+  }
+
+  test('at 1024 × 768 the window and the whole construction are in view, side by side, centred', async () => {
+    const {page} = await openWindow({width: 1024, height: 768});
+    // The longest texts: an overflow, and the last step.
+    await press(page, '3E4');
+    await page.focus('#construction-step');
+    await page.keyboard.press('End');
+    const placed = await page.evaluate(() => ({
+      window: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+      construction: document.getElementById('zantovel-companion').getBoundingClientRect().toJSON(),
+      scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+    }));
+    assert.deepEqual(placed.scroll, [1024, 768], 'nothing to scroll to');
+    const {window: w, construction: c} = placed;
+    assert.ok(c.left >= w.right && c.top >= 0 && c.bottom <= 768, JSON.stringify(placed));
+    assert.ok(Math.abs(w.left - (1024 - c.right)) <= 1, 'the pair in the middle');
+    await page.close();
+  });
+
+  test("on a phone the construction stands below the window, at the window's scaled width", async () => {
+    const {page} = await openWindow({width: 360, height: 740, deviceScaleFactor: 3});
+    await press(page, '3E4');
+    const placed = await page.evaluate(() => ({
+      window: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+      construction: document.getElementById('zantovel-companion').getBoundingClientRect().toJSON(),
+      scrollWidth: document.scrollingElement.scrollWidth,
+    }));
+    const {window: w, construction: c} = placed;
+    assert.ok(c.top >= w.bottom, JSON.stringify(placed));
+    assert.ok(
+      Math.abs(c.left - w.left) <= 1 && Math.abs(c.width - w.width) <= 1,
+      JSON.stringify(placed)
+    );
+    assert.equal(placed.scrollWidth, 360, 'nothing wider than the screen');
+    await page.close();
+  });
+
+  test('printed, the window and the construction fit one A4 page, in black on white', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    const pdf = Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}));
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'one page');
+    await page.emulateMediaType('print');
+    const colours = await page.evaluate(() => {
+      const seen = new Set();
+      const shapes = '#zantovel, #zantovel > *, #zantovel-companion, #zantovel-companion *';
+      for (const element of document.querySelectorAll(shapes)) {
+        const style = getComputedStyle(element);
+        if (element instanceof SVGTextElement) {
+          // A label's halo, white, keeps it apart from the lines under it.
+          seen.add(`fill ${style.fill}`);
+        } else if (element instanceof SVGElement) {
+          seen.add(`stroke ${style.stroke}`).add(`fill ${style.fill}`);
+        } else {
+          seen.add(`text ${style.color}`).add(`background ${style.backgroundColor}`);
+        }
+      }
+      return [...seen];
+    });
+    const blackOrWhite =
+      /^(text|stroke|fill) (rgb\(0, 0, 0\)|none)$|^(background|fill) (rgb\(255, 255, 255\)|rgba\(0, 0, 0, 0\))$/;
+    for (const colour of colours) {
+      assert.match(colour, blackOrWhite);
+    }
+    await page.close();
+  });
+
+  test('nothing in it moves, whatever the reduced-motion setting', async () => {
+    const {page} = await openWindow();
+    await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
+    await press(page, '2.5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await page.evaluate(() => document.getAnimations().length), 0);
+    await page.close();
+  });
+
+  test('screen readers: the drawing, the table, the step control and the working', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    const drawing = await page.accessibility.snapshot({
+      root: await page.$('#construction-drawing svg'),
+    });
+    assert.equal(drawing.role, 'image');
+    assert.match(drawing.name, /R = 2,5.*отбелязани са първите 2 квадрата.*S₂ = 18,75/);
+    const step = await page.accessibility.snapshot({root: await page.$('#construction-step')});
+    assert.equal(step.name, 'Брой квадрати n');
+    assert.equal(
+      await page.$eval('#construction-working', (p) => p.getAttribute('aria-live')),
+      'polite'
+    );
+    const table = await page.$eval('#construction-table table', (table) => ({
+      caption: table.caption?.textContent,
+      headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
+      rowHeaders: Array.from(
+        table.tBodies[0].rows,
+        (row) => `${row.cells[0].tagName} ${row.cells[0].scope}`
+      ),
+    }));
+    assert.equal(table.caption, 'Квадратите при R = 2,5');
+    assert.deepEqual(table.headers, Array(4).fill('TH col'));
+    assert.ok(table.rowHeaders.every((header) => header === 'TH row'));
+    await page.evaluate(axeSource);
+    const result = await page.evaluate(() => axe.run(document));
+    assert.deepEqual(
+      result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+      []
+    );
+    await page.close();
+  });
+});
+
+// The page as it loads, before its script has run: the same window, which the program then
+// takes over, with what was pressed on it meanwhile.
+describe('before the program has started', () => {
+  test('without its script the window is the same, in every row', async () => {
+    const page = await browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.setViewport({width: 800, height: 600});
+    await page.goto(pageUrl);
+    for (const row of rows.geometry) {
+      const at = await page.evaluate((id) => {
+        const element = document.getElementById(id);
+        const panel = document.getElementById('zantovel').getBoundingClientRect();
+        const style = getComputedStyle(element);
+        return [
+          parseFloat(style.left),
+          parseFloat(style.top),
+          parseFloat(style.width),
+          parseFloat(style.height),
+          panel.width,
+          panel.height,
+        ];
+      }, row.id);
+      assert.deepEqual(at, [...row.at96, ...rows.client], row.name);
+    }
+    for (const row of rows.texts) {
+      const text = await page.$eval(selector(row.id), (element) =>
+        element.tagName === 'INPUT' || element.tagName === 'TEXTAREA'
+          ? element.value
+          : element.textContent
+      );
+      assert.equal(text, shown(row.text), row.name);
+    }
+    await page.close();
+  });
+
+  test('a press made before it started is not lost', async () => {
+    const page = await browser.newPage();
+    // The program's WebAssembly waits until the test lets it start.
+    await page.evaluateOnNewDocument(() => {
+      const instantiate = WebAssembly.instantiate;
+      let release;
+      const released = new Promise((resolve) => (release = resolve));
+      window.letItStart = () => release();
+      WebAssembly.instantiate = (...args) => released.then(() => instantiate(...args));
+    });
+    await page.goto(pageUrl);
+    assert.equal(await page.$eval('#zantovel', (panel) => panel.getAttribute('aria-busy')), 'true');
+    await page.$eval('#Text2-0', (box) => (box.value = ''));
+    await page.type('#Text2-0', '2.5');
+    await page.click('#Command1-0');
+    await page.evaluate(() => window.letItStart());
+    await waitForStart(page);
+    await page.waitForFunction(() => document.getElementById('Text2-1').value !== '');
+    assert.equal(await value(page, 'Text2-1'), '25');
+    assert.match(await page.$eval('#construction-working', (p) => p.textContent), /= 25$/);
     await page.close();
   });
 });
