@@ -9,7 +9,7 @@ language=$1 tool=$2
 cd "$top"
 case "$language" in
 cpp) patterns=('*.cpp' '*.h') check=("$tool" --dry-run -Werror) ;;
-js) patterns=('*.js' '*.mjs') check=("$tool" --check --log-level warn) ;;
+js) patterns=('*.js' '*.mjs' '*.css') check=("$tool" --check --log-level warn) ;;
 python) patterns=('*.py') check=("$tool") ;;
 *) echo "no such language: $language" >&2; exit 2 ;;
 esac
