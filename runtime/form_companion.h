@@ -11,8 +11,8 @@ namespace zantovel::runtime {
 
 // What stands beside the window where the platform has room for it, as the page has: it
 // follows the window's clicks, once their handlers have run, and its own inputs. It shows
-// itself as HTML: whole as it starts, then in parts, each the new content of one of its
-// elements.
+// itself as HTML: first its frame, as the page loads, then in parts, each the new content of
+// one of its elements.
 class FormCompanion {
 public:
     struct Part {
@@ -26,7 +26,9 @@ public:
 
     virtual ~FormCompanion() = default;
 
-    [[nodiscard]] virtual std::string html() const = 0;
+    // What it shows before the program runs: the frame that started() fills in.
+    [[nodiscard]] virtual std::string frame() const = 0;
+    [[nodiscard]] virtual std::vector<Part> started() = 0;
     // A button's click handler has run, its error if any reported.
     [[nodiscard]] virtual std::vector<Part> clicked(const ControlId& button,
                                                     const TextOf& textOf) = 0;

@@ -17,7 +17,8 @@ class ConstructionCompanion final : public runtime::FormCompanion {
 public:
     explicit ConstructionCompanion(const WindowControls& controls) : controls_(controls) {}
 
-    [[nodiscard]] std::string html() const override { return constructionHtml(shown(), step_); }
+    [[nodiscard]] std::string frame() const override { return frameHtml(); }
+    [[nodiscard]] std::vector<Part> started() override { return textParts(shown(), step_); }
 
     [[nodiscard]] std::vector<Part> clicked(const runtime::ControlId& button,
                                             const TextOf& textOf) override

@@ -222,36 +222,42 @@ std::vector<Part> stepParts(const Construction* construction, int step)
             {std::string(ids::table), table(construction, step)}};
 }
 
+std::vector<Part> textParts(const Construction* construction, int step)
+{
+    return {{std::string(ids::stepSum), stepSum(construction, step)},
+            {std::string(ids::reading), escapedText(readingText(construction))},
+            {std::string(ids::working), escapedText(workingText(construction))},
+            {std::string(ids::explanation), escapedText(explanationText(construction))},
+            {std::string(ids::table), table(construction, step)}};
+}
+
 std::vector<Part> allParts(const Construction* construction, int step)
 {
-    std::vector<Part> parts = stepParts(construction, step);
+    std::vector<Part> parts = textParts(construction, step);
     parts.push_back({std::string(ids::stepControl), stepControl(step)});
-    parts.push_back({std::string(ids::reading), escapedText(readingText(construction))});
-    parts.push_back({std::string(ids::working), escapedText(workingText(construction))});
-    parts.push_back({std::string(ids::explanation), escapedText(explanationText(construction))});
+    parts.push_back({std::string(ids::drawing), drawingSvg(construction, step)});
     return parts;
 }
 
-std::string constructionHtml(const Construction* construction, int step)
+std::string frameHtml()
 {
-    std::string html = "<h2 id=\"construction-title\">Построението</h2>";
+    constexpr int firstStep = 1;
     const auto element = [](std::string_view tag, std::string_view id, std::string_view extra,
                             const std::string& content) {
         return "<" + std::string(tag) + attribute("id", id) + std::string(extra) + ">" + content +
                "</" + std::string(tag) + ">";
     };
+    std::string html = "<h2 id=\"construction-title\">Построението</h2>";
     html += "<div class=\"construction-figure\">";
-    html += element("div", ids::drawing, "", drawingSvg(construction, step));
+    html += element("div", ids::drawing, "", drawingSvg(nullptr, firstStep));
     html += "<div class=\"construction-side\">";
-    html += element("div", ids::stepControl, "", stepControl(step));
-    html +=
-        element("output", ids::stepSum, attribute("for", ids::step), stepSum(construction, step));
-    html += element("p", ids::reading, "", escapedText(readingText(construction)));
+    html += element("div", ids::stepControl, "", stepControl(firstStep));
+    html += element("output", ids::stepSum, attribute("for", ids::step), {});
+    html += element("p", ids::reading, "", {});
     html += "</div></div>";
-    html +=
-        element("p", ids::working, " aria-live=\"polite\"", escapedText(workingText(construction)));
-    html += element("p", ids::explanation, "", escapedText(explanationText(construction)));
-    html += element("div", ids::table, "", table(construction, step));
+    html += element("p", ids::working, " aria-live=\"polite\"", {});
+    html += element("p", ids::explanation, "", {});
+    html += element("div", ids::table, "", {});
     return html;
 }
 

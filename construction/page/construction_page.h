@@ -29,8 +29,13 @@ inline constexpr std::string_view explanation = "construction-explanation";
 inline constexpr std::string_view table = "construction-table";
 } // namespace ids
 
-// Every part, whole; the first n = step squares counted.
-[[nodiscard]] std::string constructionHtml(const Construction* construction, int step);
+// The construction as the page loads: the heading, the drawing in letters and the step control
+// at the first step, with room for the texts, which textParts() fill in.
+[[nodiscard]] std::string frameHtml();
+// The parts with texts: the step's sum, the reading of R, the working, the explanation and the
+// table; the first n = step squares counted.
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> textParts(const Construction* construction,
+                                                                  int step);
 // The parts that follow the step alone: the drawing, the step's sum, the table.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction* construction,
                                                                   int step);

@@ -20,6 +20,11 @@ const WindowControls window{
 // The parts as the page would hold them: the last content given to each element.
 class Page : public testing::Test {
 protected:
+    Page()
+    {
+        frame_ = companion_->frame();
+        apply(companion_->started());
+    }
     void click(const ControlId& button)
     {
         apply(companion_->clicked(button, [this](const ControlId& id) {
@@ -37,6 +42,7 @@ protected:
     [[nodiscard]] const std::string& part(std::string_view id) { return parts_[std::string(id)]; }
 
     std::unique_ptr<FormCompanion> companion_ = companionFor(window);
+    std::string frame_;
     std::string radius_;
     std::map<std::string, std::string> parts_;
     std::size_t changes_ = 0;
@@ -44,11 +50,11 @@ protected:
 
 TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 {
-    const std::string start = companion_->html();
-    EXPECT_NE(start.find("S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = "
-                         "4\u00B7R\u00B7R</p>"),
-              std::string::npos);
-    EXPECT_NE(start.find(">R</text>"), std::string::npos);
+    EXPECT_EQ(part(ids::working),
+              "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = "
+              "4\u00B7R\u00B7R");
+    EXPECT_NE(frame_.find(">R</text>"), std::string::npos);
+    const std::map<std::string, std::string> start = parts_;
 
     radius_ = "2.5";
     click(window.calculate);
@@ -61,7 +67,10 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     radius_ = "10";
     EXPECT_NE(part(ids::working).find("= 25"), std::string::npos);
     click(window.clear);
-    EXPECT_EQ(companion_->html(), start);
+    EXPECT_EQ(parts_.size(), 7u); // the drawing and the step control besides the texts
+    for (const auto& [id, html] : start) {
+        EXPECT_EQ(part(id), html) << id;
+    }
 }
 
 TEST_F(Page, FollowsTheCalculateAndClearButtonsAlone)

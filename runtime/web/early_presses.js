@@ -1,4 +1,4 @@
-// Runs as the page's script starts, before the program has: the window is already on the
+// Runs as the page's script starts, before the program does: the window is already on the
 // page, and a press on it now is noted, for the program to take when it has started.
 var zantovelEarlyPresses = (function () {
   var panel = document.getElementById('zantovel');

@@ -75,6 +75,9 @@ Form::Form(const ProjectDescription& project)
 
 void Form::start()
 {
+    if (companion_) {
+        showParts(companion_->started());
+    }
     session_.start();
     zantovel_page_started(reinterpret_cast<std::uintptr_t>(this));
 }

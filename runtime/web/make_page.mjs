@@ -3,13 +3,14 @@
 // markup's own style, the icons as data addresses, and the program's script (its WebAssembly
 // inside), under a content security policy that allows that script and that style alone, by
 // their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE SCRIPT MARKUP OUTPUT style:CSS... REL:PNG...
+//   node make_page.mjs TEMPLATE SCRIPT EARLY_PRESSES MARKUP OUTPUT style:CSS... REL:PNG...
+// EARLY_PRESSES is the script that notes the presses made before the program has started.
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [template, script, markupProgram, output, ...files] = process.argv.slice(2);
+const [template, script, earlyPresses, markupProgram, output, ...files] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const split = (argument) => argument.split(/:(.*)/s);
@@ -26,7 +27,12 @@ const styleText = [...styles, markup.style].join('\n');
 // The toolchain's script would first ask fetch() for its own WebAssembly, which it carries as
 // a data address, and decode it itself only when that fails; with no fetch() in its scope it
 // decodes it at once, and the page makes no request at all. Its names stay in that scope too.
-const scriptText = `(function () {\nvar fetch;\n${read(script)}\n})();\n`;
+// Presses are noted from the start; the program starts once the page has shown its first
+// frame, which the window that the page loads with is in.
+const scriptText =
+  `(function () {\nvar fetch;\n${read(earlyPresses)}\n` +
+  `requestAnimationFrame(function () {\nsetTimeout(function () {\n${read(script)}\n});\n});\n` +
+  '})();\n';
 // An inline script ends at the first "</script", wherever it stands.
 if (/<\/script/i.test(scriptText)) {
   throw new Error(`${script} holds "</script", which would end the page's script early`);

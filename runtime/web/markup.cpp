@@ -135,7 +135,7 @@ PageMarkup pageMarkup(const ProjectDescription& project)
     }
     if (project.companion) {
         if (const std::unique_ptr<FormCompanion> companion = project.companion()) {
-            page.companion = companion->html();
+            page.companion = companion->frame();
         }
     }
     return page;

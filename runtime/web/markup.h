@@ -15,7 +15,7 @@ struct PageMarkup {
     std::string language;
     std::string window;    // the panel's controls, as HTML
     std::string style;     // the panel's and the controls' places, sizes, colours and font
-    std::string companion; // empty when nothing stands beside the window
+    std::string companion; // its frame; empty when nothing stands beside the window
 };
 
 [[nodiscard]] PageMarkup pageMarkup(const ProjectDescription& project);
