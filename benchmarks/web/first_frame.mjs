@@ -2,7 +2,9 @@
 // (the first contentful paint), for zantovel.html and for the least page that looks like it:
 // a panel of the same size with one label in the same font and no script. Runs taking turns,
 // 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
-// prints the medians and their ratio, and the page's size.
+// prints the medians and their ratio, and the page's size. Then, in one more tab, the time from
+// a press of the window's first button to the construction laid out again beside it, after a
+// few presses that warm it up, against a frame at 60 Hz.
 //   node benchmarks/web/first_frame.mjs build/web/zantovel.html
 import {statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
@@ -34,6 +36,29 @@ for (let run = -warmUp; run < runs; ++run) {
     await tab.close();
   }
 }
+const pressTimes = [];
+{
+  const tab = await browser.newPage();
+  await tab.goto(pathToFileURL(page).href, {waitUntil: 'load'});
+  await tab.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
+  for (let run = -warmUp; run < runs; ++run) {
+    // The click runs the handler and the construction's update; reading a box lays it out.
+    const time = await tab.evaluate(
+      (radius) => {
+        document.getElementById('Text2-0').value = radius;
+        const start = performance.now();
+        document.getElementById('Command1-0').click();
+        document.getElementById('zantovel-companion').getBoundingClientRect();
+        return performance.now() - start;
+      },
+      String(run % 2 ? 2.5 : 9999)
+    );
+    if (run >= 0) {
+      pressTimes.push(time);
+    }
+  }
+  await tab.close();
+}
 await browser.close();
 
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -42,5 +67,9 @@ const least = median(times.least);
 console.log(`first contentful paint, medians of ${runs} runs each:`);
 console.log(`  zantovel.html  ${zantovel.toFixed(1)} ms`);
 console.log(`  least page     ${least.toFixed(1)} ms`);
-console.log(`  ratio          ${(zantovel / least).toFixed(2)} (bar: 1.25)`);
+console.log(`  ratio          ${(zantovel / least).toFixed(2)} (bar: 1.1)`);
 console.log(`zantovel.html: ${(statSync(page).size / 1024).toFixed(1)} KiB (bar: 256 KiB)`);
+console.log(
+  `a press to the construction laid out: median ${median(pressTimes).toFixed(2)} ms, ` +
+    `longest ${Math.max(...pressTimes).toFixed(2)} ms (bar: a frame, 16.7 ms)`
+);
