@@ -608,6 +608,9 @@ describe('the page itself', () => {
   test('fetches nothing and keeps nothing', async () => {
     const {page, requests, errors} = await openWindow();
     await page.click('#Command1-0');
+    await page.focus('#construction-step');
+    await page.keyboard.press('End');
+    await page.click('#Command1-1');
     assert.deepEqual(requests, [pageUrl]);
     assert.deepEqual(errors, []);
     assert.deepEqual(
