@@ -1,6 +1,7 @@
 # How tests are made and registered. GoogleTest carries what needs no toolkit, on every
 # platform; QtTest carries the Qt window. Cross builds run their tests through
-# CMAKE_CROSSCOMPILING_EMULATOR, which add_test() puts before the program.
+# CMAKE_CROSSCOMPILING_EMULATOR, which add_test() puts before the program, and which the
+# tests' scripts are handed before the program they start.
 
 # GoogleTest from its sources, which Debian's googletest package ships for builds like ours
 # that need it compiled with their own compiler; an installed GoogleTest elsewhere.
@@ -49,6 +50,6 @@ function(zantovel_add_qt_test name)
     if(ARG_WAYLAND AND WESTON)
         add_test(NAME ${name}_wayland
                  COMMAND bash ${PROJECT_SOURCE_DIR}/test_support/qt/with-headless-compositor.sh
-                         ${WESTON} $<TARGET_FILE:${name}>)
+                         ${WESTON} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}>)
     endif()
 endfunction()

@@ -2,14 +2,17 @@
 # Starts the program on a virtual X display and checks that its window carries the icon at
 # every size in _NET_WM_ICON, which is where X11 desktops read it from, each sharp, in the 32 x 32
 # drawing's colours.
-#   window_icon_test.sh PROGRAM DRAWING_32 "SIZES"
+#   window_icon_test.sh DRAWING_32 "SIZES" PROGRAM [ARGUMENT...]
+# The command may start with an emulator that runs the program.
 set -euo pipefail
-program=$1 drawing=$2 sizes=$3
+drawing=$1 sizes=$2
+shift 2
+program=("$@")
 
 # shellcheck source=test_support/virtual-display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../test_support/virtual-display.sh"
 
-"$program" >"$work/program.log" 2>&1 &
+"${program[@]}" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 if ! window=$(window_titled " Zantovel"); then

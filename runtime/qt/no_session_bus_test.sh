@@ -2,16 +2,17 @@
 # Starts the program on a virtual X display with no D-Bus session bus, as in a bare X session,
 # and checks that it starts none: once its window is up and it is closed, nothing of it runs on
 # and it has written nothing in its home and runtime folders.
-#   no_session_bus_test.sh PROGRAM
+#   no_session_bus_test.sh PROGRAM [ARGUMENT...]
+# The command may start with an emulator that runs the program.
 set -euo pipefail
-program=$1
+program=("$@")
 command -v dbus-launch >/dev/null || { echo "no dbus-launch here (dbus-x11): nothing would start a bus"; exit 1; }
 
 # shellcheck source=test_support/virtual-display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/virtual-display.sh"
 mkdir -m 700 "$work/home" "$work/runtime"
 env -i PATH="$PATH" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-    DISPLAY="$DISPLAY" "$program" >"$work/program.log" 2>&1 &
+    DISPLAY="$DISPLAY" "${program[@]}" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
