@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds every package and checks what each holds and needs: the Debian package, the Windows
-# program's two zip files and two Windows Installer packages, and the web page's zip file. The
-# finished packages are gathered in build/packages/, with their SHA256SUMS. Each is made from the
-# sources alone: the same commit gives the same bytes, wherever and whenever it is built.
+# Builds every package and checks what each holds and needs: the Debian packages (this
+# machine's, and arm64 and armhf, cross-built), the Windows program's two zip files and two
+# Windows Installer packages, and the web page's zip file. The finished packages are gathered in
+# build/packages/, with their SHA256SUMS. Each is made from the sources alone: the same commit
+# gives the same bytes, wherever and whenever it is built.
 #   scripts/package.sh                   every package
-#   scripts/package.sh --clean-system    also installs the Debian package into a fresh, minimal
-#                                        Debian 12 system and starts it there (root; reaches the
-#                                        package archive)
+#   scripts/package.sh --clean-system    also installs each Debian package into a fresh, minimal
+#                                        Debian 12 system and starts it there, the ARM ones under
+#                                        the emulator (root; reaches the package archive)
 #   scripts/package.sh --reproducible    builds the Debian package and the page twice, from two
 #                                        clones at two times, and fails unless they are the same
 #   scripts/package.sh --deb-and-page    only those two, as --reproducible builds them
@@ -17,7 +18,8 @@ mode=${1:-all}
 cd "$top"
 
 lists=(run.txt package.txt web.txt)
-[[ $mode == all || $mode == --clean-system ]] && lists+=(windows.txt)
+[[ $mode == all || $mode == --clean-system ]] && lists+=(windows.txt arm.txt)
+arm_packages=()
 "$top/scripts/install-packages.sh" "${lists[@]/#/$top/scripts/packages/}"
 
 # The time of the sources' last change stands for every time a package holds (Debian's
@@ -65,18 +67,29 @@ path_flags() { # BUILD
 }
 
 # The Debian package, made by cpack and then packed again by dpkg-deb, which keeps the
-# sources' time and root as owner in every header.
-debian_package() {
-    local build="$top/build/package"
-    # Debian's hardening flags, as its own packages are built with.
+# sources' time and root as owner in every header: for this machine's architecture, or for
+# arm64 or armhf, cross-built, with their dependencies found for their own architecture.
+debian_package() { # [ARCHITECTURE]
+    local architecture=${1:-$(dpkg --print-architecture)}
+    local build="$top/build/package" cross=()
+    if [[ $architecture != "$(dpkg --print-architecture)" ]]; then
+        build="$top/build/package-$architecture"
+        local toolchain=${architecture/arm64/aarch64}
+        cross=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-linux-$toolchain.cmake"
+            -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE="$architecture")
+    fi
+    # Debian's hardening flags, as its own packages are built with, for the architecture built.
     export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    local flags=(env DEB_HOST_ARCH="$architecture" dpkg-buildflags --get)
     # Given on every run, not only the first: a build folder keeps the flags it was first given.
     cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
-        -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS) $(path_flags "$build")" \
-        -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+        "${cross[@]}" \
+        -DCMAKE_CXX_FLAGS="$("${flags[@]}" CXXFLAGS) $("${flags[@]}" CPPFLAGS) $(path_flags "$build")" \
+        -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
     cmake --build "$build" --parallel "$(nproc)"
     rm -f "$build"/*.deb
-    (cd "$build" && cpack -G DEB)
+    # dpkg-shlibdeps looks for the libraries of the architecture that it is told.
+    (cd "$build" && DEB_HOST_ARCH="$architecture" cpack -G DEB)
     local made unpacked
     made=$(ls "$build"/zantovel_*.deb)
     unpacked=$(mktemp -d)
@@ -87,6 +100,9 @@ debian_package() {
     package=$made
     echo "package: $package"
     check_debian_package
+    local size
+    size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
+    echo "  /usr/bin/zantovel ($architecture): $((size / 1024)) KiB"
     gather "$package"
 }
 
@@ -237,6 +253,13 @@ web_zip() {
 
 debian_package
 if [[ $mode != --deb-and-page ]]; then
+    native_package=$package
+    for architecture in arm64 armhf; do
+        debian_package "$architecture"
+        arm_packages+=("$package")
+    done
+    package=$native_package
+    echo "ARM Debian packages: as they should be"
     windows_zip i686 x86 i686-w64-mingw32
     windows_zip x86_64 x64 x86_64-w64-mingw32
     echo "zip files and Windows Installer packages: as they should be"
@@ -251,12 +274,23 @@ sed 's/^/  /' "$gathered/SHA256SUMS"
 source "$top/scripts/clean-system.sh"
 root=$(mktemp -d)
 trap 'clean_system_remove "$root"' EXIT
-clean_system_make "$root"
-clean_system_mount "$root"
-cp "$package" "$root/tmp/"
-clean_system_run "$root" apt-get update -q
-clean_system_run "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$package")"
+fresh_system() {
+    clean_system_remove "$root"
+    clean_system_make "$root"
+    clean_system_mount "$root"
+}
+# Installs the packages with apt-get, which must find every dependency by itself.
+install_there() { # PACKAGE [OTHER...]
+    local package=$1
+    shift
+    cp "$package" "$root/tmp/"
+    clean_system_run "$root" apt-get update -q
+    clean_system_run "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" \
+        "/tmp/$(basename "$package")"
+}
 
+fresh_system
+install_there "$package"
 # The program runs until its window is closed; still running after a few seconds is a start.
 status=0
 clean_system_run "$root" env QT_QPA_PLATFORM=offscreen timeout 5 zantovel || status=$?
@@ -265,3 +299,26 @@ if [[ $status -ne 124 ]]; then
     exit 1
 fi
 echo "installed on a clean Debian 12 system, and the program starts"
+
+# Each ARM package into a fresh system of its own, its architecture added; the installed
+# program started under the emulator, on a virtual display, until its window appears.
+for package in "${arm_packages[@]}"; do
+    architecture=$(dpkg-deb -f "$package" Architecture)
+    emulator=qemu-aarch64-static
+    [[ $architecture == armhf ]] && emulator=qemu-arm-static
+    fresh_system
+    clean_system_run "$root" dpkg --add-architecture "$architecture"
+    install_there "$package" --no-install-recommends qemu-user-static xvfb xauth x11-utils
+    clean_system_run "$root" xvfb-run -a sh -c "
+        $emulator /usr/bin/zantovel >/tmp/zantovel.log 2>&1 &
+        for _ in \$(seq 240); do
+            if xwininfo -root -tree 2>/dev/null | grep -q ' Zantovel\"'; then
+                kill \$! && exit 0
+            fi
+            kill -0 \$! 2>/dev/null || break
+            sleep 0.5
+        done
+        cat /tmp/zantovel.log
+        exit 1" || { echo "the installed $architecture program's window did not appear"; exit 1; }
+    echo "installed on a clean Debian 12 system with $architecture added, and its window appears"
+done
