@@ -10,7 +10,6 @@ namespace zantovel::construction::page {
 namespace {
 
 using runtime::html::escapedAttribute;
-using runtime::html::escapedText;
 using Part = runtime::FormCompanion::Part;
 
 // The outer circle's distance from the view's edge, and the least gap between two circles
@@ -20,6 +19,25 @@ constexpr double smallestGap = 2.5;
 constexpr int fewestLevels = 8;
 
 constexpr std::string_view ellipsis = "\u2026";
+
+// A text as the page shows it: a number's thin spaces joined to the digits after them, so that
+// no line breaks inside a number ("2 147 483 647" stays on one line).
+std::string shownText(std::string_view text)
+{
+    constexpr std::string_view thinSpace = "\u2009";
+    constexpr std::string_view wordJoiner = "\u2060";
+    std::string joined;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = text.find(thinSpace, at);
+        joined += text.substr(at, space - at);
+        if (space == std::string_view::npos) {
+            break;
+        }
+        joined += std::string(thinSpace) + std::string(wordJoiner);
+        at = space + thinSpace.size();
+    }
+    return runtime::html::escapedText(joined);
+}
 
 // A coordinate to a thousandth of a pixel, with no trailing zeros.
 std::string coordinate(double value)
@@ -66,7 +84,7 @@ std::string squareClass(int n, int step)
 std::string label(double x, double y, std::string_view anchor, std::string_view text)
 {
     return "<text class=\"construction-label\"" + attribute("x", x) + attribute("y", y) +
-           attribute("text-anchor", anchor) + ">" + escapedText(text) + "</text>";
+           attribute("text-anchor", anchor) + ">" + shownText(text) + "</text>";
 }
 
 std::string line(double x1, double y1, double x2, double y2)
@@ -141,8 +159,8 @@ std::string stepSum(const Construction* construction, int step)
     const std::string sum = hasNumbers(construction)
                                 ? bulgarianNumber(construction->levels.at(step - 1).partialSum)
                                 : letteredLevels(step).back().partialSum;
-    return escapedText("n = " + std::to_string(step) + ": S" + subscript(step) + " = " +
-                       termsOfSum(step) + " = " + sum);
+    return shownText("n = " + std::to_string(step) + ": S" + subscript(step) + " = " +
+                     termsOfSum(step) + " = " + sum);
 }
 
 std::string stepControl(int step)
@@ -155,14 +173,14 @@ std::string stepControl(int step)
 
 std::string cell(std::string_view text)
 {
-    return "<td>" + escapedText(text) + "</td>";
+    return "<td>" + shownText(text) + "</td>";
 }
 
 std::string table(const Construction* construction, int step)
 {
     const bool numbers = hasNumbers(construction);
     std::string html = "<table><caption>";
-    html += numbers ? escapedText("Квадратите при R = " + bulgarianNumber(construction->radius))
+    html += numbers ? shownText("Квадратите при R = " + bulgarianNumber(construction->radius))
                     : "Квадратите: страна, лице и сума на лицата";
     html += "</caption><thead><tr><th scope=\"col\">n</th><th scope=\"col\">страна b\u2099</th>"
             "<th scope=\"col\">лице a\u2099</th><th scope=\"col\">сума S\u2099</th></tr>"
@@ -225,9 +243,9 @@ std::vector<Part> stepParts(const Construction* construction, int step)
 std::vector<Part> textParts(const Construction* construction, int step)
 {
     return {{std::string(ids::stepSum), stepSum(construction, step)},
-            {std::string(ids::reading), escapedText(readingText(construction))},
-            {std::string(ids::working), escapedText(workingText(construction))},
-            {std::string(ids::explanation), escapedText(explanationText(construction))},
+            {std::string(ids::reading), shownText(readingText(construction))},
+            {std::string(ids::working), shownText(workingText(construction))},
+            {std::string(ids::explanation), shownText(explanationText(construction))},
             {std::string(ids::table), table(construction, step)}};
 }
 

@@ -89,6 +89,15 @@ TEST_F(Page, ShowsTheRadiusTextAsTextNeverAsMarkup)
     EXPECT_EQ(part(ids::reading).find("<b>"), std::string::npos);
 }
 
+TEST_F(Page, KeepsEveryNumberOnOneLine)
+{
+    radius_ = "3E4";
+    click(window.calculate);
+    const std::string joined = "2\u2009\u2060147\u2009\u2060483\u2009\u2060647";
+    EXPECT_NE(part(ids::explanation).find(joined), std::string::npos);
+    EXPECT_EQ(part(ids::explanation).find("\u2009" + std::string("1")), std::string::npos);
+}
+
 struct StepRow {
     const char* name;
     std::string_view value;

@@ -7,8 +7,6 @@
 extern "C" {
 // Whether the window has the control's element.
 int zantovel_page_has(const char* id);
-// Shows all of a window this many CSS pixels wide, smaller where the viewport is narrower.
-void zantovel_page_fit(int width);
 // Hands the page's events to the form: clicks, keys that it may take, what stands beside the
 // window, and the browser's window losing and regaining the focus.
 void zantovel_page_listen(std::uintptr_t form);

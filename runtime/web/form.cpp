@@ -176,11 +176,9 @@ void Form::show(std::optional<PixelPoint> /*topLeft*/)
     zantovel_page_show();
 }
 
-// The page loaded with the window laid out at its one density.
-void Form::applyLayout(const Layout& layout)
-{
-    zantovel_page_fit(layout.client.width);
-}
+// The page loaded with the window laid out at its one density, and fits it to the viewport
+// itself.
+void Form::applyLayout(const Layout& /*layout*/) {}
 
 void Form::reportError(std::string_view title, std::string_view text) noexcept
 {

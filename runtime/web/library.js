@@ -1,10 +1,10 @@
 // The page's side of the web platform: it takes over the window's elements that the page
 // loaded with and hands their events to the C++ side, as the browser names them. What a key,
 // a click or the focus means is the form session's. It decides only what the browser would
-// otherwise decide its own way: that a viewport narrower than the window shows all of it,
-// smaller (only the page sees the viewport change); and that a press on the window where no
-// control takes the focus (a label, the window itself) leaves the focus where it is, as a
-// desktop window does, where the browser would take it off every control.
+// otherwise decide its own way: that a press on the window where no control takes the focus
+// (a label, the window itself) leaves the focus where it is, as a desktop window does, where
+// the browser would take it off every control. (The fit to a narrow viewport is the page's
+// from its start: page_start.js.)
 mergeInto(LibraryManager.library, {
   // Calls an exported function of the program; its strings live on the stack for the call
   // alone.
@@ -25,16 +25,6 @@ mergeInto(LibraryManager.library, {
   zantovel_page_has: function (id) {
     var element = document.getElementById(UTF8ToString(id));
     return element && element.parentElement === document.getElementById('zantovel') ? 1 : 0;
-  },
-
-  zantovel_page_fit: function (width) {
-    var panel = document.getElementById('zantovel');
-    var fit = function () {
-      var scale = Math.min(1, window.innerWidth / width); // read without a layout
-      panel.style.zoom = scale < 1 ? String(scale) : '';
-    };
-    window.addEventListener('resize', fit);
-    fit();
   },
 
   zantovel_page_listen__deps: ['$zantovelCall'],

@@ -3,14 +3,15 @@
 // markup's own style, the icons as data addresses, and the program's script (its WebAssembly
 // inside), under a content security policy that allows that script and that style alone, by
 // their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE SCRIPT EARLY_PRESSES MARKUP OUTPUT style:CSS... REL:PNG...
-// EARLY_PRESSES is the script that notes the presses made before the program has started.
+//   node make_page.mjs TEMPLATE SCRIPT PAGE_START MARKUP OUTPUT style:CSS... REL:PNG...
+// PAGE_START is the script that runs first: it fits the window to the viewport and notes the
+// presses made before the program has started.
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
 
-const [template, script, earlyPresses, markupProgram, output, ...files] = process.argv.slice(2);
+const [template, script, pageStart, markupProgram, output, ...files] = process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const split = (argument) => argument.split(/:(.*)/s);
@@ -30,7 +31,7 @@ const styleText = [...styles, markup.style].join('\n');
 // Presses are noted from the start; the program starts once the page has shown its first
 // frame, which the window that the page loads with is in.
 const scriptText =
-  `(function () {\nvar fetch;\n${read(earlyPresses)}\n` +
+  `(function () {\nvar fetch;\n${read(pageStart)}\n` +
   `requestAnimationFrame(function () {\nsetTimeout(function () {\n${read(script)}\n});\n});\n` +
   '})();\n';
 // An inline script ends at the first "</script", wherever it stands.

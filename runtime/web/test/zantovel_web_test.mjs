@@ -40,7 +40,13 @@ const waitForStart = (page) =>
   page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
 
 // The page, opened afresh, with every request it makes and every report it shows noted.
-async function openWindow({width = 800, height = 600, deviceScaleFactor = 1} = {}) {
+async function openWindow({
+  width = 800,
+  height = 600,
+  deviceScaleFactor = 1,
+  isMobile = false,
+  hasTouch = false,
+} = {}) {
   const page = await browser.newPage();
   const requests = [];
   const errors = [];
@@ -51,7 +57,7 @@ async function openWindow({width = 800, height = 600, deviceScaleFactor = 1} = {
       errors.push(message.text());
     }
   });
-  await page.setViewport({width, height, deviceScaleFactor});
+  await page.setViewport({width, height, deviceScaleFactor, isMobile, hasTouch});
   await page.goto(pageUrl);
   await waitForStart(page);
   await watchReports(page);
@@ -868,13 +874,24 @@ describe('monkey', () => {
 // What stands beside the window: the construction for the R that the last press read.
 describe('the construction', () => {
   const T = '\u2009'; // a thin space between thousands
-  const part = (page, id) => page.$eval(`#construction-${id}`, (element) => element.textContent);
-  const tableRows = (page) =>
-    page.$$eval('#construction-table tbody tr', (trs) =>
-      trs.map((tr) => Array.from(tr.cells, (cell) => cell.textContent))
+  // The texts as a reader reads them: the word joiners that keep a number on one line are
+  // not seen.
+  const read = (text) => text.replaceAll('\u2060', '');
+  const part = async (page, id) =>
+    read(await page.$eval(`#construction-${id}`, (element) => element.textContent));
+  const tableRows = async (page) =>
+    (
+      await page.$$eval('#construction-table tbody tr', (trs) =>
+        trs.map((tr) => Array.from(tr.cells, (cell) => cell.textContent))
+      )
+    ).map((row) => row.map(read));
+  const limit = async (page) =>
+    read(
+      await page.$eval(
+        '#construction-table tfoot tr',
+        (tr) => tr.cells[tr.cells.length - 1].textContent
+      )
     );
-  const limit = (page) =>
-    page.$eval('#construction-table tfoot tr', (tr) => tr.cells[tr.cells.length - 1].textContent);
   const marked = (page) =>
     page.evaluate(() => ({
       row: Array.from(document.querySelectorAll('#construction-table tbody tr')).findIndex(
@@ -960,7 +977,9 @@ describe('the construction', () => {
       if (row.reading) {
         assert.match(await part(page, 'reading'), row.reading);
       }
-      const label = await page.$eval('#construction-drawing text', (text) => text.textContent);
+      const label = read(
+        await page.$eval('#construction-drawing text', (text) => text.textContent)
+      );
       assert.equal(label, row.label ?? `R = ${row.working.split(' · ')[1]}`);
       assert.deepEqual(errors, []);
       await page.close();
@@ -1101,8 +1120,15 @@ describe('the construction', () => {
   });
 
   test("on a phone the construction stands below the window, at the window's scaled width", async () => {
-    const {page} = await openWindow({width: 360, height: 740, deviceScaleFactor: 3});
-    await press(page, '3E4');
+    const {page} = await openWindow({
+      width: 360,
+      height: 740,
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+    });
+    // The widest numbers: whole ones just below a power of ten.
+    await press(page, '4E5');
     const placed = await page.evaluate(() => ({
       window: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
       construction: document.getElementById('zantovel-companion').getBoundingClientRect().toJSON(),
@@ -1115,6 +1141,21 @@ describe('the construction', () => {
       JSON.stringify(placed)
     );
     assert.equal(placed.scrollWidth, 360, 'nothing wider than the screen');
+    assert.ok(w.left >= 0 && w.right <= 360, 'the whole window in view');
+    // No number breaks across two lines.
+    const largest = ['2', '147', '483', '647'].join('\u2009\u2060');
+    const lines = await page.$eval(
+      '#construction-explanation',
+      (p, number) => {
+        const range = document.createRange();
+        const at = p.firstChild.data.indexOf(number);
+        range.setStart(p.firstChild, at);
+        range.setEnd(p.firstChild, at + number.length);
+        return new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top))).size;
+      },
+      largest
+    );
+    assert.equal(lines, 1, `${largest} on one line`);
     await page.close();
   });
 
