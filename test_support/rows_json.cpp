@@ -2,6 +2,7 @@
 // plays them in a browser.
 
 #include "runtime/control_table.h"
+#include "runtime/json.h"
 #include "test_support/monkey_inputs.h"
 #include "test_support/window_rows.h"
 
@@ -13,29 +14,7 @@ namespace rows = zantovel::testing::rows;
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using zantovel::runtime::json::quoted;
 
 std::string id(const zantovel::runtime::ControlId& control)
 {

@@ -11,8 +11,6 @@ namespace zantovel::construction::page {
 
 namespace {
 
-constexpr int firstStep = 1;
-
 class ConstructionCompanion final : public runtime::FormCompanion {
 public:
     explicit ConstructionCompanion(const WindowControls& controls) : controls_(controls) {}

@@ -185,8 +185,9 @@ std::string table(const Construction* construction, int step)
     html += "</caption><thead><tr><th scope=\"col\">n</th><th scope=\"col\">страна b\u2099</th>"
             "<th scope=\"col\">лице a\u2099</th><th scope=\"col\">сума S\u2099</th></tr>"
             "</thead><tbody>";
-    const std::vector<LetteredLevel> lettered = letteredLevels(levelCount());
-    for (int n = 1; n <= levelCount(); ++n) {
+    const int levels = levelCount();
+    const std::vector<LetteredLevel> lettered = letteredLevels(levels);
+    for (int n = 1; n <= levels; ++n) {
         html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
         html += "<th scope=\"row\">" + std::to_string(n) + "</th>";
         if (numbers) {
@@ -259,7 +260,6 @@ std::vector<Part> allParts(const Construction* construction, int step)
 
 std::string frameHtml()
 {
-    constexpr int firstStep = 1;
     const auto element = [](std::string_view tag, std::string_view id, std::string_view extra,
                             const std::string& content) {
         return "<" + std::string(tag) + attribute("id", id) + std::string(extra) + ">" + content +

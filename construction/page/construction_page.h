@@ -16,6 +16,8 @@ namespace zantovel::construction::page {
 inline constexpr double viewSize = 240;
 [[nodiscard]] std::vector<DrawnLevel> drawnLevels();
 [[nodiscard]] int levelCount();
+// The step that the page starts at, and goes back to: the first square counted.
+inline constexpr int firstStep = 1;
 
 // The ids of the elements whose contents change, and of the step control.
 namespace ids {

@@ -3,48 +3,25 @@
 // of strings, for make_page.mjs to put in the page.
 
 #include "runtime/application.h"
+#include "runtime/json.h"
 #include "runtime/web/markup.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <string_view>
 
 namespace zantovel::runtime {
-
-namespace {
-
-std::string jsonString(std::string_view text)
-{
-    std::string json = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            json += escaped;
-        } else {
-            json += c;
-        }
-    }
-    return json + "\"";
-}
-
-} // namespace
 
 int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
 {
     try {
         const web::PageMarkup page = web::pageMarkup(project);
-        const std::string json = "{\"caption\":" + jsonString(page.caption) +
-                                 ",\"language\":" + jsonString(page.language) +
-                                 ",\"window\":" + jsonString(page.window) +
-                                 ",\"style\":" + jsonString(page.style) +
-                                 ",\"companion\":" + jsonString(page.companion) + "}\n";
-        return std::fputs(json.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        const std::string text = "{\"caption\":" + json::quoted(page.caption) +
+                                 ",\"language\":" + json::quoted(page.language) +
+                                 ",\"window\":" + json::quoted(page.window) +
+                                 ",\"style\":" + json::quoted(page.style) +
+                                 ",\"companion\":" + json::quoted(page.companion) + "}\n";
+        return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
