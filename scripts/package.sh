@@ -309,7 +309,9 @@ for package in "${arm_packages[@]}"; do
     fresh_system
     clean_system_run "$root" dpkg --add-architecture "$architecture"
     install_there "$package" --no-install-recommends qemu-user-static xvfb xauth x11-utils
-    clean_system_run "$root" xvfb-run -a sh -c "
+    # -noreset: the server would reset as each probe leaves, refusing a program that connects
+    # meanwhile.
+    clean_system_run "$root" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" sh -c "
         $emulator /usr/bin/zantovel >/tmp/zantovel.log 2>&1 &
         for _ in \$(seq 240); do
             if xwininfo -root -tree 2>/dev/null | grep -q ' Zantovel\"'; then

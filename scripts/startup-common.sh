@@ -7,7 +7,8 @@
 # shellcheck disable=SC2034 # xvfb and wm are the caller's
 start_display() { # WORK [--window-manager]
     exec 3>"$1/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # -noreset: a program that connects as a probe leaves would be refused while the server resets.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [[ -s "$1/display" ]] && break; sleep 0.1; done
     DISPLAY=":$(head -n 1 "$1/display")"

@@ -20,7 +20,9 @@ clean_system_run "$root" bash -c 'cd /root/zantovel && scripts/test.sh'
 echo "the test command passed on a clean Debian 12 system in $(((SECONDS - started) / 60)) min"
 
 started=$SECONDS
-clean_system_run "$root" xvfb-run -a bash -c '
+# -noreset: the server would reset as each probe leaves, refusing a program that connects
+# meanwhile.
+clean_system_run "$root" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     (cd /root/zantovel && exec scripts/run.sh) >/tmp/run.log 2>&1 &
     for _ in $(seq 600); do
         if xwininfo -root -tree 2>/dev/null | grep -q " Zantovel\""; then

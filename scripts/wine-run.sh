@@ -50,8 +50,9 @@ mkdir -p "$(dirname "$prefix")"
     flock 9
     if ! display_alive; then
         numbers=$(mktemp)
-        # setsid: the display outlives this script and the test run that started it.
-        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numbers" 9>&- \
+        # setsid: the display outlives this script and the test run that started it; -noreset:
+        # a program that connects as another leaves would be refused while the server resets.
+        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numbers" 9>&- \
             >/dev/null 2>&1 </dev/null &
         for _ in $(seq 100); do [[ -s "$numbers" ]] && break; sleep 0.05; done
         [[ -s "$numbers" ]] || { echo "Xvfb did not start" >&2; exit 1; }
