@@ -1,17 +1,20 @@
 // Makes the one self-contained page: the template with the window and what stands beside it
 // as the page loads (printed by MARKUP, the program built for node), the style sheets and the
-// markup's own style, the icons as data addresses, and the program's script (its WebAssembly
-// inside), under a content security policy that allows that script and that style alone, by
-// their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE SCRIPT PAGE_START MARKUP OUTPUT style:CSS... REL:PNG...
+// markup's own style, the icons as data addresses, and the program's script with its
+// WebAssembly, compressed, under a content security policy that allows that script and that
+// style alone, by their hashes, and WebAssembly's compilation.
+//   node make_page.mjs TEMPLATE SCRIPT WASM PAGE_START INFLATE MARKUP OUTPUT
+//                      style:CSS... REL:PNG...
 // PAGE_START is the script that runs first: it fits the window to the viewport and notes the
-// presses made before the program has started.
+// presses made before the program has started. INFLATE decompresses the WebAssembly.
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
+import {constants, deflateRawSync} from 'node:zlib';
 
-const [template, script, pageStart, markupProgram, output, ...files] = process.argv.slice(2);
+const [template, script, wasm, pageStart, inflate, markupProgram, output, ...files] =
+  process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const split = (argument) => argument.split(/:(.*)/s);
@@ -25,14 +28,22 @@ const styles = files.filter((f) => split(f)[0] === 'style').map((f) => read(spli
 const icons = files.filter((f) => split(f)[0] !== 'style');
 
 const styleText = [...styles, markup.style].join('\n');
-// The toolchain's script would first ask fetch() for its own WebAssembly, which it carries as
-// a data address, and decode it itself only when that fails; with no fetch() in its scope it
-// decodes it at once, and the page makes no request at all. Its names stay in that scope too.
-// Presses are noted from the start; the program starts once the page has shown its first
-// frame, which the window that the page loads with is in.
+// The toolchain's script takes its WebAssembly from Module.wasmBinary when it is there, and
+// asks for no file: the page makes no request at all. Its names stay in the function's scope.
+// Everything in the page is loaded before its first frame, so the WebAssembly comes
+// compressed: half the bytes, even as base64. Presses are noted from the start; the program
+// starts once the page has shown its first frame, which the window that the page loads with
+// is in.
+const program = readFileSync(wasm);
+const compressed = deflateRawSync(program, {level: constants.Z_BEST_COMPRESSION});
+const bytes = `Uint8Array.from(atob('${compressed.toString('base64')}'), function (c) {
+  return c.charCodeAt(0);
+})`;
 const scriptText =
-  `(function () {\nvar fetch;\n${read(pageStart)}\n` +
-  `requestAnimationFrame(function () {\nsetTimeout(function () {\n${read(script)}\n});\n});\n` +
+  `(function () {\n${read(pageStart)}\n` +
+  'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
+  `${read(inflate)}\nvar Module = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
+  `${read(script)}\n});\n});\n` +
   '})();\n';
 // An inline script ends at the first "</script", wherever it stands.
 if (/<\/script/i.test(scriptText)) {
