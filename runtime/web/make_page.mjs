@@ -42,7 +42,10 @@ const bytes = `Uint8Array.from(atob('${compressed.toString('base64')}'), functio
 const scriptText =
   `(function () {\n${read(pageStart)}\n` +
   'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
-  `${read(inflate)}\nvar Module = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
+  `${read(inflate)}\nvar Module;\n` +
+  // A damaged page stops here, with a message, as a program that cannot start does.
+  `try {\nModule = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
+  '} catch (error) {\nconsole.error(error.message);\nreturn;\n}\n' +
   `${read(script)}\n});\n});\n` +
   '})();\n';
 // An inline script ends at the first "</script", wherever it stands.
