@@ -187,6 +187,7 @@ var zantovelInflate = (function () {
       }
     };
 
+    var fixed; // made at the first block that uses it
     var last;
     do {
       last = bits(1);
@@ -194,7 +195,8 @@ var zantovelInflate = (function () {
       if (type === 0) {
         stored();
       } else if (type === 1) {
-        compressed(fixedCodes());
+        fixed = fixed || fixedCodes();
+        compressed(fixed);
       } else if (type === 2) {
         compressed(dynamicCodes());
       } else {
