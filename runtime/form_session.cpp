@@ -86,6 +86,7 @@ void FormSession::deactivated(const ControlId* focused) noexcept
 {
     if (focused != nullptr) {
         lastFocus_ = *focused;
+        focusLeft_ = false;
     }
 }
 
@@ -94,6 +95,9 @@ void FormSession::activated(const ControlId* focused) noexcept
     try {
         if (focused != nullptr) {
             lastFocus_ = *focused;
+            focusLeft_ = false;
+        } else if (focusLeft_) {
+            // The host has it, wherever it goes on to.
         } else if (lastFocus_ && platform_.canTakeFocus(*lastFocus_)) {
             platform_.focus(*lastFocus_, false);
         } else {
@@ -125,8 +129,8 @@ FormSession::KeyOutcome FormSession::keyPressed(const ControlId& target,
             return KeyOutcome::taken;
         case KeyAction::focusNext:
         case KeyAction::focusPrevious:
-            moveFocus(target, action == KeyAction::focusNext);
-            return KeyOutcome::taken;
+            return moveFocus(target, action == KeyAction::focusNext) ? KeyOutcome::taken
+                                                                     : KeyOutcome::toControl;
         }
     } catch (...) {
         // The platform's event loop goes on as if the key had not been looked at.
@@ -134,12 +138,18 @@ FormSession::KeyOutcome FormSession::keyPressed(const ControlId& target,
     return KeyOutcome::toControl;
 }
 
-void FormSession::moveFocus(const ControlId& from, bool forward)
+// False where the focus leaves the window's chain, for the host to move on.
+bool FormSession::moveFocus(const ControlId& from, bool forward)
 {
-    if (const ControlId* const next = tabChain_.next(
-            from, forward, [this](const ControlId& id) { return platform_.canTakeFocus(id); })) {
+    const ChainEnds ends = platform_.tabChainEnds();
+    const ControlId* const next = tabChain_.next(
+        from, forward, [this](const ControlId& id) { return platform_.canTakeFocus(id); }, ends);
+    if (next != nullptr) {
         focusControl(*next, true);
+        return true;
     }
+    focusLeft_ = ends == ChainEnds::leave;
+    return !focusLeft_;
 }
 
 void FormSession::focusControl(const ControlId& id, bool byKeyboard)
@@ -147,6 +157,7 @@ void FormSession::focusControl(const ControlId& id, bool byKeyboard)
     const ControlDescription* const control = findControl(form_.controls, id);
     platform_.focus(id, byKeyboard && control != nullptr && isSingleLineTextBox(*control));
     lastFocus_ = id;
+    focusLeft_ = false;
 }
 
 void FormSession::densityChanged(int dotsPerInch)

@@ -49,6 +49,10 @@ public:
     // A button's click handler has run, its error if any reported: for what the platform
     // shows beside the window.
     virtual void clicked(const ControlId& /*button*/) noexcept {}
+    // What Tab does past the ends of the window's chain: a window of its own wraps around;
+    // one that stands among other controls of its host, as a page's does, would trap the
+    // keyboard there, so the host moves the focus on to them.
+    [[nodiscard]] virtual ChainEnds tabChainEnds() const { return ChainEnds::wrap; }
 
 protected:
     FormPlatform() = default;
@@ -82,7 +86,8 @@ public:
     // What became of a key that went down on a control.
     enum class KeyOutcome {
         taken,     // the session acted on it, or took it to do nothing: it goes no further
-        toControl, // the control takes it as its kind does
+        toControl, // the control takes it as its kind does; Tab past the ends of a chain
+                   // that leaves them is the host's, which moves the focus on
         toSystem,  // the system's, not the control's: where the system sees keys only after the
                    // window, the platform hands it on; where it saw them first, it goes nowhere
     };
@@ -91,14 +96,14 @@ public:
     void deactivated(const ControlId* focused) noexcept;
     // The window is the active one again, with the focus on the control given, if the
     // platform put it anywhere: where it is nowhere, it goes back to where it was, or else to
-    // the first control that takes it.
+    // the first control that takes it; but not where Tab took it out of the window.
     void activated(const ControlId* focused) noexcept;
     // The window moved to a screen of another density.
     void densityChanged(int dotsPerInch);
 
 private:
     void focusFirst();
-    void moveFocus(const ControlId& from, bool forward);
+    [[nodiscard]] bool moveFocus(const ControlId& from, bool forward);
     void focusControl(const ControlId& id, bool byKeyboard);
     template <class Handler> void runReported(Handler&& handler) noexcept;
 
@@ -109,6 +114,7 @@ private:
     TabChain tabChain_;
     std::unique_ptr<FormCode> code_;
     std::optional<ControlId> lastFocus_; // given back when the window is active again
+    bool focusLeft_ = false;             // Tab took it out of the window, to the host's controls
 };
 
 } // namespace zantovel::runtime

@@ -74,9 +74,11 @@ public:
     {
         calls.push_back("clicked " + controlName(button));
     }
+    [[nodiscard]] ChainEnds tabChainEnds() const override { return ends; }
 
     std::map<std::string, FakeTextBox> boxes;
     std::set<std::string> hidden;
+    ChainEnds ends = ChainEnds::wrap;
     int density = 96;
     std::optional<PlacementArea> area = PlacementArea{{0, 0, 1000, 800}, {300, 100}};
     std::vector<std::string> calls;
@@ -387,6 +389,59 @@ TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
               taken);
     EXPECT_EQ(platform_.calls,
               (std::vector<std::string>{"focus Button-0", "focus Box-0, text selected"}));
+}
+
+struct LeavingTabRow {
+    const char* name;
+    ControlId target;
+    bool shift;
+    std::set<std::string> hidden;
+    FormSession::KeyOutcome outcome;
+    std::vector<std::string> expectedCalls;
+};
+
+const LeavingTabRow leavingTabRows[] = {
+    {"within the chain as in a window of its own",
+     box0,
+     false,
+     {},
+     taken,
+     {"focus Box-3, text selected"}},
+    {"past the last, to the host", button0, false, {}, toControl, {}},
+    {"before the first, to the host", box0, true, {}, toControl, {}},
+    {"past a hidden last, to the host", box3, false, {"Button-0"}, toControl, {}},
+    {"back past a hidden first, to the host", box3, true, {"Box-0"}, toControl, {}},
+};
+
+// Where the window stands among its host's controls, Tab goes on to them from its ends.
+class LeavingTab : public Session, public testing::WithParamInterface<LeavingTabRow> {};
+
+TEST_P(LeavingTab, MovesWithinTheWindowAndLeavesAtItsEnds)
+{
+    const LeavingTabRow& row = GetParam();
+    platform_.ends = ChainEnds::leave;
+    platform_.hidden = row.hidden;
+    EXPECT_EQ(
+        session_->keyPressed(row.target, {.key = Key::tab, .modifiers = {.shift = row.shift}}),
+        row.outcome);
+    EXPECT_EQ(platform_.calls, row.expectedCalls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LeavingTab, testing::ValuesIn(leavingTabRows), rowName);
+
+TEST_F(Session, FocusThatTabTookOutOfTheWindowIsNotTakenBack)
+{
+    platform_.ends = ChainEnds::leave;
+    session_->start();
+    ASSERT_EQ(session_->keyPressed(button0, plain(Key::tab)), toControl);
+    session_->deactivated(nullptr);
+    platform_.calls.clear();
+    session_->activated(nullptr);
+    EXPECT_EQ(platform_.calls, std::vector<std::string>{});
+    // Once the focus is in the window again, it is given back as before.
+    session_->deactivated(&box3);
+    session_->activated(nullptr);
+    EXPECT_EQ(platform_.calls, std::vector<std::string>{"focus Box-3"});
 }
 
 TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)

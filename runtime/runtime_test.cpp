@@ -124,6 +124,27 @@ TEST_P(TabStep, MovesToTheNextVisibleControl)
     EXPECT_EQ(*next, *row.expected);
 }
 
+// A chain that leaves at its ends: the same steps within it, none past them.
+const TabStepRow leavingStepRows[] = {
+    {"forward", {"Statement", 0}, true, ControlId{"Box", 0}},
+    {"forward past the last", {"Button", 1}, true, std::nullopt},
+    {"backward", {"Box", 1}, false, ControlId{"Box", 0}},
+    {"backward past the hidden first", {"Statement", 0}, false, std::nullopt},
+    {"from a label goes to the first", {"Caption", 0}, true, ControlId{"Statement", 0}},
+};
+
+class LeavingTabStep : public testing::TestWithParam<TabStepRow> {};
+
+TEST_P(LeavingTabStep, MovesWithinTheChainAndLeavesAtItsEnds)
+{
+    const TabStepRow& row = GetParam();
+    const TabChain chain(tabControls);
+    const ControlId* const next = chain.next(row.from, row.forward, visible, ChainEnds::leave);
+    EXPECT_EQ(next != nullptr ? std::optional(*next) : std::nullopt, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LeavingTabStep, testing::ValuesIn(leavingStepRows), rowName);
+
 INSTANTIATE_TEST_SUITE_P(Rows, TabStep, testing::ValuesIn(tabStepRows), rowName);
 
 TEST(TabChain, FirstFocusIsTheLowestVisiblePlace)

@@ -5,19 +5,24 @@
 
 namespace zantovel::runtime {
 
-TabChain::TabChain(std::span<const ControlDescription> controls)
+std::vector<const ControlDescription*> inTabOrder(std::span<const ControlDescription> controls)
 {
     std::vector<const ControlDescription*> ordered;
+    ordered.reserve(controls.size());
     for (const ControlDescription& control : controls) {
-        if (takesFocus(control)) {
-            ordered.push_back(&control);
-        }
+        ordered.push_back(&control);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->tabIndex < b->tabIndex; });
-    chain_.reserve(ordered.size());
-    for (const ControlDescription* control : ordered) {
-        chain_.push_back(control->id);
+    return ordered;
+}
+
+TabChain::TabChain(std::span<const ControlDescription> controls)
+{
+    for (const ControlDescription* control : inTabOrder(controls)) {
+        if (takesFocus(*control)) {
+            chain_.push_back(control->id);
+        }
     }
 }
 
@@ -27,8 +32,8 @@ const ControlId* TabChain::first(const IsVisible& isVisible) const
     return found == chain_.end() ? nullptr : &*found;
 }
 
-const ControlId* TabChain::next(const ControlId& current, bool forward,
-                                const IsVisible& isVisible) const
+const ControlId* TabChain::next(const ControlId& current, bool forward, const IsVisible& isVisible,
+                                ChainEnds ends) const
 {
     const auto at = std::find(chain_.begin(), chain_.end(), current);
     if (at == chain_.end()) {
@@ -36,7 +41,9 @@ const ControlId* TabChain::next(const ControlId& current, bool forward,
     }
     const std::size_t size = chain_.size();
     const auto start = static_cast<std::size_t>(at - chain_.begin());
-    for (std::size_t step = 1; step <= size; ++step) {
+    // Where the chain leaves at its ends, only the controls on the near side of the end count.
+    const std::size_t steps = ends == ChainEnds::wrap ? size : (forward ? size - 1 - start : start);
+    for (std::size_t step = 1; step <= steps; ++step) {
         const std::size_t i = forward ? (start + step) % size : (start + size - step) % size;
         if (isVisible(chain_[i])) {
             return &chain_[i];

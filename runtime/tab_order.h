@@ -14,8 +14,17 @@ namespace zantovel::runtime {
     return control.kind != ControlKind::label;
 }
 
-// The controls that Tab visits, by rising tab place; among equal places, the one created
-// first comes first. Hidden controls are in the chain: moving along it passes over them.
+// Every control by rising tab place, labels among them; among equal places, the one created
+// first comes first.
+[[nodiscard]] std::vector<const ControlDescription*>
+inTabOrder(std::span<const ControlDescription> controls);
+
+// What Tab does past either end of the chain: a window of its own wraps around; one that
+// stands among other controls, as a page's does, leaves the focus to them.
+enum class ChainEnds { wrap, leave };
+
+// The controls that Tab visits, in tab order. Hidden controls are in the chain: moving along
+// it passes over them.
 class TabChain {
 public:
     using IsVisible = std::function<bool(const ControlId&)>;
@@ -27,11 +36,13 @@ public:
     // Where the focus goes when the window opens: the first visible control in the chain.
     [[nodiscard]] const ControlId* first(const IsVisible& isVisible) const;
 
-    // The visible control after (or before) the given one, wrapping around: the given one
-    // itself when no other is visible, null when none is, and the first visible one when the
+    // The visible control after (or before) the given one: past the chain's end, where it
+    // wraps, the first visible one again, and the given one itself when no other is visible;
+    // null where it leaves, and null when none is visible; the first visible one when the
     // given one is not in the chain.
     [[nodiscard]] const ControlId* next(const ControlId& current, bool forward,
-                                        const IsVisible& isVisible) const;
+                                        const IsVisible& isVisible,
+                                        ChainEnds ends = ChainEnds::wrap) const;
 
 private:
     std::vector<ControlId> chain_;

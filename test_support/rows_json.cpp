@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace rows = zantovel::testing::rows;
 
@@ -53,6 +54,17 @@ std::string key(zantovel::runtime::Key key)
         break;
     }
     return quoted("");
+}
+
+// A window's control by its id; a stop beyond the window in words, which no id has.
+std::string pageStop(const std::variant<zantovel::runtime::ControlId, rows::PageStop>& stop)
+{
+    if (const auto* const control = std::get_if<zantovel::runtime::ControlId>(&stop)) {
+        return id(*control);
+    }
+    return quoted(std::get<rows::PageStop>(stop) == rows::PageStop::besideWindow
+                      ? "beside the window"
+                      : "outside the page");
 }
 
 std::string rect(const zantovel::runtime::PixelRect& r)
@@ -167,6 +179,10 @@ int main()
     out += ",\"tabs\":" + list(rows::tabRows, [](const rows::TabRow& r) {
                return "{\"name\":" + quoted(r.name) + ",\"shift\":" + (r.shift ? "true" : "false") +
                       ",\"visited\":" + list(r.visited, id) + "}";
+           });
+    out += ",\"pageTabs\":" + list(rows::pageTabRows, [](const rows::PageTabRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"shift\":" + (r.shift ? "true" : "false") +
+                      ",\"visited\":" + list(r.visited, pageStop) + "}";
            });
     out += ",\"quietKeys\":" + list(rows::quietKeyRows, [](const rows::QuietKeyRow& r) {
                return "{\"name\":" + quoted(r.name) + ",\"focused\":" + id(r.focused) +

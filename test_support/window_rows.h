@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // What the Zantovel window must do and show on every platform, as rows that each platform's
@@ -234,6 +235,27 @@ inline const TabRow tabRows[] = {
     {"Shift+Tab",
      true,
      {clearButton, areaBox, calculateButton, radiusBox, statementBox, clearButton}},
+};
+
+// On a page the window stands among the page's own controls, and Tab goes on past its ends:
+// to the control beside the window, then out of the page, and back in at the other end.
+enum class PageStop { besideWindow, outsidePage };
+
+struct PageTabRow {
+    const char* name;
+    bool shift;
+    std::vector<std::variant<ControlId, PageStop>> visited; // from the first focus, one Tab each
+};
+
+inline const PageTabRow pageTabRows[] = {
+    {"Tab goes on past the window and comes back in at its start",
+     false,
+     {radiusBox, calculateButton, areaBox, clearButton, PageStop::besideWindow,
+      PageStop::outsidePage, statementBox, radiusBox}},
+    {"Shift+Tab goes out of the page and comes back in at the window's end",
+     true,
+     {PageStop::outsidePage, PageStop::besideWindow, clearButton, areaBox, calculateButton,
+      radiusBox, statementBox, PageStop::outsidePage}},
 };
 
 // A modifier held down with a key.

@@ -68,9 +68,10 @@ EMSCRIPTEN_KEEPALIVE void zantovel_web_companion_input(std::uintptr_t form, cons
 }
 
 EMSCRIPTEN_KEEPALIVE void zantovel_web_activation(std::uintptr_t form, int active,
-                                                  const char* focusedElementId)
+                                                  const char* focusedElementId,
+                                                  int focusBesideWindow)
 {
-    reinterpret_cast<zantovel::runtime::web::Form*>(form)->activationChanged(active != 0,
-                                                                             focusedElementId);
+    reinterpret_cast<zantovel::runtime::web::Form*>(form)->activationChanged(
+        active != 0, focusedElementId, focusBesideWindow != 0);
 }
 }

@@ -105,8 +105,13 @@ bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
     }
 }
 
-void Form::activationChanged(bool active, std::string_view focusedElementId) noexcept
+void Form::activationChanged(bool active, std::string_view focusedElementId,
+                             bool focusBesideWindow) noexcept
 {
+    // Beside the window the focus stays where the user put it, as the window's own does.
+    if (focusBesideWindow) {
+        return;
+    }
     try {
         const ControlId* const focused = controls_.idOf(std::string(focusedElementId));
         if (active) {
@@ -158,6 +163,13 @@ void Form::focus(const ControlId& id, bool selectText)
     if (const auto* const control = controls_.find(id)) {
         zantovel_page_focus(control->handle.c_str(), selectText);
     }
+}
+
+// The window is one part of the page: Tab goes on from it to the rest of the page, in the
+// order of the page's elements, which stand in the window's tab order.
+ChainEnds Form::tabChainEnds() const
+{
+    return ChainEnds::leave;
 }
 
 int Form::dotsPerInch() const

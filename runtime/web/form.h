@@ -26,8 +26,10 @@ public:
     // The page's events, from its elements' ids.
     void pressed(std::string_view elementId) noexcept;
     [[nodiscard]] bool keyPressed(std::string_view elementId, const KeyPress& key) noexcept;
-    // The browser's window loses or regains the focus, with the element that has it.
-    void activationChanged(bool active, std::string_view focusedElementId) noexcept;
+    // The browser's window loses or regains the focus, with the window's element that has it,
+    // or with the focus on an element of the page beside the window.
+    void activationChanged(bool active, std::string_view focusedElementId,
+                           bool focusBesideWindow) noexcept;
     // One of the inputs beside the window holds a new value.
     void companionInput(std::string_view elementId, std::string_view value) noexcept;
 
@@ -41,6 +43,7 @@ private:
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
     void clicked(const ControlId& button) noexcept override;
+    [[nodiscard]] ChainEnds tabChainEnds() const override;
 
     std::string okText_; // the error report's button
     ControlTable<std::string> controls_;

@@ -73,10 +73,12 @@ mergeInto(LibraryManager.library, {
     ['blur', 'focus'].forEach(function (type) {
       window.addEventListener(type, function (event) {
         if (event.target === window) {
+          var focused = document.activeElement;
           call('_zantovel_web_activation', [
             form,
             type === 'focus' ? 1 : 0,
-            idOf(document.activeElement),
+            idOf(focused),
+            focused && focused !== document.body && idOf(focused) === '' ? 1 : 0,
           ]);
         }
       });

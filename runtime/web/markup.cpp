@@ -4,8 +4,10 @@
 #include "runtime/form_companion.h"
 #include "runtime/form_rules.h"
 #include "runtime/html.h"
+#include "runtime/tab_order.h"
 #include "runtime/twips.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zantovel::runtime::web {
@@ -113,6 +115,13 @@ std::string controlStyle(const ControlDescription& control, const PixelRect& bou
     return style + "}\n";
 }
 
+PixelRect placeOf(const Layout& layout, const ControlId& id)
+{
+    const auto place = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                    [&id](const Layout::Place& p) { return p.id == id; });
+    return place != layout.controls.end() ? place->bounds : PixelRect{};
+}
+
 } // namespace
 
 PageMarkup pageMarkup(const ProjectDescription& project)
@@ -127,11 +136,11 @@ PageMarkup pageMarkup(const ProjectDescription& project)
                  ";height:" + pixels(layout.client.height) +
                  ";background-color:" + cssColour(form.window.background) + ";" + font + "}\n" +
                  "#zantovel-report{" + font + "}\n";
-    for (const Layout::Place& place : layout.controls) {
-        if (const ControlDescription* const control = findControl(form.controls, place.id)) {
-            page.window += controlMarkup(form.controls, *control) + "\n";
-            page.style += controlStyle(*control, place.bounds);
-        }
+    // In tab order, so that the browser's own Tab, which comes into the window and leaves it,
+    // keeps the window's order.
+    for (const ControlDescription* const control : inTabOrder(form.controls)) {
+        page.window += controlMarkup(form.controls, *control) + "\n";
+        page.style += controlStyle(*control, placeOf(layout, control->id));
     }
     if (project.companion) {
         if (const std::unique_ptr<FormCompanion> companion = project.companion()) {

@@ -456,21 +456,36 @@ describe('keys and input', () => {
     });
   }
 
-  for (const row of rows.tabs) {
+  // The window keeps its own order, but on a page Tab goes on past its ends, where a window of
+  // its own wraps around (rows.tabs): the page's row, by keys alone from the first focus.
+  for (const row of rows.pageTabs) {
     test(`tab order: ${row.name}`, async () => {
-      await reset();
+      // A tab of its own: the browser remembers which way the focus last left a tab's page.
+      const {page} = await openWindow();
+      assert.equal(await focused(page), rows.firstFocus);
+      // Beside the window stands one control; outside the page, no element has the focus.
+      const besideWindow = await page.$$eval(
+        '#zantovel-companion input, #zantovel-companion button',
+        (controls) => controls.map((control) => control.id)
+      );
+      assert.equal(besideWindow.length, 1);
+      const stops = {'beside the window': besideWindow[0], 'outside the page': ''};
       const visited = [];
       for (let i = 0; i < row.visited.length; ++i) {
         if (row.shift) {
-          await window.page.keyboard.down('Shift');
+          await page.keyboard.down('Shift');
         }
-        await window.page.keyboard.press('Tab');
+        await page.keyboard.press('Tab');
         if (row.shift) {
-          await window.page.keyboard.up('Shift');
+          await page.keyboard.up('Shift');
         }
-        visited.push(await focused(window.page));
+        visited.push(await focused(page));
       }
-      assert.deepEqual(visited, row.visited);
+      assert.deepEqual(
+        visited,
+        row.visited.map((stop) => stops[stop] ?? stop)
+      );
+      await page.close();
     });
   }
 
