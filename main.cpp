@@ -10,7 +10,9 @@ int main(int argc, char* argv[])
         return zantovel::construction::page::companionFor(
             {.calculate = {zantovel::arrays::command1, 0},
              .clear = {zantovel::arrays::command1, 1},
-             .radius = {zantovel::arrays::text2, 0}});
+             .radius = {zantovel::arrays::text2, 0},
+             .area = {zantovel::arrays::text2, 1},
+             .radiusBoxLength = zantovel::radiusMaxLength});
     };
     return zantovel::runtime::run(argc, argv, project);
 }

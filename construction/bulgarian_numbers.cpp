@@ -63,16 +63,6 @@ std::string printed(const char* format, int precision, double value)
     return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-std::string superscript(int power)
-{
-    std::string text = power < 0 ? std::string(superscriptMinus) : std::string();
-    const std::string digits = std::to_string(power < 0 ? -power : power);
-    for (const char digit : digits) {
-        text += superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
-    }
-    return text;
-}
-
 // m × 10ᵉ from the magnitude's decimal logarithm, the mantissa to six significant digits.
 std::string powerOfTen(double log10Magnitude)
 {
@@ -105,6 +95,16 @@ std::string magnitudeText(double magnitude)
 }
 
 } // namespace
+
+std::string superscript(int power)
+{
+    std::string text = power < 0 ? std::string(superscriptMinus) : std::string();
+    const std::string digits = std::to_string(power < 0 ? -static_cast<long long>(power) : power);
+    for (const char digit : digits) {
+        text += superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
+    }
+    return text;
+}
 
 Quantity quantityOf(double value) noexcept
 {

@@ -23,6 +23,8 @@ struct Quantity {
 // significant digits as they have, at most six ("0,36", "14,1421"); 10¹² or more, or below
 // 10⁻⁶, with a power of ten ("3,24 × 10²⁰⁰"). Texts are UTF-8.
 [[nodiscard]] std::string bulgarianNumber(double value);
+// A power's exponent in superscript digits: "⁻¹²".
+[[nodiscard]] std::string superscript(int power);
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] std::string bulgarianNumber(Quantity quantity);
 

@@ -4,6 +4,8 @@
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace zantovel::construction {
@@ -27,20 +29,129 @@ std::string factor(double radius)
     return radius < 0 ? "(" + text + ")" : text;
 }
 
-std::string readingOf(std::string_view text, double radius)
+bool allBlanks(std::string_view text)
 {
-    const std::size_t length = runtime::leadingNumberLength(text);
-    const std::string read = "R = " + bulgarianNumber(radius);
+    return std::all_of(text.begin(), text.end(), runtime::isBlank);
+}
+
+// "интервала" for one blank, "3 интервала" for more.
+std::string blanksCounted(std::string_view blanks)
+{
+    return blanks.size() == 1 ? "интервала" : std::to_string(blanks.size()) + " интервала";
+}
+
+// Which R the program reads from the text and what of the text it leaves out, as it is.
+std::string readingOf(std::string_view text, const runtime::LeadingNumberText& read, double radius)
+{
+    const std::string value = "R = " + bulgarianNumber(radius);
     if (text.empty()) {
-        return "Полето за радиуса е празно: програмата чете " + read + ".";
+        return "Полето за радиуса е празно: програмата чете " + value + ".";
     }
-    if (length == 0) {
-        return quoted(text) + " не започва с число: програмата чете " + read + ".";
+    if (read.number.empty()) {
+        return quoted(text) + " не започва с число: програмата чете " + value + ".";
     }
-    if (length < text.size()) {
-        return "От " + quoted(text) + " програмата чете само числото в началото: " + read + ".";
+    if (read.blanks.empty() && read.rest.empty()) {
+        return value;
     }
-    return read;
+    std::string leftOut;
+    if (!read.blanks.empty()) {
+        leftOut = "прескача " + blanksCounted(read.blanks) + " пред числото";
+    }
+    if (!read.rest.empty()) {
+        leftOut += leftOut.empty() ? "" : " и ";
+        leftOut += "пропуска " +
+                   (allBlanks(read.rest) ? blanksCounted(read.rest) : quoted(read.rest)) +
+                   (read.blanks.empty() ? " след числото" : " след него");
+    }
+    return "От " + quoted(text) + " програмата чете " + value + ": " + leftOut + ".";
+}
+
+// A decimal comma ends the number: "0,5" reads 0. What to type instead.
+std::optional<std::string> commaNote(const runtime::LeadingNumberText& read)
+{
+    const std::string_view rest = read.rest;
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    if (read.number.find_first_of(".eE") != std::string_view::npos || rest.size() < 2 ||
+        rest[0] != ',' || !isDigit(rest[1])) {
+        return std::nullopt;
+    }
+    const std::size_t digits =
+        std::find_if_not(rest.begin() + 1, rest.end(), isDigit) - (rest.begin() + 1);
+    const std::string pointed =
+        std::string(read.number) + "." + std::string(rest.substr(1, digits));
+    try {
+        return "Програмата чете десетична точка, а не запетая: за R = " +
+               bulgarianNumber(runtime::leadingNumber(pointed)) + " въведете " + quoted(pointed) +
+               ".";
+    } catch (const runtime::Error&) {
+        return std::nullopt;
+    }
+}
+
+// "3E4" means 3 · 10⁴.
+std::optional<std::string> exponentNote(const runtime::LeadingNumberText& read, double radius)
+{
+    if (read.exponentAt == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view power = read.number.substr(read.exponentAt + 1);
+    if (!power.empty() && power.front() == '+') {
+        power.remove_prefix(1);
+    }
+    int exponent = 0;
+    const auto [end, error] = std::from_chars(power.data(), power.data() + power.size(), exponent);
+    if (error != std::errc{} || end != power.data() + power.size()) {
+        return std::nullopt;
+    }
+    try {
+        const double mantissa = runtime::leadingNumber(read.number.substr(0, read.exponentAt));
+        return quoted(read.number) + " означава " + bulgarianNumber(mantissa) + " \u00B7 10" +
+               superscript(exponent) + " = " + bulgarianNumber(radius) + ".";
+    } catch (const runtime::Error&) {
+        return std::nullopt;
+    }
+}
+
+// Characters, not bytes: the box counts what the user typed.
+std::size_t characterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::optional<std::string> fullBoxNote(const PressedWindow& window)
+{
+    if (window.radiusBoxLength == 0 || characterCount(window.radiusText) < window.radiusBoxLength) {
+        return std::nullopt;
+    }
+    return "Полето за радиуса побира най-много " + std::to_string(window.radiusBoxLength) +
+           " знака.";
+}
+
+std::vector<std::string> notesOf(const PressedWindow& window,
+                                 const runtime::LeadingNumberText& read, double radius)
+{
+    std::vector<std::string> notes;
+    for (std::optional<std::string> note :
+         {commaNote(read), exponentNote(read, radius), fullBoxNote(window)}) {
+        if (note) {
+            notes.push_back(std::move(*note));
+        }
+    }
+    return notes;
+}
+
+// An overflow is reported before the area box is touched.
+std::string areaKept(std::string_view areaText)
+{
+    if (areaText.empty()) {
+        return "Полето " + quoted("Лице") + " не се променя и остава празно.";
+    }
+    return "Полето " + quoted("Лице") + " не се променя: в него остава " + quoted(areaText) +
+           ", от предишното натискане на " + quoted("Изчисли") + ".";
 }
 
 // rₙ = R / (√2)ⁿ⁻¹, of R's size.
@@ -164,35 +275,44 @@ std::string subscript(int number)
 
 std::string drawingDescription(const Construction* construction, int levels, int step)
 {
-    const std::string count = std::to_string(levels) + " квадрата и " + std::to_string(levels) +
-                              " окръжности; " + (step == 1 ? "отбелязан е " : "отбелязани са ") +
-                              squaresCounted(step);
+    // Each level is a circle and its square; the outer circle is the first level's.
+    const auto count = [&](int circles) {
+        return std::to_string(levels) + " квадрата и " + std::to_string(circles) + " окръжности; " +
+               (step == 1 ? "отбелязан е " : "отбелязани са ") + squaresCounted(step);
+    };
     if (construction == nullptr || construction->levels.size() < static_cast<std::size_t>(step)) {
         return "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата "
                "окръжност с радиус r и така нататък: " +
-               count + ".";
+               count(levels) + ".";
     }
     const Level& counted = construction->levels.at(static_cast<std::size_t>(step - 1));
     return "Окръжност с радиус R = " + bulgarianNumber(construction->radius) +
-           " и вписани в нея един в друг " + count + ", сумата на лицата е S" + subscript(step) +
-           " = " + bulgarianNumber(counted.partialSum) + ".";
+           " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е S" +
+           subscript(step) + " = " + bulgarianNumber(counted.partialSum) + ".";
 }
 
-Construction constructionFor(std::string_view radiusText, int levels)
+Construction constructionFor(const PressedWindow& window, int levels)
 {
+    const std::string_view radiusText = window.radiusText;
     Construction construction{.radiusText = std::string(radiusText)};
+    const runtime::LeadingNumberText read = runtime::leadingNumberText(radiusText);
     try {
         construction.radius = runtime::leadingNumber(radiusText);
     } catch (const runtime::Error&) {
         construction.reading = quoted(radiusText) + " започва с число, по-голямо от всяко, "
                                                     "което програмата може да прочете.";
+        if (std::optional<std::string> note = fullBoxNote(window)) {
+            construction.notes.push_back(std::move(*note));
+        }
         construction.working = std::string(formula);
         construction.outcome = Outcome::unreadable;
-        construction.explanation = explanationOf(Outcome::unreadable, {}, std::nullopt, 0.0);
+        construction.explanation = explanationOf(Outcome::unreadable, {}, std::nullopt, 0.0) + " " +
+                                   areaKept(window.areaText);
         return construction;
     }
     const double radius = construction.radius;
-    construction.reading = readingOf(radiusText, radius);
+    construction.reading = readingOf(radiusText, read, radius);
+    construction.notes = notesOf(window, read, radius);
     construction.levels = levelsFor(radius, levels);
 
     // As the area sum computes it: (4 × R) × R.
@@ -211,6 +331,9 @@ Construction constructionFor(std::string_view radiusText, int levels)
         construction.outcome = Outcome::overflow;
     }
     construction.explanation = explanationOf(construction.outcome, sum, construction.shown, exact);
+    if (construction.outcome == Outcome::overflow) {
+        construction.explanation += " " + areaKept(window.areaText);
+    }
     return construction;
 }
 

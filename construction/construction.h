@@ -32,10 +32,18 @@ enum class Outcome {
     unreadable, // R itself is beyond what the program reads: an overflow is reported
 };
 
+// The window as the construction reads it, once "Изчисли" has been pressed.
+struct PressedWindow {
+    std::string_view radiusText{};
+    std::string_view areaText{};     // the area box now: after an overflow, an earlier press's
+    std::size_t radiusBoxLength = 0; // the most characters the radius box takes; 0: no limit
+};
+
 struct Construction {
-    std::string radiusText{}; // the radius box, as it was
-    double radius = 0.0;      // R as read
-    std::string reading{};    // which R was read from the text, and why
+    std::string radiusText{};         // the radius box, as it was
+    double radius = 0.0;              // R as read
+    std::string reading{};            // which R was read from the text, and why
+    std::vector<std::string> notes{}; // what a pupil may not expect of the reading
     std::vector<Level> levels{};
     Quantity limit{};      // 4·R·R, the sum of every area
     std::string working{}; // S = a₁ / (1 − q) = … with R put in
@@ -59,7 +67,7 @@ struct LetteredLevel {
 [[nodiscard]] std::string_view roundingRule() noexcept;
 
 // The construction for the radius box's text, with the first `levels` squares.
-[[nodiscard]] Construction constructionFor(std::string_view radiusText, int levels);
+[[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
 
 // A number as a subscript: "₁₂".
 [[nodiscard]] std::string subscript(int number);

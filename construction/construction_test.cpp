@@ -39,6 +39,12 @@ const NumberRow numberRows[] = {
     {"10⁻⁶ is written plain", 1e-6, "0,000001"},
     {"below 10⁻⁶", 9.99e-7, "9,99 \u00D7 10\u207B\u2077"},
     {"small and negative", -2.5e-9, "\u22122,5 \u00D7 10\u207B\u2079"},
+    // Every digit of an exponent raised.
+    {"an exponent with a one and an eight", 1e18, "1 \u00D7 10\u00B9\u2078"},
+    {"an exponent with a three and a four", 1e34, "1 \u00D7 10\u00B3\u2074"},
+    {"an exponent with a five and a six", 4.5e-56, "4,5 \u00D7 10\u207B\u2075\u2076"},
+    {"an exponent with a seven and an eight", 1e78, "1 \u00D7 10\u2077\u2078"},
+    {"an exponent with a nine and a nought", 1e90, "1 \u00D7 10\u2079\u2070"},
 };
 
 class BulgarianNumbers : public testing::TestWithParam<NumberRow> {};
@@ -70,7 +76,8 @@ struct RadiusRow {
 const std::string formula =
     "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = 4\u00B7R\u00B7R";
 const std::string overflowEnd = ", най-голямото цяло число, което програмата пази, затова тя "
-                                "съобщава за препълване.";
+                                "съобщава за препълване. Полето \u201EЛице\u201C не се променя и "
+                                "остава празно.";
 
 const RadiusRow radiusRows[] = {
     {"the preset", "10", "R = 10", " = 4 \u00B7 10 \u00B7 10 = 400", Outcome::whole, 400,
@@ -99,10 +106,25 @@ const RadiusRow radiusRows[] = {
     {"an empty box", "", "Полето за радиуса е празно: програмата чете R = 0.",
      " = 4 \u00B7 0 \u00B7 0 = 0", Outcome::whole, 0,
      "4\u00B7R\u00B7R = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+    {"rounded up", "0.4", "R = 0,4", " = 4 \u00B7 0,4 \u00B7 0,4 = 0,64", Outcome::rounded, 1,
+     "4\u00B7R\u00B7R = 0,64 не е цяло число: закръгля се до най-близкото цяло, 1."},
     {"a decimal comma ends the number", "1,5",
-     "От \u201E1,5\u201C програмата чете само числото в началото: R = 1.",
+     "От \u201E1,5\u201C програмата чете R = 1: пропуска \u201E,5\u201C след числото.",
      " = 4 \u00B7 1 \u00B7 1 = 4", Outcome::whole, 4,
      "4\u00B7R\u00B7R = 4 е цяло число: в полето \u201EЛице\u201C стои 4."},
+    {"one letter after the number", "5a",
+     "От \u201E5a\u201C програмата чете R = 5: пропуска \u201Ea\u201C след числото.",
+     " = 4 \u00B7 5 \u00B7 5 = 100", Outcome::whole, 100,
+     "4\u00B7R\u00B7R = 100 е цяло число: в полето \u201EЛице\u201C стои 100."},
+    {"one blank after the number", "10 ",
+     "От \u201E10 \u201C програмата чете R = 10: пропуска интервала след числото.",
+     " = 4 \u00B7 10 \u00B7 10 = 400", Outcome::whole, 400,
+     "4\u00B7R\u00B7R = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
+    {"blanks before and after the number", "  7 ",
+     "От \u201E  7 \u201C програмата чете R = 7: прескача 2 интервала пред числото и пропуска "
+     "интервала след него.",
+     " = 4 \u00B7 7 \u00B7 7 = 196", Outcome::whole, 196,
+     "4\u00B7R\u00B7R = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
     // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
     {"halfway, to the even one", "0.9354143466934853", "R = 0,935414",
      " = 4 \u00B7 0,935414 \u00B7 0,935414 = 3,5", Outcome::tieToEven, 4,
@@ -119,7 +141,7 @@ const RadiusRow radiusRows[] = {
      "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
      Outcome::unreadable, std::nullopt,
      "R е по-голямо от всяко число, което програмата може да прочете, затова тя съобщава за "
-     "препълване."},
+     "препълване. Полето \u201EЛице\u201C не се променя и остава празно."},
 };
 
 class Radii : public testing::TestWithParam<RadiusRow> {};
@@ -127,7 +149,7 @@ class Radii : public testing::TestWithParam<RadiusRow> {};
 TEST_P(Radii, AreReadWorkedAndExplained)
 {
     const RadiusRow& row = GetParam();
-    const Construction construction = constructionFor(row.radiusText, 8);
+    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
     EXPECT_EQ(construction.reading, row.reading);
     EXPECT_EQ(construction.working, formula + row.working);
     EXPECT_EQ(construction.outcome, row.outcome);
@@ -136,6 +158,91 @@ TEST_P(Radii, AreReadWorkedAndExplained)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Radii, testing::ValuesIn(radiusRows), rowName);
+
+struct NoteRow {
+    const char* name;
+    const char* radiusText;
+    std::size_t radiusBoxLength;
+    std::vector<std::string> notes;
+};
+
+const std::string fullBox = "Полето за радиуса побира най-много 4 знака.";
+
+const NoteRow noteRows[] = {
+    {"nothing to note", "2.5", 4, {}},
+    {"a decimal comma",
+     "0,5",
+     4,
+     {"Програмата чете десетична точка, а не запетая: за R = 0,5 въведете \u201E0.5\u201C."}},
+    {"a negative one in a full box",
+     "-1,5",
+     4,
+     {"Програмата чете десетична точка, а не запетая: за R = \u22121,5 въведете "
+      "\u201E-1.5\u201C.",
+      fullBox}},
+    {"a comma after a point is no decimal comma", "1.5,2", 0, {}},
+    {"e-notation", "3E4", 4, {"\u201E3E4\u201C означава 3 \u00B7 10\u2074 = 30\u2009000."}},
+    {"a negative exponent in a full box",
+     "5e-1",
+     4,
+     {"\u201E5e-1\u201C означава 5 \u00B7 10\u207B\u00B9 = 0,5.", fullBox}},
+    {"a signed exponent after blanks",
+     " 2e+3",
+     0,
+     {"\u201E2e+3\u201C означава 2 \u00B7 10\u00B3 = 2000."}},
+    {"a full box", "2317", 4, {fullBox}},
+    {"a full box of a round number", "1000", 4, {fullBox}},
+    {"a full box that reads no number", "abcd", 4, {fullBox}},
+    {"a box without a limit", "2317", 0, {}},
+    {"characters, not bytes", "\u0430\u0431\u0432", 4, {}},
+    {"four characters of two bytes each", "\u0430\u0431\u0432\u0433", 4, {fullBox}},
+};
+
+class Notes : public testing::TestWithParam<NoteRow> {};
+
+TEST_P(Notes, SayWhatAPupilMayNotExpectOfTheReading)
+{
+    const NoteRow& row = GetParam();
+    EXPECT_EQ(
+        constructionFor({.radiusText = row.radiusText, .radiusBoxLength = row.radiusBoxLength}, 8)
+            .notes,
+        row.notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Notes, testing::ValuesIn(noteRows), rowName);
+
+struct AreaKeptRow {
+    const char* name;
+    const char* radiusText;
+    const char* areaText;
+    std::string explanationEnd; // none where the area box shows this press's number
+};
+
+const AreaKeptRow areaKeptRows[] = {
+    {"an earlier press's number", "3E4", "4000000",
+     "препълване. Полето \u201EЛице\u201C не се променя: в него остава \u201E4000000\u201C, от "
+     "предишното натискане на \u201EИзчисли\u201C."},
+    {"an empty box", "3E4", "",
+     "препълване. Полето \u201EЛице\u201C не се променя и остава празно."},
+    {"a radius beyond what is read", "1e400", "25",
+     "препълване. Полето \u201EЛице\u201C не се променя: в него остава \u201E25\u201C, от "
+     "предишното натискане на \u201EИзчисли\u201C."},
+    {"no overflow", "10", "400", "стои 400."},
+};
+
+class AreaKept : public testing::TestWithParam<AreaKeptRow> {};
+
+TEST_P(AreaKept, AfterAnOverflowTheExplanationSaysWhatTheAreaBoxStillShows)
+{
+    const AreaKeptRow& row = GetParam();
+    const std::string explanation =
+        constructionFor({.radiusText = row.radiusText, .areaText = row.areaText}, 8).explanation;
+    ASSERT_GE(explanation.size(), row.explanationEnd.size()) << explanation;
+    EXPECT_EQ(explanation.substr(explanation.size() - row.explanationEnd.size()),
+              row.explanationEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AreaKept, testing::ValuesIn(areaKeptRows), rowName);
 
 struct LevelRow {
     const char* name;
@@ -164,7 +271,7 @@ class Levels : public testing::TestWithParam<LevelRow> {};
 TEST_P(Levels, AreTheCirclesAndSquaresAndTheirSums)
 {
     const LevelRow& row = GetParam();
-    const Construction construction = constructionFor(row.radiusText, 8);
+    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
     ASSERT_EQ(construction.levels.size(), 8u);
     const Level& level = construction.levels.at(static_cast<std::size_t>(row.n - 1));
     EXPECT_EQ(level.n, row.n);
@@ -180,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Levels, testing::ValuesIn(levelRows), rowName);
 // in on 4·R·R, each gap half the one before.
 TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
 {
-    const Construction construction = constructionFor("2.5", 12);
+    const Construction construction = constructionFor({.radiusText = "2.5"}, 12);
     const double limit = valueOf(construction.limit);
     EXPECT_EQ(limit, 25.0);
     double gap = limit;
@@ -261,10 +368,10 @@ const DescriptionRow descriptionRows[] = {
      "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата окръжност с "
      "радиус r и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 3 квадрата."},
     {"one square counted", "10", 1,
-     "Окръжност с радиус R = 10 и вписани в нея един в друг 10 квадрата и 10 окръжности; "
+     "Окръжност с радиус R = 10 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
      "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 200."},
     {"the step and its sum", "2.5", 4,
-     "Окръжност с радиус R = 2,5 и вписани в нея един в друг 10 квадрата и 10 окръжности; "
+     "Окръжност с радиус R = 2,5 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
      "отбелязани са първите 4 квадрата, сумата на лицата е S\u2084 = 23,4375."},
 };
 
@@ -274,8 +381,9 @@ TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
 {
     const DescriptionRow& row = GetParam();
     const std::optional<Construction> construction =
-        row.radiusText != nullptr ? std::optional(constructionFor(row.radiusText, 10))
-                                  : std::nullopt;
+        row.radiusText != nullptr
+            ? std::optional(constructionFor({.radiusText = row.radiusText}, 10))
+            : std::nullopt;
     EXPECT_EQ(drawingDescription(construction ? &*construction : nullptr, 10, row.step),
               row.expected);
 }

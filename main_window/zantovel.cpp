@@ -14,8 +14,6 @@ constexpr std::int16_t areaBox = 1;
 constexpr std::int16_t calculateButton = 0;
 constexpr std::int16_t clearButton = 1;
 
-constexpr int radiusMaxLength = 4;
-
 } // namespace
 
 runtime::TextBoxArray Zantovel::text2() const

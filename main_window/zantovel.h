@@ -17,6 +17,9 @@ inline constexpr std::string_view text1 = "Text1";
 inline constexpr std::string_view text2 = "Text2";
 } // namespace arrays
 
+// The most characters that the radius box takes.
+inline constexpr int radiusMaxLength = 4;
+
 // The program's one window: the radius box, the area box and the buttons that fill them.
 class Zantovel final : public runtime::FormCode {
 public:

@@ -20,11 +20,6 @@ constexpr bool isDigit(char c) noexcept
     return c >= '0' && c <= '9';
 }
 
-constexpr bool isBlank(char c) noexcept
-{
-    return c == ' ' || c == '\t';
-}
-
 constexpr bool isSign(char c) noexcept
 {
     return c == '+' || c == '-';
@@ -153,10 +148,22 @@ double leadingNumber(std::string_view text)
     return number.negative ? -magnitude : magnitude;
 }
 
-std::size_t leadingNumberLength(std::string_view text) noexcept
+LeadingNumberText leadingNumberText(std::string_view text) noexcept
 {
     NumberText number;
-    return scanNumber(text, number) ? number.end : 0;
+    if (!scanNumber(text, number)) {
+        return {.rest = text};
+    }
+    std::size_t start = 0;
+    while (isBlank(text[start])) {
+        ++start;
+    }
+    const std::string_view written = text.substr(start, number.end - start);
+    const std::size_t letter = written.find_first_of("eE");
+    return {.blanks = text.substr(0, start),
+            .number = written,
+            .exponentAt = letter,
+            .rest = text.substr(number.end)};
 }
 
 double multiply(double left, double right) noexcept

@@ -9,15 +9,29 @@
 // None of them depends on the process's locale.
 namespace zantovel::runtime {
 
+// The blanks that may stand before a number: a space or a tab.
+[[nodiscard]] constexpr bool isBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t';
+}
+
 // Reads the number that the text begins with, after any blanks: an optional sign, decimal
 // digits with at most one period, an optional exponent (E or e, optional sign, digits).
 // Reading stops at the first character that cannot continue the number; a text that does
 // not begin with one reads 0. Throws the overflow error for a value beyond a double's range.
 [[nodiscard]] double leadingNumber(std::string_view text);
 
-// How many characters of the text, blanks before it included, the number that leadingNumber()
-// reads takes: 0 when the text begins with none.
-[[nodiscard]] std::size_t leadingNumberLength(std::string_view text) noexcept;
+// The text as leadingNumber() reads it: the blanks that it skips, the number as it was written
+// (sign and exponent included), and the rest, which it ignores. A text that begins with no
+// number is all rest.
+struct LeadingNumberText {
+    std::string_view blanks{};
+    std::string_view number{};
+    std::size_t exponentAt = std::string_view::npos; // the exponent's letter in the number
+    std::string_view rest{};
+};
+
+[[nodiscard]] LeadingNumberText leadingNumberText(std::string_view text) noexcept;
 
 [[nodiscard]] double multiply(double left, double right) noexcept;
 

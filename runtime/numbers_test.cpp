@@ -94,31 +94,44 @@ TEST_P(LeadingNumber, ReadsTheNumberTheTextBeginsWith)
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumber, testing::ValuesIn(leadingNumberRows), rowName);
 
-struct LengthRow {
+struct NumberTextRow {
     const char* name;
     std::string text;
-    std::size_t expected;
+    std::string blanks;
+    std::string number;
+    std::size_t exponentAt;
+    std::string rest;
 };
 
-const LengthRow lengthRows[] = {
-    {"empty", "", 0},
-    {"no number", "abc", 0},
-    {"sign alone", "-", 0},
-    {"the whole text", "2.5", 3},
-    {"blanks before it count", " \t7", 3},
-    {"a comma ends it", "1,5", 1},
-    {"with its exponent", "3E4x", 3},
-    {"an exponent without digits is none", "7e", 1},
+constexpr std::size_t none = std::string_view::npos;
+
+const NumberTextRow numberTextRows[] = {
+    {"empty", "", "", "", none, ""},
+    {"no number", "abc", "", "", none, "abc"},
+    {"sign alone", "-", "", "", none, "-"},
+    {"blanks alone", "  ", "", "", none, "  "},
+    {"the whole text", "2.5", "", "2.5", none, ""},
+    {"blanks before it", " \t7 ", " \t", "7", none, " "},
+    {"a comma ends it", "-1,5", "", "-1", none, ",5"},
+    {"with its exponent", "3E4x", "", "3E4", 1, "x"},
+    {"a signed exponent", "+.5e-1", "", "+.5e-1", 3, ""},
+    {"an exponent without digits is none", "7e", "", "7", none, "e"},
 };
 
-class LeadingNumberLength : public testing::TestWithParam<LengthRow> {};
+class LeadingNumberText : public testing::TestWithParam<NumberTextRow> {};
 
-TEST_P(LeadingNumberLength, IsWhereTheNumberEnds)
+TEST_P(LeadingNumberText, SplitsTheTextWhereTheNumberBeginsAndEnds)
 {
-    EXPECT_EQ(zantovel::runtime::leadingNumberLength(GetParam().text), GetParam().expected);
+    const NumberTextRow& row = GetParam();
+    const zantovel::runtime::LeadingNumberText read =
+        zantovel::runtime::leadingNumberText(row.text);
+    EXPECT_EQ(read.blanks, row.blanks);
+    EXPECT_EQ(read.number, row.number);
+    EXPECT_EQ(read.exponentAt, row.exponentAt);
+    EXPECT_EQ(read.rest, row.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumberLength, testing::ValuesIn(lengthRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumberText, testing::ValuesIn(numberTextRows), rowName);
 
 struct MultiplyRow {
     const char* name;

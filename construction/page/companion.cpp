@@ -22,7 +22,12 @@ public:
                                             const TextOf& textOf) override
     {
         if (button == controls_.calculate) {
-            construction_ = constructionFor(textOf(controls_.radius), levelCount());
+            const std::string radius = textOf(controls_.radius);
+            const std::string area = textOf(controls_.area);
+            construction_ = constructionFor({.radiusText = radius,
+                                             .areaText = area,
+                                             .radiusBoxLength = controls_.radiusBoxLength},
+                                            levelCount());
         } else if (button == controls_.clear) {
             construction_.reset();
             step_ = firstStep;

@@ -212,6 +212,16 @@ std::string readingText(const Construction* construction)
                                    : "Въведете радиуса и натиснете \u201EИзчисли\u201C.";
 }
 
+std::string notesHtml(const Construction* construction)
+{
+    std::string html;
+    for (const std::string& note :
+         construction != nullptr ? construction->notes : std::vector<std::string>{}) {
+        html += "<li>" + shownText(note) + "</li>";
+    }
+    return html;
+}
+
 std::string workingText(const Construction* construction)
 {
     return construction != nullptr ? construction->working : std::string(sumFormula());
@@ -245,6 +255,7 @@ std::vector<Part> textParts(const Construction* construction, int step)
 {
     return {{std::string(ids::stepSum), stepSum(construction, step)},
             {std::string(ids::reading), shownText(readingText(construction))},
+            {std::string(ids::notes), notesHtml(construction)},
             {std::string(ids::working), shownText(workingText(construction))},
             {std::string(ids::explanation), shownText(explanationText(construction))},
             {std::string(ids::table), table(construction, step)}};
@@ -273,6 +284,7 @@ std::string frameHtml()
     html += element("output", ids::stepSum, attribute("for", ids::step), {});
     html += element("p", ids::reading, "", {});
     html += "</div></div>";
+    html += element("ul", ids::notes, "", {});
     html += element("p", ids::working, " aria-live=\"polite\"", {});
     html += element("p", ids::explanation, "", {});
     html += element("div", ids::table, "", {});

@@ -14,8 +14,11 @@ using zantovel::testing::rowName;
 
 namespace {
 
-const WindowControls window{
-    .calculate = {"Command1", 0}, .clear = {"Command1", 1}, .radius = {"Text2", 0}};
+const WindowControls window{.calculate = {"Command1", 0},
+                            .clear = {"Command1", 1},
+                            .radius = {"Text2", 0},
+                            .area = {"Text2", 1},
+                            .radiusBoxLength = 4};
 
 // The parts as the page would hold them: the last content given to each element.
 class Page : public testing::Test {
@@ -28,7 +31,9 @@ protected:
     void click(const ControlId& button)
     {
         apply(companion_->clicked(button, [this](const ControlId& id) {
-            return id == window.radius ? radius_ : std::string("not the radius box");
+            return id == window.radius ? radius_
+                   : id == window.area ? area_
+                                       : std::string("not a box of the window");
         }));
     }
     void step(std::string_view value) { apply(companion_->inputChanged(ids::step, value)); }
@@ -44,6 +49,7 @@ protected:
     std::unique_ptr<FormCompanion> companion_ = companionFor(window);
     std::string frame_;
     std::string radius_;
+    std::string area_;
     std::map<std::string, std::string> parts_;
     std::size_t changes_ = 0;
 };
@@ -58,7 +64,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 7u);
+    EXPECT_EQ(changes_, 8u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -66,8 +72,10 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // The radius box's text counts only as a press reads it.
     radius_ = "10";
     EXPECT_NE(part(ids::working).find("= 25"), std::string::npos);
+    // Clear takes the step back to the first, too.
+    step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 7u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 8u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
@@ -98,6 +106,22 @@ TEST_F(Page, KeepsEveryNumberOnOneLine)
     EXPECT_EQ(part(ids::explanation).find("\u2009" + std::string("1")), std::string::npos);
 }
 
+TEST_F(Page, ListsTheReadingsNotesAndSaysWhatTheAreaBoxKeepsAfterAnOverflow)
+{
+    radius_ = "0,5";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::notes), "<li>Програмата чете десетична точка, а не запетая: за R = 0,5 "
+                                "въведете \u201E0.5\u201C.</li>");
+    area_ = "4000000";
+    radius_ = "3E4";
+    click(window.calculate);
+    EXPECT_NE(part(ids::notes).find("<li>\u201E3E4\u201C означава 3"), std::string::npos);
+    EXPECT_NE(part(ids::explanation).find("остава \u201E4000000\u201C"), std::string::npos);
+    radius_ = "10";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::notes), "");
+}
+
 struct StepRow {
     const char* name;
     std::string_view value;
@@ -110,6 +134,15 @@ const StepRow stepRows[] = {
     {"beyond the last", "99", false},     {"not a number", "x", false},
     {"not a whole number", "2.5", false}, {"nothing", "", false},
 };
+
+std::size_t occurrences(const std::string& text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) {
+        ++count;
+    }
+    return count;
+}
 
 class Steps : public Page, public testing::WithParamInterface<StepRow> {};
 
@@ -127,17 +160,23 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
     const std::string marked =
         "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
     EXPECT_NE(part(ids::table).find(marked), std::string::npos);
+    EXPECT_EQ(occurrences(part(ids::table), "aria-current"), 1u);
     EXPECT_NE(part(ids::stepSum).find("n = " + value + ":"), std::string::npos);
-    const std::string& drawing = part(ids::drawing);
-    std::size_t current = 0;
-    for (std::size_t at = 0; (at = drawing.find("counted current", at)) != std::string::npos;
-         ++at) {
-        ++current;
-    }
-    EXPECT_EQ(current, 1u);
+    EXPECT_EQ(occurrences(part(ids::drawing), "counted current"), 1u);
+    EXPECT_EQ(occurrences(part(ids::drawing), "construction-square counted"),
+              static_cast<std::size_t>(std::stoi(value)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Steps, testing::ValuesIn(stepRows), rowName);
+
+TEST_F(Page, TheStepsSumIsTheSumOfItsAreas)
+{
+    radius_ = "2.5";
+    click(window.calculate);
+    step("3");
+    // a₁ + a₂ + a₃ = 12,5 + 6,25 + 3,125, where a₃ alone is 3,125.
+    EXPECT_EQ(part(ids::stepSum), "n = 3: S\u2083 = a\u2081 + a\u2082 + a\u2083 = 21,875");
+}
 
 TEST(Drawing, HasAtLeastEightLevelsInItsView)
 {

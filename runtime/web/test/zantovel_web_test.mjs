@@ -1001,6 +1001,69 @@ describe('the construction', () => {
     });
   }
 
+  // What caught pupils, each typed by keys and read where the pupil reads it: the area box's
+  // number after an overflow, the decimal comma, the full box, e-notation and blanks.
+  const trapRows = [
+    {
+      name: 'after an overflow the area box keeps the last number',
+      typed: ['1e3', '3E4'],
+      box: '3E4',
+      area: '4000000',
+      part: 'explanation',
+      says: 'Полето „Лице“ не се променя: в него остава „4000000“, от предишното натискане на „Изчисли“.',
+    },
+    {
+      name: 'the decimal comma',
+      typed: ['0,5'],
+      box: '0,5',
+      area: '0',
+      part: 'notes',
+      says: 'Програмата чете десетична точка, а не запетая: за R = 0,5 въведете „0.5“.',
+    },
+    {
+      name: 'the box holds four characters',
+      typed: ['23170.47'],
+      box: '2317',
+      area: '21473956',
+      part: 'notes',
+      says: 'Полето за радиуса побира най-много 4 знака.',
+    },
+    {
+      name: 'e-notation',
+      typed: ['3E4'],
+      box: '3E4',
+      area: '',
+      part: 'notes',
+      says: `„3E4“ означава 3 · 10⁴ = 30${T}000.`,
+    },
+    {
+      name: 'blanks, quoted as typed',
+      typed: ['  7  '],
+      box: '  7 ',
+      area: '196',
+      part: 'reading',
+      says: 'От „  7 “ програмата чете R = 7: прескача 2 интервала пред числото и пропуска интервала след него.',
+    },
+  ];
+  for (const row of trapRows) {
+    test(`a trap explained: ${row.name}`, async () => {
+      const {page, errors} = await openWindow();
+      await page.click('#Command1-1');
+      for (const typed of row.typed) {
+        await press(page, typed);
+      }
+      assert.equal(await value(page, 'Text2-0'), row.box);
+      assert.equal(await value(page, 'Text2-1'), row.area);
+      // As the page shows it: the rendered text, its blanks kept.
+      const shown = await page.$eval(`#construction-${row.part}`, (element) =>
+        element.innerText.replaceAll('\u2060', '')
+      );
+      assert.ok(shown.includes(row.says), shown);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
