@@ -81,6 +81,7 @@ const fill = {
   '@ICONS@': icons.map(iconLink).join('\n'),
   '@STYLE@': styleText,
   '@WINDOW@': markup.window,
+  '@PRINTED@': markup.printed,
   '@COMPANION@': markup.companion
     ? `<aside id="zantovel-companion">${markup.companion}</aside>`
     : '',

@@ -122,6 +122,36 @@ PixelRect placeOf(const Layout& layout, const ControlId& id)
     return place != layout.controls.end() ? place->bounds : PixelRect{};
 }
 
+bool scrollsInPrint(const ControlDescription& control)
+{
+    return isMultiLineTextBox(control) && control.verticalScrollBar && control.visible;
+}
+
+// On paper the boxes that scroll are cut off where the window is, and their whole texts follow
+// it; the window ends above the first of them.
+void addPrintedTexts(const FormDescription& form, const Layout& layout, PageMarkup& page)
+{
+    std::string hidden;
+    int windowHeight = layout.client.height;
+    for (const ControlDescription* const control : inTabOrder(form.controls)) {
+        if (!scrollsInPrint(*control)) {
+            continue;
+        }
+        const std::string id = controlName(control->id);
+        page.printed += "<div class=\"zantovel-printed\"" + attribute("data-copy-of", id) + ">" +
+                        escapedText(withLineEnds(control->text, lineEnd)) + "</div>\n";
+        hidden += (hidden.empty() ? "#" : ",#") + id;
+        windowHeight = std::min(windowHeight, placeOf(layout, control->id).top);
+    }
+    page.style += ".zantovel-printed{display:none}\n";
+    if (!hidden.empty()) {
+        page.style += "@media print{" + hidden +
+                      "{display:none}#zantovel{height:" + pixels(windowHeight) +
+                      "}.zantovel-printed{display:block;align-self:stretch;white-space:pre-wrap;" +
+                      cssFont(form.window.font) + "}}\n";
+    }
+}
+
 } // namespace
 
 PageMarkup pageMarkup(const ProjectDescription& project)
@@ -142,6 +172,7 @@ PageMarkup pageMarkup(const ProjectDescription& project)
         page.window += controlMarkup(form.controls, *control) + "\n";
         page.style += controlStyle(*control, placeOf(layout, control->id));
     }
+    addPrintedTexts(form, layout, page);
     if (project.companion) {
         if (const std::unique_ptr<FormCompanion> companion = project.companion()) {
             page.companion = companion->frame();

@@ -20,7 +20,8 @@ int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
                                  ",\"language\":" + json::quoted(page.language) +
                                  ",\"window\":" + json::quoted(page.window) +
                                  ",\"style\":" + json::quoted(page.style) +
-                                 ",\"companion\":" + json::quoted(page.companion) + "}\n";
+                                 ",\"companion\":" + json::quoted(page.companion) +
+                                 ",\"printed\":" + json::quoted(page.printed) + "}\n";
         return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

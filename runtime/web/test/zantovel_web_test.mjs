@@ -1237,12 +1237,24 @@ describe('the construction', () => {
     await page.close();
   });
 
-  test('printed, the window and the construction fit one A4 page, in black on white', async () => {
+  test('printed, the window, the whole statement and the construction fit one A4 page, in black on white', async () => {
     const {page} = await openWindow();
     await press(page, '2.5');
     const pdf = Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}));
     assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'one page');
     await page.emulateMediaType('print');
+    // The statement whole, where its box would show two lines of seven; no step control.
+    const statement = rows.texts.find((row) => row.id === rows.firstFocus).text;
+    const printed = await page.evaluate((id) => {
+      const shownOnPaper = (element) => element.getClientRects().length > 0;
+      const copies = Array.from(document.querySelectorAll('.zantovel-printed'));
+      return {
+        copies: copies.filter(shownOnPaper).map((copy) => copy.innerText),
+        box: shownOnPaper(document.getElementById(id)),
+        step: shownOnPaper(document.getElementById('construction-step')),
+      };
+    }, rows.firstFocus);
+    assert.deepEqual(printed, {copies: [shown(statement)], box: false, step: false});
     const colours = await page.evaluate(() => {
       const seen = new Set();
       const shapes = '#zantovel, #zantovel > *, #zantovel-companion, #zantovel-companion *';
