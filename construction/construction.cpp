@@ -234,21 +234,80 @@ std::string squaresCounted(int step)
 
 } // namespace
 
-std::vector<LetteredLevel> letteredLevels(int levels)
+std::vector<LetteredLevel> letteredLevels(int levels, std::string_view length)
 {
+    // A length over a power of two: "R", "R / 2", "R·√2 / 4".
+    const auto over = [](const std::string& text, int halvings) {
+        return halvings == 0 ? text : text + " / " + std::to_string(1 << halvings);
+    };
+    const std::string rooted = std::string(length) + "\u00B7\u221A2";
     std::vector<LetteredLevel> lettered;
     for (int n = 1; n <= levels; ++n) {
-        // bₙ = R·√2 / (√2)ⁿ⁻¹: R·√2, R, R·√2 / 2, R / 2, …
-        const int halvings = (n - 1) / 2;
-        const std::string side = n % 2 == 1 ? "R\u00B7\u221A2" : "R";
+        // rₙ = R / (√2)ⁿ⁻¹: R, R·√2 / 2, R / 2, …; bₙ = rₙ·√2: R·√2, R, R·√2 / 2, R / 2, …
+        const bool odd = n % 2 == 1;
         // aₙ = 2·R·R / 2ⁿ⁻¹ and Sₙ = (2ⁿ − 1)·R·R / 2ⁿ⁻², in lowest terms.
         lettered.push_back(
             {.n = n,
-             .side = halvings == 0 ? side : side + " / " + std::to_string(1 << halvings),
+             .circleRadius = odd ? over(std::string(length), (n - 1) / 2) : over(rooted, n / 2),
+             .side = over(odd ? rooted : std::string(length), (n - 1) / 2),
              .area = squareOfRadiusTimes(1, n - 2),
              .partialSum = squareOfRadiusTimes((std::uint64_t{1} << n) - 1, n - 2)});
     }
     return lettered;
+}
+
+namespace {
+
+bool hasLevels(const Construction* construction, int step)
+{
+    return construction != nullptr && construction->levels.size() >= 2 &&
+           construction->levels.size() >= static_cast<std::size_t>(step);
+}
+
+// Lengths are of a negative R's size.
+std::string_view lengthName(const Construction* construction, int step)
+{
+    return hasLevels(construction, step) && construction->radius < 0 ? "|R|" : "R";
+}
+
+// "b₁ = R·√2", and its value where there is one.
+std::string valued(const std::string& letters, const Level* level, Quantity Level::*member)
+{
+    return level != nullptr ? letters + " = " + bulgarianNumber(level->*member) : letters;
+}
+
+} // namespace
+
+std::vector<std::string> derivation(const Construction* construction)
+{
+    const bool numbers = hasLevels(construction, 2);
+    const std::vector<LetteredLevel> lettered = letteredLevels(2, lengthName(construction, 2));
+    const Level* const first = numbers ? &construction->levels.at(0) : nullptr;
+    const Level* const second = numbers ? &construction->levels.at(1) : nullptr;
+    return {
+        "Диагоналът на квадрата е диаметърът на окръжността, 2\u00B7R. По теоремата на Питагор "
+        "2\u00B7b\u2081\u00B7b\u2081 = 4\u00B7R\u00B7R, затова " +
+            valued("b\u2081 = " + lettered.at(0).side, first, &Level::side) + " и " +
+            valued("a\u2081 = b\u2081\u00B7b\u2081 = 2\u00B7R\u00B7R", first, &Level::area) + ".",
+        "Вписаната в квадрата окръжност има за диаметър страната му: " +
+            valued("r\u2082 = b\u2081 / 2 = " + lettered.at(1).circleRadius, second,
+                   &Level::circleRadius) +
+            ". Затова всеки следващ квадрат има половината от лицето на предишния: q = \u00BD.",
+        "Лицата a\u2081, a\u2082, a\u2083, \u2026 са безкрайна намаляваща геометрична прогресия, "
+        "затова S\u2099 = a\u2081\u00B7(1 \u2212 q\u207F) / (1 \u2212 q), а сумата на всички "
+        "лица е:",
+    };
+}
+
+std::vector<std::string> stepLengths(const Construction* construction, int step)
+{
+    const Level* const counted =
+        hasLevels(construction, step) ? &construction->levels.at(step - 1) : nullptr;
+    const LetteredLevel lettered = letteredLevels(step, lengthName(construction, step)).back();
+    const std::string n = subscript(step);
+    return {valued("r" + n + " = " + lettered.circleRadius, counted, &Level::circleRadius),
+            valued("b" + n + " = " + lettered.side, counted, &Level::side),
+            valued("a" + n + " = " + lettered.area, counted, &Level::area)};
 }
 
 std::string_view sumFormula() noexcept
@@ -281,8 +340,8 @@ std::string drawingDescription(const Construction* construction, int levels, int
                (step == 1 ? "отбелязан е " : "отбелязани са ") + squaresCounted(step);
     };
     if (construction == nullptr || construction->levels.size() < static_cast<std::size_t>(step)) {
-        return "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата "
-               "окръжност с радиус r и така нататък: " +
+        return "Окръжност с радиус R, вписан в нея квадрат със страна b\u2081, вписана в квадрата "
+               "окръжност с радиус r\u2082 и така нататък: " +
                count(levels) + ".";
     }
     const Level& counted = construction->levels.at(static_cast<std::size_t>(step - 1));

@@ -55,12 +55,21 @@ struct Construction {
 // A level in letters, for before any R is read: "R·√2 / 2", "R·R / 2", "7·R·R / 2".
 struct LetteredLevel {
     int n = 0;
+    std::string circleRadius{};
     std::string side{};
     std::string area{};
     std::string partialSum{};
 };
 
-[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels);
+// Lengths in terms of `length`: "R", or "|R|" for a negative R.
+[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels, std::string_view length = "R");
+
+// From the drawing to the sum, as on the board, a line a step: the first square's side and
+// area from its diagonal, the next circle's radius and the ratio, and the progression's sums,
+// up to the sum itself, which the working gives. With the construction's numbers, if any.
+[[nodiscard]] std::vector<std::string> derivation(const Construction* construction);
+// The nth square counted: its circle's radius, its side and its area.
+[[nodiscard]] std::vector<std::string> stepLengths(const Construction* construction, int step);
 
 // The sum in letters, S = a₁ / (1 − q) = … = 4·R·R, and how the program makes it whole.
 [[nodiscard]] std::string_view sumFormula() noexcept;

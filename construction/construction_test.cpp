@@ -365,8 +365,8 @@ struct DescriptionRow {
 
 const DescriptionRow descriptionRows[] = {
     {"before any press", nullptr, 3,
-     "Окръжност с радиус R, вписан в нея квадрат със страна b, вписана в квадрата окръжност с "
-     "радиус r и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 3 квадрата."},
+     "Окръжност с радиус R, вписан в нея квадрат със страна b₁, вписана в квадрата окръжност с "
+     "радиус r₂ и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 3 квадрата."},
     {"one square counted", "10", 1,
      "Окръжност с радиус R = 10 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
      "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 200."},
@@ -390,6 +390,75 @@ TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
 
 INSTANTIATE_TEST_SUITE_P(Rows, DrawingDescription, testing::ValuesIn(descriptionRows), rowName);
 
+struct DerivationRow {
+    const char* name;
+    const char* radiusText; // none before any press
+    int step;
+    std::vector<std::string> expected;
+};
+
+const DerivationRow derivationRows[] = {
+    {"in letters",
+     nullptr,
+     1,
+     {"Диагоналът на квадрата е диаметърът на окръжността, 2·R. По теоремата на Питагор "
+      "2·b₁·b₁ = 4·R·R, затова b₁ = R·√2 и a₁ = b₁·b₁ = 2·R·R.",
+      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R·√2 / 2. "
+      "Затова всеки следващ квадрат има половината от лицето на предишния: q = ½.",
+      "Лицата a₁, a₂, a₃, … са безкрайна намаляваща геометрична прогресия, затова "
+      "Sₙ = a₁·(1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
+    {"for the R read",
+     "2.5",
+     3,
+     {"Диагоналът на квадрата е диаметърът на окръжността, 2·R. По теоремата на Питагор "
+      "2·b₁·b₁ = 4·R·R, затова b₁ = R·√2 = 3,53553 и a₁ = b₁·b₁ = 2·R·R = 12,5.",
+      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R·√2 / 2 = "
+      "1,76777. Затова всеки следващ квадрат има половината от лицето на предишния: q = ½.",
+      "Лицата a₁, a₂, a₃, … са безкрайна намаляваща геометрична прогресия, затова "
+      "Sₙ = a₁·(1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
+};
+
+class Derivation : public testing::TestWithParam<DerivationRow> {};
+
+TEST_P(Derivation, GoesFromTheDrawingToTheSum)
+{
+    const DerivationRow& row = GetParam();
+    const std::optional<Construction> construction =
+        row.radiusText != nullptr
+            ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
+            : std::nullopt;
+    EXPECT_EQ(derivation(construction ? &*construction : nullptr), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), rowName);
+
+const DerivationRow stepLengthRows[] = {
+    {"in letters", nullptr, 4, {"r₄ = R·√2 / 4", "b₄ = R / 2", "a₄ = R·R / 4"}},
+    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R·√2 = 3,53553", "a₁ = 2·R·R = 12,5"}},
+    {"the third",
+     "2.5",
+     3,
+     {"r₃ = R / 2 = 1,25", "b₃ = R·√2 / 2 = 1,76777", "a₃ = R·R / 2 = 3,125"}},
+    {"of a negative R's size",
+     "-3",
+     2,
+     {"r₂ = |R|·√2 / 2 = 2,12132", "b₂ = |R| = 3", "a₂ = R·R = 9"}},
+};
+
+class StepLengths : public testing::TestWithParam<DerivationRow> {};
+
+TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
+{
+    const DerivationRow& row = GetParam();
+    const std::optional<Construction> construction =
+        row.radiusText != nullptr
+            ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
+            : std::nullopt;
+    EXPECT_EQ(stepLengths(construction ? &*construction : nullptr, row.step), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StepLengths, testing::ValuesIn(stepLengthRows), rowName);
+
 TEST(Subscripts, AreTheNumbersDigits)
 {
     EXPECT_EQ(subscript(1), "\u2081");
@@ -407,6 +476,8 @@ TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
         }
         return column;
     };
+    EXPECT_EQ(texts(&LetteredLevel::circleRadius),
+              (std::vector<std::string>{"R", "R·√2 / 2", "R / 2", "R·√2 / 4", "R / 4"}));
     EXPECT_EQ(texts(&LetteredLevel::side),
               (std::vector<std::string>{"R·√2", "R", "R·√2 / 2", "R / 2", "R·√2 / 4"}));
     EXPECT_EQ(texts(&LetteredLevel::area),

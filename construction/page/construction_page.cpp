@@ -93,19 +93,20 @@ std::string line(double x1, double y1, double x2, double y2)
            attribute("x2", x2) + attribute("y2", y2) + "/>";
 }
 
-// R to the first square's corner, b over its top side, r down to its bottom side, where the
-// second circle touches it: letters, or the lengths for the R read.
+// R to the first square's corner, b₁ over its top side, r₂ down to its bottom side, where the
+// second circle touches it, as the derivation names them: letters, or the lengths for the R
+// read.
 std::string measures(const Construction* construction)
 {
     std::string radius = "R";
-    std::string side = "b";
-    std::string inner = "r";
+    std::string side = "b" + subscript(1);
+    std::string inner = "r" + subscript(2);
     if (hasNumbers(construction)) {
         const std::vector<Level>& levels = construction->levels;
         radius = (construction->radius < 0 ? "|R| = " : "R = ") +
                  bulgarianNumber(levels.front().circleRadius);
-        side = "b = " + bulgarianNumber(levels.front().side);
-        inner = "r = " + bulgarianNumber(levels.at(1).circleRadius);
+        side += " = " + bulgarianNumber(levels.front().side);
+        inner += " = " + bulgarianNumber(levels.at(1).circleRadius);
     }
     const DrawnLevel first = drawnLevels().front();
     const double centre = first.circle.centreX;
@@ -222,6 +223,25 @@ std::string notesHtml(const Construction* construction)
     return html;
 }
 
+std::string derivationHtml(const Construction* construction)
+{
+    std::string html;
+    for (const std::string& line : derivation(hasNumbers(construction) ? construction : nullptr)) {
+        html += "<li>" + shownText(line) + "</li>";
+    }
+    return html;
+}
+
+std::string stepLengthsHtml(const Construction* construction, int step)
+{
+    std::string html;
+    for (const std::string& length :
+         stepLengths(hasNumbers(construction) ? construction : nullptr, step)) {
+        html += (html.empty() ? "" : "<br>") + shownText(length);
+    }
+    return html;
+}
+
 std::string workingText(const Construction* construction)
 {
     return construction != nullptr ? construction->working : std::string(sumFormula());
@@ -248,6 +268,7 @@ std::vector<Part> stepParts(const Construction* construction, int step)
 {
     return {{std::string(ids::drawing), drawingSvg(construction, step)},
             {std::string(ids::stepSum), stepSum(construction, step)},
+            {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::table), table(construction, step)}};
 }
 
@@ -256,6 +277,8 @@ std::vector<Part> textParts(const Construction* construction, int step)
     return {{std::string(ids::stepSum), stepSum(construction, step)},
             {std::string(ids::reading), shownText(readingText(construction))},
             {std::string(ids::notes), notesHtml(construction)},
+            {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
+            {std::string(ids::derivation), derivationHtml(construction)},
             {std::string(ids::working), shownText(workingText(construction))},
             {std::string(ids::explanation), shownText(explanationText(construction))},
             {std::string(ids::table), table(construction, step)}};
@@ -282,9 +305,11 @@ std::string frameHtml()
     html += "<div class=\"construction-side\">";
     html += element("div", ids::stepControl, "", stepControl(firstStep));
     html += element("output", ids::stepSum, attribute("for", ids::step), {});
+    html += element("p", ids::stepLengths, "", {});
     html += element("p", ids::reading, "", {});
-    html += "</div></div>";
     html += element("ul", ids::notes, "", {});
+    html += "</div></div>";
+    html += element("ol", ids::derivation, attribute("aria-label", "Извод"), {});
     html += element("p", ids::working, " aria-live=\"polite\"", {});
     html += element("p", ids::explanation, "", {});
     html += element("div", ids::table, "", {});

@@ -25,8 +25,10 @@ inline constexpr std::string_view drawing = "construction-drawing";
 inline constexpr std::string_view step = "construction-step";
 inline constexpr std::string_view stepControl = "construction-step-control";
 inline constexpr std::string_view stepSum = "construction-step-sum";
+inline constexpr std::string_view stepLengths = "construction-step-lengths";
 inline constexpr std::string_view reading = "construction-reading";
 inline constexpr std::string_view notes = "construction-notes";
+inline constexpr std::string_view derivation = "construction-derivation";
 inline constexpr std::string_view working = "construction-working";
 inline constexpr std::string_view explanation = "construction-explanation";
 inline constexpr std::string_view table = "construction-table";
@@ -35,11 +37,11 @@ inline constexpr std::string_view table = "construction-table";
 // The construction as the page loads: the heading, the drawing in letters and the step control
 // at the first step, with room for the texts, which textParts() fill in.
 [[nodiscard]] std::string frameHtml();
-// The parts with texts: the step's sum, the reading of R and its notes, the working, the
-// explanation and the table; the first n = step squares counted.
+// The parts with texts: the step's sum and lengths, the reading of R and its notes, the
+// derivation, the working, the explanation and the table; the first n = step squares counted.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> textParts(const Construction* construction,
                                                                   int step);
-// The parts that follow the step alone: the drawing, the step's sum, the table.
+// The parts that follow the step alone: the drawing, the step's sum and lengths, the table.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction* construction,
                                                                   int step);
 // The parts that follow R too: all of them.

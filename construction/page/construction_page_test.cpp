@@ -64,7 +64,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 8u);
+    EXPECT_EQ(changes_, 10u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -75,7 +75,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 8u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 10u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
@@ -156,7 +156,7 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
         EXPECT_EQ(changes_, 0u);
         return;
     }
-    EXPECT_EQ(changes_, 3u);
+    EXPECT_EQ(changes_, 4u);
     const std::string marked =
         "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
     EXPECT_NE(part(ids::table).find(marked), std::string::npos);

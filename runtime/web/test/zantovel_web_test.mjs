@@ -1069,7 +1069,7 @@ describe('the construction', () => {
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
     assert.deepEqual(
       await page.$$eval('#construction-drawing text', (texts) => texts.map((t) => t.textContent)),
-      ['R', 'b', 'r']
+      ['R', 'b₁', 'r₂']
     );
     assert.deepEqual((await tableRows(page)).slice(0, 3), [
       ['1', 'R·√2', '2·R·R', '2·R·R'],
@@ -1108,6 +1108,38 @@ describe('the construction', () => {
     await page.keyboard.press('ArrowRight');
     await press(page, '10');
     assert.equal(await part(page, 'step-sum'), 'n = 2: S₂ = a₁ + a₂ = 300');
+    await page.close();
+  });
+
+  test('the derivation goes from the drawing to the working, and the step shows its square', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    const derived = await page.$$eval('#construction-derivation li', (items) =>
+      items.map((item) => item.textContent.replaceAll('\u2060', ''))
+    );
+    assert.equal(derived.length, 3);
+    assert.match(
+      derived[0],
+      /диаметърът на окръжността.*b₁ = R·√2 = 3,53553 и a₁ = b₁·b₁ = 2·R·R = 12,5\.$/
+    );
+    assert.match(derived[1], /r₂ = b₁ \/ 2 = R·√2 \/ 2 = 1,76777\..*q = ½\.$/);
+    assert.match(derived[2], /Sₙ = a₁·\(1 − qⁿ\) \/ \(1 − q\), а сумата на всички лица е:$/);
+    assert.match(await part(page, 'working'), /^S = a₁ \/ \(1 − q\) = .* = 25$/);
+    // Its names are the drawing's.
+    const labels = await page.$$eval('#construction-drawing text', (texts) =>
+      texts.map((text) => text.textContent.replaceAll('\u2060', ''))
+    );
+    assert.deepEqual(labels, ['R = 2,5', 'b₁ = 3,53553', 'r₂ = 1,76777']);
+    const lengths = async () =>
+      read(await page.$eval('#construction-step-lengths', (element) => element.innerText));
+    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R·√2 = 3,53553\na₁ = 2·R·R = 12,5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(
+      await lengths(),
+      'r₃ = R / 2 = 1,25\nb₃ = R·√2 / 2 = 1,76777\na₃ = R·R / 2 = 3,125'
+    );
     await page.close();
   });
 
