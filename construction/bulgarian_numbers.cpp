@@ -11,11 +11,7 @@ namespace {
 
 constexpr std::string_view minus = "\u2212";
 constexpr std::string_view thinSpace = "\u2009";
-constexpr std::string_view timesTen = " \u00D7 10";
-constexpr std::array<std::string_view, 10> superscriptDigits = {
-    "\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-constexpr std::string_view superscriptMinus = "\u207B";
+constexpr std::string_view timesTen = " \u00B7 10";
 
 constexpr int significantDigits = 6;
 constexpr double largeBound = 1e12;    // from here on, a power of ten
@@ -63,8 +59,8 @@ std::string printed(const char* format, int precision, double value)
     return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
-// m × 10ᵉ from the magnitude's decimal logarithm, the mantissa to six significant digits.
-std::string powerOfTen(double log10Magnitude)
+// m · 10ᵉ from the magnitude's decimal logarithm, the mantissa to six significant digits.
+MathText powerOfTen(double log10Magnitude)
 {
     int power = static_cast<int>(std::floor(log10Magnitude));
     double mantissa = std::pow(10.0, log10Magnitude - power);
@@ -75,10 +71,10 @@ std::string powerOfTen(double log10Magnitude)
         mantissa /= 10.0;
         digits = withoutTrailingZeros(printed("%.*f", significantDigits - 1, mantissa));
     }
-    return localised(digits) + std::string(timesTen) + superscript(power);
+    return MathText(localised(digits) + std::string(timesTen)) + raised(exponentText(power));
 }
 
-std::string magnitudeText(double magnitude)
+MathText magnitudeText(double magnitude)
 {
     if (magnitude == 0.0) {
         return "0";
@@ -96,14 +92,10 @@ std::string magnitudeText(double magnitude)
 
 } // namespace
 
-std::string superscript(int power)
+std::string exponentText(int power)
 {
-    std::string text = power < 0 ? std::string(superscriptMinus) : std::string();
     const std::string digits = std::to_string(power < 0 ? -static_cast<long long>(power) : power);
-    for (const char digit : digits) {
-        text += superscriptDigits.at(static_cast<std::size_t>(digit - '0'));
-    }
-    return text;
+    return power < 0 ? std::string(minus) + digits : digits;
 }
 
 Quantity quantityOf(double value) noexcept
@@ -130,19 +122,29 @@ double valueOf(Quantity quantity) noexcept
     return std::ldexp(quantity.fraction, quantity.exponent);
 }
 
+MathText numberText(double value)
+{
+    const MathText magnitude = magnitudeText(std::fabs(value));
+    return value < 0 && magnitude != MathText("0") ? MathText(minus) + magnitude : magnitude;
+}
+
+MathText numberText(Quantity quantity)
+{
+    const double value = valueOf(quantity);
+    if (std::isfinite(value)) {
+        return numberText(value);
+    }
+    return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
+}
+
 std::string bulgarianNumber(double value)
 {
-    const std::string magnitude = magnitudeText(std::fabs(value));
-    return value < 0 && magnitude != "0" ? std::string(minus) + magnitude : magnitude;
+    return plainText(numberText(value));
 }
 
 std::string bulgarianNumber(Quantity quantity)
 {
-    const double value = valueOf(quantity);
-    if (std::isfinite(value)) {
-        return bulgarianNumber(value);
-    }
-    return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
+    return plainText(numberText(quantity));
 }
 
 } // namespace zantovel::construction

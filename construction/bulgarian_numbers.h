@@ -1,5 +1,7 @@
 #pragma once
 
+#include "construction/math_text.h"
+
 #include <string>
 
 // Numbers as a Bulgarian mathematics text writes them: a decimal comma, thousands grouped by a
@@ -21,11 +23,15 @@ struct Quantity {
 
 // Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others with as many
 // significant digits as they have, at most six ("0,36", "14,1421"); 10¹² or more, or below
-// 10⁻⁶, with a power of ten ("3,24 × 10²⁰⁰"). Texts are UTF-8.
-[[nodiscard]] std::string bulgarianNumber(double value);
-// A power's exponent in superscript digits: "⁻¹²".
-[[nodiscard]] std::string superscript(int power);
+// 10⁻⁶, with a power of ten, raised ("3,24 · 10²⁰⁰").
+[[nodiscard]] MathText numberText(double value);
 // The same for a quantity beyond a double's range, and for any other.
+[[nodiscard]] MathText numberText(Quantity quantity);
+// The same as one line of UTF-8, the exponent in Unicode's superscripts.
+[[nodiscard]] std::string bulgarianNumber(double value);
 [[nodiscard]] std::string bulgarianNumber(Quantity quantity);
+
+// An exponent as it is raised: "12", "−7".
+[[nodiscard]] std::string exponentText(int power);
 
 } // namespace zantovel::construction

@@ -12,21 +12,45 @@ namespace zantovel::construction {
 
 namespace {
 
-constexpr std::string_view openQuote = "\u201E";
-constexpr std::string_view closeQuote = "\u201C";
-constexpr std::string_view formula =
-    "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = 4\u00B7R\u00B7R";
+constexpr char dot[] = " \u00B7 "; // one spacing for every product
+constexpr char minusSign[] = "\u2212";
 
-std::string quoted(std::string_view text)
+MathText quoted(const MathText& text)
 {
-    return std::string(openQuote) + std::string(text) + std::string(closeQuote);
+    return "\u201E" + text + "\u201C";
 }
 
-// R as a factor of a product: in brackets when it is negative.
-std::string factor(double radius)
+MathText radiusSquared()
 {
-    const std::string text = bulgarianNumber(radius);
-    return radius < 0 ? "(" + text + ")" : text;
+    return var("R") + raised("2");
+}
+
+MathText half()
+{
+    return "\u00BD";
+}
+
+// S = a₁ / (1 − q) = 2 · R² / (1 − ½) = 4 · R²
+MathText formula()
+{
+    return var("S") + " = " + indexed("a", 1) + " / (1 " + minusSign + " " + var("q") + ") = 2" +
+           dot + radiusSquared() + " / (1 " + minusSign + " " + half() + ") = 4" + dot +
+           radiusSquared();
+}
+
+MathText isRead(double radius)
+{
+    return var("R") + " = " + numberText(radius);
+}
+
+// R as a factor of a product: in brackets when it is negative or has a power of ten.
+MathText factor(double radius)
+{
+    const MathText text = numberText(radius);
+    const bool raisedPart =
+        std::any_of(text.runs().begin(), text.runs().end(),
+                    [](const auto& run) { return run.position != MathText::Position::inLine; });
+    return radius < 0 || raisedPart ? "(" + text + ")" : text;
 }
 
 bool allBlanks(std::string_view text)
@@ -41,9 +65,9 @@ std::string blanksCounted(std::string_view blanks)
 }
 
 // Which R the program reads from the text and what of the text it leaves out, as it is.
-std::string readingOf(std::string_view text, const runtime::LeadingNumberText& read, double radius)
+MathText readingOf(std::string_view text, const runtime::LeadingNumberText& read, double radius)
 {
-    const std::string value = "R = " + bulgarianNumber(radius);
+    const MathText value = isRead(radius);
     if (text.empty()) {
         return "Полето за радиуса е празно: програмата чете " + value + ".";
     }
@@ -53,21 +77,21 @@ std::string readingOf(std::string_view text, const runtime::LeadingNumberText& r
     if (read.blanks.empty() && read.rest.empty()) {
         return value;
     }
-    std::string leftOut;
+    MathText leftOut;
     if (!read.blanks.empty()) {
         leftOut = "прескача " + blanksCounted(read.blanks) + " пред числото";
     }
     if (!read.rest.empty()) {
         leftOut += leftOut.empty() ? "" : " и ";
         leftOut += "пропуска " +
-                   (allBlanks(read.rest) ? blanksCounted(read.rest) : quoted(read.rest)) +
+                   (allBlanks(read.rest) ? MathText(blanksCounted(read.rest)) : quoted(read.rest)) +
                    (read.blanks.empty() ? " след числото" : " след него");
     }
     return "От " + quoted(text) + " програмата чете " + value + ": " + leftOut + ".";
 }
 
 // A decimal comma ends the number: "0,5" reads 0. What to type instead.
-std::optional<std::string> commaNote(const runtime::LeadingNumberText& read)
+std::optional<MathText> commaNote(const runtime::LeadingNumberText& read)
 {
     const std::string_view rest = read.rest;
     const auto isDigit = [](char c) {
@@ -82,16 +106,15 @@ std::optional<std::string> commaNote(const runtime::LeadingNumberText& read)
     const std::string pointed =
         std::string(read.number) + "." + std::string(rest.substr(1, digits));
     try {
-        return "Програмата чете десетична точка, а не запетая: за R = " +
-               bulgarianNumber(runtime::leadingNumber(pointed)) + " въведете " + quoted(pointed) +
-               ".";
+        return "Програмата чете десетична точка, а не запетая: за " +
+               isRead(runtime::leadingNumber(pointed)) + " въведете " + quoted(pointed) + ".";
     } catch (const runtime::Error&) {
         return std::nullopt;
     }
 }
 
 // "3E4" means 3 · 10⁴.
-std::optional<std::string> exponentNote(const runtime::LeadingNumberText& read, double radius)
+std::optional<MathText> exponentNote(const runtime::LeadingNumberText& read, double radius)
 {
     if (read.exponentAt == std::string_view::npos) {
         return std::nullopt;
@@ -107,8 +130,8 @@ std::optional<std::string> exponentNote(const runtime::LeadingNumberText& read, 
     }
     try {
         const double mantissa = runtime::leadingNumber(read.number.substr(0, read.exponentAt));
-        return quoted(read.number) + " означава " + bulgarianNumber(mantissa) + " \u00B7 10" +
-               superscript(exponent) + " = " + bulgarianNumber(radius) + ".";
+        return quoted(read.number) + " означава " + numberText(mantissa) + dot + "10" +
+               raised(exponentText(exponent)) + " = " + numberText(radius) + ".";
     } catch (const runtime::Error&) {
         return std::nullopt;
     }
@@ -122,20 +145,20 @@ std::size_t characterCount(std::string_view text)
     }));
 }
 
-std::optional<std::string> fullBoxNote(const PressedWindow& window)
+std::optional<MathText> fullBoxNote(const PressedWindow& window)
 {
     if (window.radiusBoxLength == 0 || characterCount(window.radiusText) < window.radiusBoxLength) {
         return std::nullopt;
     }
-    return "Полето за радиуса побира най-много " + std::to_string(window.radiusBoxLength) +
-           " знака.";
+    return MathText("Полето за радиуса побира най-много " + std::to_string(window.radiusBoxLength) +
+                    " знака.");
 }
 
-std::vector<std::string> notesOf(const PressedWindow& window,
-                                 const runtime::LeadingNumberText& read, double radius)
+std::vector<MathText> notesOf(const PressedWindow& window, const runtime::LeadingNumberText& read,
+                              double radius)
 {
-    std::vector<std::string> notes;
-    for (std::optional<std::string> note :
+    std::vector<MathText> notes;
+    for (std::optional<MathText> note :
          {commaNote(read), exponentNote(read, radius), fullBoxNote(window)}) {
         if (note) {
             notes.push_back(std::move(*note));
@@ -145,7 +168,7 @@ std::vector<std::string> notesOf(const PressedWindow& window,
 }
 
 // An overflow is reported before the area box is touched.
-std::string areaKept(std::string_view areaText)
+MathText areaKept(std::string_view areaText)
 {
     if (areaText.empty()) {
         return "Полето " + quoted("Лице") + " не се променя и остава празно.";
@@ -186,41 +209,41 @@ std::vector<Level> levelsFor(double radius, int count)
     return levels;
 }
 
-std::string explanationOf(Outcome outcome, const std::string& sum,
-                          std::optional<std::int32_t> shown, double exact)
+MathText explanationOf(Outcome outcome, const MathText& sum, std::optional<std::int32_t> shown,
+                       double exact)
 {
-    const std::string value = "4\u00B7R\u00B7R = " + sum;
+    const MathText value = "4" + MathText(dot) + radiusSquared() + " = " + sum;
     switch (outcome) {
     case Outcome::whole:
-        return value + " е цяло число: в полето " + quoted("Лице") + " стои " +
-               bulgarianNumber(*shown) + ".";
+        return value + " е цяло число: в полето " + quoted("Лице") + " стои " + numberText(*shown) +
+               ".";
     case Outcome::rounded:
-        return value + " не е цяло число: закръгля се до най-близкото цяло, " +
-               bulgarianNumber(*shown) + ".";
+        return value + " не е цяло число: закръгля се до най-близкото цяло, " + numberText(*shown) +
+               ".";
     case Outcome::tieToEven: {
         const double below = std::floor(exact);
-        return value + " е точно по средата между " + bulgarianNumber(below) + " и " +
-               bulgarianNumber(below + 1) + ": закръгля се към четното от двете, " +
-               bulgarianNumber(*shown) + ".";
+        return value + " е точно по средата между " + numberText(below) + " и " +
+               numberText(below + 1) + ": закръгля се към четното от двете, " + numberText(*shown) +
+               ".";
     }
     case Outcome::overflow:
-        return value + " е по-голямо от " + bulgarianNumber(largestWholeNumber) +
+        return value + " е по-голямо от " + numberText(largestWholeNumber) +
                ", най-голямото цяло число, което програмата пази, затова тя съобщава за "
                "препълване.";
     case Outcome::unreadable:
         break;
     }
-    return "R е по-голямо от всяко число, което програмата може да прочете, затова тя съобщава "
-           "за препълване.";
+    return var("R") + " е по-голямо от всяко число, което програмата може да прочете, затова тя "
+                      "съобщава за препълване.";
 }
 
-// c · R·R / 2ᵏ in letters, a factor of 1 left out: "7·R·R / 2", "R·R", "2·R·R" (k = −1).
-std::string squareOfRadiusTimes(std::uint64_t factor, int powerOfTwo)
+// c · R² / 2ᵏ in letters, a factor of 1 left out: "7 · R² / 2", "R²", "2 · R²" (k = −1).
+MathText squareOfRadiusTimes(std::uint64_t factor, int powerOfTwo)
 {
     if (powerOfTwo < 0) {
         factor <<= -powerOfTwo;
     }
-    std::string text = factor == 1 ? "R\u00B7R" : std::to_string(factor) + "\u00B7R\u00B7R";
+    MathText text = factor == 1 ? radiusSquared() : std::to_string(factor) + dot + radiusSquared();
     if (powerOfTwo > 0) {
         text += " / " + std::to_string(std::uint64_t{1} << powerOfTwo);
     }
@@ -232,104 +255,114 @@ std::string squaresCounted(int step)
     return step == 1 ? "първият квадрат" : "първите " + std::to_string(step) + " квадрата";
 }
 
-} // namespace
-
-std::vector<LetteredLevel> letteredLevels(int levels, std::string_view length)
-{
-    // A length over a power of two: "R", "R / 2", "R·√2 / 4".
-    const auto over = [](const std::string& text, int halvings) {
-        return halvings == 0 ? text : text + " / " + std::to_string(1 << halvings);
-    };
-    const std::string rooted = std::string(length) + "\u00B7\u221A2";
-    std::vector<LetteredLevel> lettered;
-    for (int n = 1; n <= levels; ++n) {
-        // rₙ = R / (√2)ⁿ⁻¹: R, R·√2 / 2, R / 2, …; bₙ = rₙ·√2: R·√2, R, R·√2 / 2, R / 2, …
-        const bool odd = n % 2 == 1;
-        // aₙ = 2·R·R / 2ⁿ⁻¹ and Sₙ = (2ⁿ − 1)·R·R / 2ⁿ⁻², in lowest terms.
-        lettered.push_back(
-            {.n = n,
-             .circleRadius = odd ? over(std::string(length), (n - 1) / 2) : over(rooted, n / 2),
-             .side = over(odd ? rooted : std::string(length), (n - 1) / 2),
-             .area = squareOfRadiusTimes(1, n - 2),
-             .partialSum = squareOfRadiusTimes((std::uint64_t{1} << n) - 1, n - 2)});
-    }
-    return lettered;
-}
-
-namespace {
-
 bool hasLevels(const Construction* construction, int step)
 {
     return construction != nullptr && construction->levels.size() >= 2 &&
            construction->levels.size() >= static_cast<std::size_t>(step);
 }
 
-// Lengths are of a negative R's size.
-std::string_view lengthName(const Construction* construction, int step)
+// "b₁ = R · √2", and its value where there is one.
+MathText valued(const MathText& letters, const Level* level, Quantity Level::*member)
 {
-    return hasLevels(construction, step) && construction->radius < 0 ? "|R|" : "R";
-}
-
-// "b₁ = R·√2", and its value where there is one.
-std::string valued(const std::string& letters, const Level* level, Quantity Level::*member)
-{
-    return level != nullptr ? letters + " = " + bulgarianNumber(level->*member) : letters;
+    return level != nullptr ? letters + " = " + numberText(level->*member) : letters;
 }
 
 } // namespace
 
-std::vector<std::string> derivation(const Construction* construction)
+std::vector<LetteredLevel> letteredLevels(int levels, const MathText& length)
+{
+    // A length over a power of two: "R", "R / 2", "R · √2 / 4".
+    const auto over = [](const MathText& text, int halvings) {
+        return halvings == 0 ? text : text + " / " + std::to_string(1 << halvings);
+    };
+    const MathText rooted = length + dot + "\u221A2";
+    std::vector<LetteredLevel> lettered;
+    for (int n = 1; n <= levels; ++n) {
+        // rₙ = R / (√2)ⁿ⁻¹: R, R · √2 / 2, R / 2, …; bₙ = rₙ · √2: R · √2, R, R · √2 / 2, …
+        const bool odd = n % 2 == 1;
+        // aₙ = 2 · R² / 2ⁿ⁻¹ and Sₙ = (2ⁿ − 1) · R² / 2ⁿ⁻², in lowest terms.
+        lettered.push_back({.n = n,
+                            .circleRadius = odd ? over(length, (n - 1) / 2) : over(rooted, n / 2),
+                            .side = over(odd ? rooted : length, (n - 1) / 2),
+                            .area = squareOfRadiusTimes(1, n - 2),
+                            .partialSum = squareOfRadiusTimes((std::uint64_t{1} << n) - 1, n - 2)});
+    }
+    return lettered;
+}
+
+std::vector<LetteredLevel> letteredLevels(int levels)
+{
+    return letteredLevels(levels, var("R"));
+}
+
+MathText lengthOfRadius(const Construction* construction)
+{
+    return construction != nullptr && construction->radius < 0 ? "|" + var("R") + "|" : var("R");
+}
+
+MathText indexed(std::string_view name, int index)
+{
+    return var(name, std::to_string(index));
+}
+
+MathText indexedByN(std::string_view name)
+{
+    return var(name, var("n"));
+}
+
+std::vector<MathText> derivation(const Construction* construction)
 {
     const bool numbers = hasLevels(construction, 2);
-    const std::vector<LetteredLevel> lettered = letteredLevels(2, lengthName(construction, 2));
+    const std::vector<LetteredLevel> lettered =
+        letteredLevels(2, lengthOfRadius(numbers ? construction : nullptr));
     const Level* const first = numbers ? &construction->levels.at(0) : nullptr;
     const Level* const second = numbers ? &construction->levels.at(1) : nullptr;
+    const MathText b1 = indexed("b", 1);
+    const MathText a1 = indexed("a", 1);
     return {
-        "Диагоналът на квадрата е диаметърът на окръжността, 2\u00B7R. По теоремата на Питагор "
-        "2\u00B7b\u2081\u00B7b\u2081 = 4\u00B7R\u00B7R, затова " +
-            valued("b\u2081 = " + lettered.at(0).side, first, &Level::side) + " и " +
-            valued("a\u2081 = b\u2081\u00B7b\u2081 = 2\u00B7R\u00B7R", first, &Level::area) + ".",
+        "Диагоналът на квадрата е диаметърът на окръжността, 2" + MathText(dot) + var("R") +
+            ". По теоремата на Питагор 2" + dot + b1 + raised("2") + " = 4" + dot +
+            radiusSquared() + ", затова " +
+            valued(b1 + " = " + lettered.at(0).side, first, &Level::side) + " и " +
+            valued(a1 + " = " + b1 + raised("2") + " = 2" + dot + radiusSquared(), first,
+                   &Level::area) +
+            ".",
         "Вписаната в квадрата окръжност има за диаметър страната му: " +
-            valued("r\u2082 = b\u2081 / 2 = " + lettered.at(1).circleRadius, second,
+            valued(indexed("r", 2) + " = " + b1 + " / 2 = " + lettered.at(1).circleRadius, second,
                    &Level::circleRadius) +
-            ". Затова всеки следващ квадрат има половината от лицето на предишния: q = \u00BD.",
-        "Лицата a\u2081, a\u2082, a\u2083, \u2026 са безкрайна намаляваща геометрична прогресия, "
-        "затова S\u2099 = a\u2081\u00B7(1 \u2212 q\u207F) / (1 \u2212 q), а сумата на всички "
-        "лица е:",
+            ". Затова всеки следващ квадрат има половината от лицето на предишния: " + var("q") +
+            " = " + half() + ".",
+        "Лицата " + a1 + ", " + indexed("a", 2) + ", " + indexed("a", 3) +
+            ", \u2026 са безкрайна намаляваща геометрична прогресия, затова " + indexedByN("S") +
+            " = " + a1 + dot + "(1 " + minusSign + " " + var("q") + raised(var("n")) + ") / (1 " +
+            minusSign + " " + var("q") + "), а сумата на всички лица е:",
     };
 }
 
-std::vector<std::string> stepLengths(const Construction* construction, int step)
+std::vector<MathText> stepLengths(const Construction* construction, int step)
 {
-    const Level* const counted =
-        hasLevels(construction, step) ? &construction->levels.at(step - 1) : nullptr;
-    const LetteredLevel lettered = letteredLevels(step, lengthName(construction, step)).back();
-    const std::string n = subscript(step);
-    return {valued("r" + n + " = " + lettered.circleRadius, counted, &Level::circleRadius),
-            valued("b" + n + " = " + lettered.side, counted, &Level::side),
-            valued("a" + n + " = " + lettered.area, counted, &Level::area)};
+    const bool numbers = hasLevels(construction, step);
+    const Level* const counted = numbers ? &construction->levels.at(step - 1) : nullptr;
+    const LetteredLevel lettered =
+        letteredLevels(step, lengthOfRadius(numbers ? construction : nullptr)).back();
+    return {
+        valued(indexed("r", step) + " = " + lettered.circleRadius, counted, &Level::circleRadius),
+        valued(indexed("b", step) + " = " + lettered.side, counted, &Level::side),
+        valued(indexed("a", step) + " = " + lettered.area, counted, &Level::area)};
 }
 
-std::string_view sumFormula() noexcept
+MathText sumFormula()
 {
-    return formula;
+    return formula();
 }
 
-std::string_view roundingRule() noexcept
+MathText roundingRule()
 {
-    return "Програмата закръгля 4\u00B7R\u00B7R до най-близкото цяло число, а ако то е "
-           "по-голямо от 2\u2009147\u2009483\u2009647, съобщава за препълване.";
-}
-
-std::string subscript(int number)
-{
-    constexpr std::string_view digits[] = {"\u2080", "\u2081", "\u2082", "\u2083", "\u2084",
-                                           "\u2085", "\u2086", "\u2087", "\u2088", "\u2089"};
-    std::string text;
-    for (const char digit : std::to_string(number)) {
-        text += digits[digit - '0'];
-    }
-    return text;
+    return "Програмата смята 4" + MathText(dot) + radiusSquared() + " като (4" + dot + var("R") +
+           ")" + dot + var("R") +
+           ", закръгля го до най-близкото цяло число, а ако то е "
+           "по-голямо от " +
+           numberText(largestWholeNumber) + ", съобщава за препълване.";
 }
 
 std::string drawingDescription(const Construction* construction, int levels, int step)
@@ -346,8 +379,8 @@ std::string drawingDescription(const Construction* construction, int levels, int
     }
     const Level& counted = construction->levels.at(static_cast<std::size_t>(step - 1));
     return "Окръжност с радиус R = " + bulgarianNumber(construction->radius) +
-           " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е S" +
-           subscript(step) + " = " + bulgarianNumber(counted.partialSum) + ".";
+           " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е " +
+           plainText(indexed("S", step)) + " = " + bulgarianNumber(counted.partialSum) + ".";
 }
 
 Construction constructionFor(const PressedWindow& window, int levels)
@@ -360,10 +393,10 @@ Construction constructionFor(const PressedWindow& window, int levels)
     } catch (const runtime::Error&) {
         construction.reading = quoted(radiusText) + " започва с число, по-голямо от всяко, "
                                                     "което програмата може да прочете.";
-        if (std::optional<std::string> note = fullBoxNote(window)) {
+        if (std::optional<MathText> note = fullBoxNote(window)) {
             construction.notes.push_back(std::move(*note));
         }
-        construction.working = std::string(formula);
+        construction.working = formula();
         construction.outcome = Outcome::unreadable;
         construction.explanation = explanationOf(Outcome::unreadable, {}, std::nullopt, 0.0) + " " +
                                    areaKept(window.areaText);
@@ -378,9 +411,9 @@ Construction constructionFor(const PressedWindow& window, int levels)
     const double exact = runtime::multiply(runtime::multiply(4, radius), radius);
     construction.limit =
         std::isfinite(exact) ? quantityOf(exact) : timesPowerOfTwo(squareOf(radius), 2);
-    const std::string sum = bulgarianNumber(construction.limit);
-    construction.working = std::string(formula) + " = 4 \u00B7 " + factor(radius) + " \u00B7 " +
-                           factor(radius) + " = " + sum;
+    const MathText sum = numberText(construction.limit);
+    construction.working =
+        formula() + " = (4" + dot + factor(radius) + ")" + dot + factor(radius) + " = " + sum;
     try {
         construction.shown = runtime::toInt32(exact);
         construction.outcome = exact == std::floor(exact)                    ? Outcome::whole

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/bulgarian_numbers.h"
+#include "construction/math_text.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,7 @@
 
 // The construction that the window's statement describes, for the R that the area sum reads:
 // a circle of radius R, the square inscribed in it, the circle inscribed in that square, and so
-// on; the areas of the squares, their partial sums closing in on 4·R·R, and how 4·R·R becomes
+// on; the areas of the squares, their partial sums closing in on 4·R², and how 4·R² becomes
 // the whole number in the area box. Plain C++: it knows no platform and no page.
 namespace zantovel::construction {
 
@@ -40,46 +41,51 @@ struct PressedWindow {
 };
 
 struct Construction {
-    std::string radiusText{};         // the radius box, as it was
-    double radius = 0.0;              // R as read
-    std::string reading{};            // which R was read from the text, and why
-    std::vector<std::string> notes{}; // what a pupil may not expect of the reading
+    std::string radiusText{};      // the radius box, as it was
+    double radius = 0.0;           // R as read
+    MathText reading{};            // which R was read from the text, and why
+    std::vector<MathText> notes{}; // what a pupil may not expect of the reading
     std::vector<Level> levels{};
-    Quantity limit{};      // 4·R·R, the sum of every area
-    std::string working{}; // S = a₁ / (1 − q) = … with R put in
+    Quantity limit{};   // 4·R², the sum of every area
+    MathText working{}; // S = a₁ / (1 − q) = … with R put in
     Outcome outcome = Outcome::whole;
     std::optional<std::int32_t> shown{}; // the area box's number; none on an overflow
-    std::string explanation{};           // how 4·R·R becomes the area box's number
+    MathText explanation{};              // how 4·R² becomes the area box's number
 };
 
-// A level in letters, for before any R is read: "R·√2 / 2", "R·R / 2", "7·R·R / 2".
+// A level in letters, for before any R is read: "R · √2 / 2", "R² / 2", "7 · R² / 2".
 struct LetteredLevel {
     int n = 0;
-    std::string circleRadius{};
-    std::string side{};
-    std::string area{};
-    std::string partialSum{};
+    MathText circleRadius{};
+    MathText side{};
+    MathText area{};
+    MathText partialSum{};
 };
 
-// Lengths in terms of `length`: "R", or "|R|" for a negative R.
-[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels, std::string_view length = "R");
+// Lengths in terms of `length`: R, or |R| for a negative R.
+[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels, const MathText& length);
+[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels);
 
 // From the drawing to the sum, as on the board, a line a step: the first square's side and
 // area from its diagonal, the next circle's radius and the ratio, and the progression's sums,
 // up to the sum itself, which the working gives. With the construction's numbers, if any.
-[[nodiscard]] std::vector<std::string> derivation(const Construction* construction);
+[[nodiscard]] std::vector<MathText> derivation(const Construction* construction);
 // The nth square counted: its circle's radius, its side and its area.
-[[nodiscard]] std::vector<std::string> stepLengths(const Construction* construction, int step);
+[[nodiscard]] std::vector<MathText> stepLengths(const Construction* construction, int step);
 
-// The sum in letters, S = a₁ / (1 − q) = … = 4·R·R, and how the program makes it whole.
-[[nodiscard]] std::string_view sumFormula() noexcept;
-[[nodiscard]] std::string_view roundingRule() noexcept;
+// The sum in letters, S = a₁ / (1 − q) = … = 4 · R², and how the program makes it whole.
+[[nodiscard]] MathText sumFormula();
+[[nodiscard]] MathText roundingRule();
 
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
 
-// A number as a subscript: "₁₂".
-[[nodiscard]] std::string subscript(int number);
+// A quantity's letter with its index: "S₁₂".
+[[nodiscard]] MathText indexed(std::string_view name, int index);
+// The general index: "Sₙ".
+[[nodiscard]] MathText indexedByN(std::string_view name);
+// R, or |R| where the lengths are of a negative R's size.
+[[nodiscard]] MathText lengthOfRadius(const Construction* construction);
 
 // What the drawing shows, for a screen reader: its levels and, of the first `step` squares
 // counted, their sum; with letters for the lengths before any R is read.

@@ -14,6 +14,15 @@ using zantovel::testing::rowName;
 
 namespace {
 
+std::vector<std::string> plainTexts(const std::vector<MathText>& texts)
+{
+    std::vector<std::string> plain;
+    for (const MathText& text : texts) {
+        plain.push_back(plainText(text));
+    }
+    return plain;
+}
+
 struct NumberRow {
     const char* name;
     double value;
@@ -33,18 +42,18 @@ const NumberRow numberRows[] = {
     {"six digits of a large one", 12345.678, "12\u2009345,7"},
     {"rounded to a whole one", 999999.7, "1\u2009000\u2009000"},
     {"the last plain whole number", 999999999999, "999\u2009999\u2009999\u2009999"},
-    {"a power of ten from 10¹²", 1e12, "1 \u00D7 10\u00B9\u00B2"},
-    {"a large one", 3.24e200, "3,24 \u00D7 10\u00B2\u2070\u2070"},
-    {"a mantissa rounded up to ten", 9.9999996e12, "1 \u00D7 10\u00B9\u00B3"},
+    {"a power of ten from 10¹²", 1e12, "1 \u00B7 10\u00B9\u00B2"},
+    {"a large one", 3.24e200, "3,24 \u00B7 10\u00B2\u2070\u2070"},
+    {"a mantissa rounded up to ten", 9.9999996e12, "1 \u00B7 10\u00B9\u00B3"},
     {"10⁻⁶ is written plain", 1e-6, "0,000001"},
-    {"below 10⁻⁶", 9.99e-7, "9,99 \u00D7 10\u207B\u2077"},
-    {"small and negative", -2.5e-9, "\u22122,5 \u00D7 10\u207B\u2079"},
+    {"below 10⁻⁶", 9.99e-7, "9,99 \u00B7 10\u207B\u2077"},
+    {"small and negative", -2.5e-9, "\u22122,5 \u00B7 10\u207B\u2079"},
     // Every digit of an exponent raised.
-    {"an exponent with a one and an eight", 1e18, "1 \u00D7 10\u00B9\u2078"},
-    {"an exponent with a three and a four", 1e34, "1 \u00D7 10\u00B3\u2074"},
-    {"an exponent with a five and a six", 4.5e-56, "4,5 \u00D7 10\u207B\u2075\u2076"},
-    {"an exponent with a seven and an eight", 1e78, "1 \u00D7 10\u2077\u2078"},
-    {"an exponent with a nine and a nought", 1e90, "1 \u00D7 10\u2079\u2070"},
+    {"an exponent with a one and an eight", 1e18, "1 \u00B7 10\u00B9\u2078"},
+    {"an exponent with a three and a four", 1e34, "1 \u00B7 10\u00B3\u2074"},
+    {"an exponent with a five and a six", 4.5e-56, "4,5 \u00B7 10\u207B\u2075\u2076"},
+    {"an exponent with a seven and an eight", 1e78, "1 \u00B7 10\u2077\u2078"},
+    {"an exponent with a nine and a nought", 1e90, "1 \u00B7 10\u2079\u2070"},
 };
 
 class BulgarianNumbers : public testing::TestWithParam<NumberRow> {};
@@ -59,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), 
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
     // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
-    EXPECT_EQ(bulgarianNumber(Quantity{0.5, 2001}), "1,14813 \u00D7 10\u2076\u2070\u00B2");
+    EXPECT_EQ(bulgarianNumber(Quantity{0.5, 2001}), "1,14813 \u00B7 10\u2076\u2070\u00B2");
     EXPECT_EQ(bulgarianNumber(times(quantityOf(3.0), 0.5)), "1,5");
 }
 
@@ -67,74 +76,75 @@ struct RadiusRow {
     const char* name;
     const char* radiusText;
     std::string reading;
-    std::string working; // after "S = a₁ / (1 − q) = 2·R·R / (1 − ½) = 4·R·R"
+    std::string working; // after "S = a₁ / (1 − q) = 2 · R² / (1 − ½) = 4 · R²"
     Outcome outcome;
     std::optional<std::int32_t> shown;
     std::string explanation;
 };
 
 const std::string formula =
-    "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = 4\u00B7R\u00B7R";
+    "S = a\u2081 / (1 \u2212 q) = 2 \u00B7 R\u00B2 / (1 \u2212 \u00BD) = 4 \u00B7 R\u00B2";
 const std::string overflowEnd = ", най-голямото цяло число, което програмата пази, затова тя "
                                 "съобщава за препълване. Полето \u201EЛице\u201C не се променя и "
                                 "остава празно.";
 
 const RadiusRow radiusRows[] = {
-    {"the preset", "10", "R = 10", " = 4 \u00B7 10 \u00B7 10 = 400", Outcome::whole, 400,
-     "4\u00B7R\u00B7R = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
-    {"a fraction", "2.5", "R = 2,5", " = 4 \u00B7 2,5 \u00B7 2,5 = 25", Outcome::whole, 25,
-     "4\u00B7R\u00B7R = 25 е цяло число: в полето \u201EЛице\u201C стои 25."},
-    {"rounded down to nothing", "0.3", "R = 0,3", " = 4 \u00B7 0,3 \u00B7 0,3 = 0,36",
+    {"the preset", "10", "R = 10", " = (4 \u00B7 10) \u00B7 10 = 400", Outcome::whole, 400,
+     "4 \u00B7 R\u00B2 = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
+    {"a fraction", "2.5", "R = 2,5", " = (4 \u00B7 2,5) \u00B7 2,5 = 25", Outcome::whole, 25,
+     "4 \u00B7 R\u00B2 = 25 е цяло число: в полето \u201EЛице\u201C стои 25."},
+    {"rounded down to nothing", "0.3", "R = 0,3", " = (4 \u00B7 0,3) \u00B7 0,3 = 0,36",
      Outcome::rounded, 0,
-     "4\u00B7R\u00B7R = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0."},
-    {"negative", "-3", "R = \u22123", " = 4 \u00B7 (\u22123) \u00B7 (\u22123) = 36", Outcome::whole,
-     36, "4\u00B7R\u00B7R = 36 е цяло число: в полето \u201EЛице\u201C стои 36."},
+     "4 \u00B7 R\u00B2 = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0."},
+    {"negative", "-3", "R = \u22123", " = (4 \u00B7 (\u22123)) \u00B7 (\u22123) = 36",
+     Outcome::whole, 36, "4 \u00B7 R\u00B2 = 36 е цяло число: в полето \u201EЛице\u201C стои 36."},
     {"the largest that fits the box", "9999", "R = 9999",
-     " = 4 \u00B7 9999 \u00B7 9999 = 399\u2009920\u2009004", Outcome::whole, 399920004,
-     "4\u00B7R\u00B7R = 399\u2009920\u2009004 е цяло число: в полето \u201EЛице\u201C стои "
+     " = (4 \u00B7 9999) \u00B7 9999 = 399\u2009920\u2009004", Outcome::whole, 399920004,
+     "4 \u00B7 R\u00B2 = 399\u2009920\u2009004 е цяло число: в полето \u201EЛице\u201C стои "
      "399\u2009920\u2009004."},
-    {"small", "0.001", "R = 0,001", " = 4 \u00B7 0,001 \u00B7 0,001 = 0,000004", Outcome::rounded,
-     0, "4\u00B7R\u00B7R = 0,000004 не е цяло число: закръгля се до най-близкото цяло, 0."},
+    {"small", "0.001", "R = 0,001", " = (4 \u00B7 0,001) \u00B7 0,001 = 0,000004", Outcome::rounded,
+     0, "4 \u00B7 R\u00B2 = 0,000004 не е цяло число: закръгля се до най-близкото цяло, 0."},
     {"an overflow", "3E4", "R = 30\u2009000",
-     " = 4 \u00B7 30\u2009000 \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000", Outcome::overflow,
-     std::nullopt,
-     "4\u00B7R\u00B7R = 3\u2009600\u2009000\u2009000 е по-голямо от 2\u2009147\u2009483\u2009647" +
+     " = (4 \u00B7 30\u2009000) \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000",
+     Outcome::overflow, std::nullopt,
+     "4 \u00B7 R\u00B2 = 3\u2009600\u2009000\u2009000 е по-голямо от 2\u2009147\u2009483\u2009647" +
          overflowEnd},
     {"no number", "abc", "\u201Eabc\u201C не започва с число: програмата чете R = 0.",
-     " = 4 \u00B7 0 \u00B7 0 = 0", Outcome::whole, 0,
-     "4\u00B7R\u00B7R = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
     {"an empty box", "", "Полето за радиуса е празно: програмата чете R = 0.",
-     " = 4 \u00B7 0 \u00B7 0 = 0", Outcome::whole, 0,
-     "4\u00B7R\u00B7R = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
-    {"rounded up", "0.4", "R = 0,4", " = 4 \u00B7 0,4 \u00B7 0,4 = 0,64", Outcome::rounded, 1,
-     "4\u00B7R\u00B7R = 0,64 не е цяло число: закръгля се до най-близкото цяло, 1."},
+     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+    {"rounded up", "0.4", "R = 0,4", " = (4 \u00B7 0,4) \u00B7 0,4 = 0,64", Outcome::rounded, 1,
+     "4 \u00B7 R\u00B2 = 0,64 не е цяло число: закръгля се до най-близкото цяло, 1."},
     {"a decimal comma ends the number", "1,5",
      "От \u201E1,5\u201C програмата чете R = 1: пропуска \u201E,5\u201C след числото.",
-     " = 4 \u00B7 1 \u00B7 1 = 4", Outcome::whole, 4,
-     "4\u00B7R\u00B7R = 4 е цяло число: в полето \u201EЛице\u201C стои 4."},
+     " = (4 \u00B7 1) \u00B7 1 = 4", Outcome::whole, 4,
+     "4 \u00B7 R\u00B2 = 4 е цяло число: в полето \u201EЛице\u201C стои 4."},
     {"one letter after the number", "5a",
      "От \u201E5a\u201C програмата чете R = 5: пропуска \u201Ea\u201C след числото.",
-     " = 4 \u00B7 5 \u00B7 5 = 100", Outcome::whole, 100,
-     "4\u00B7R\u00B7R = 100 е цяло число: в полето \u201EЛице\u201C стои 100."},
+     " = (4 \u00B7 5) \u00B7 5 = 100", Outcome::whole, 100,
+     "4 \u00B7 R\u00B2 = 100 е цяло число: в полето \u201EЛице\u201C стои 100."},
     {"one blank after the number", "10 ",
      "От \u201E10 \u201C програмата чете R = 10: пропуска интервала след числото.",
-     " = 4 \u00B7 10 \u00B7 10 = 400", Outcome::whole, 400,
-     "4\u00B7R\u00B7R = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
+     " = (4 \u00B7 10) \u00B7 10 = 400", Outcome::whole, 400,
+     "4 \u00B7 R\u00B2 = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
     {"blanks before and after the number", "  7 ",
      "От \u201E  7 \u201C програмата чете R = 7: прескача 2 интервала пред числото и пропуска "
      "интервала след него.",
-     " = 4 \u00B7 7 \u00B7 7 = 196", Outcome::whole, 196,
-     "4\u00B7R\u00B7R = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
+     " = (4 \u00B7 7) \u00B7 7 = 196", Outcome::whole, 196,
+     "4 \u00B7 R\u00B2 = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
     // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
     {"halfway, to the even one", "0.9354143466934853", "R = 0,935414",
-     " = 4 \u00B7 0,935414 \u00B7 0,935414 = 3,5", Outcome::tieToEven, 4,
-     "4\u00B7R\u00B7R = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
+     " = (4 \u00B7 0,935414) \u00B7 0,935414 = 3,5", Outcome::tieToEven, 4,
+     "4 \u00B7 R\u00B2 = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
      "4."},
-    {"a sum beyond a double", "1e200", "R = 1 \u00D7 10\u00B2\u2070\u2070",
-     " = 4 \u00B7 1 \u00D7 10\u00B2\u2070\u2070 \u00B7 1 \u00D7 10\u00B2\u2070\u2070 = 4 \u00D7 "
+    {"a sum beyond a double", "1e200", "R = 1 \u00B7 10\u00B2\u2070\u2070",
+     " = (4 \u00B7 (1 \u00B7 10\u00B2\u2070\u2070)) \u00B7 (1 \u00B7 10\u00B2\u2070\u2070) = 4 "
+     "\u00B7 "
      "10\u2074\u2070\u2070",
      Outcome::overflow, std::nullopt,
-     "4\u00B7R\u00B7R = 4 \u00D7 10\u2074\u2070\u2070 е по-голямо от "
+     "4 \u00B7 R\u00B2 = 4 \u00B7 10\u2074\u2070\u2070 е по-голямо от "
      "2\u2009147\u2009483\u2009647" +
          overflowEnd},
     {"a radius beyond what is read", "1e400",
@@ -150,11 +160,11 @@ TEST_P(Radii, AreReadWorkedAndExplained)
 {
     const RadiusRow& row = GetParam();
     const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
-    EXPECT_EQ(construction.reading, row.reading);
-    EXPECT_EQ(construction.working, formula + row.working);
+    EXPECT_EQ(plainText(construction.reading), row.reading);
+    EXPECT_EQ(plainText(construction.working), formula + row.working);
     EXPECT_EQ(construction.outcome, row.outcome);
     EXPECT_EQ(construction.shown, row.shown);
-    EXPECT_EQ(construction.explanation, row.explanation);
+    EXPECT_EQ(plainText(construction.explanation), row.explanation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Radii, testing::ValuesIn(radiusRows), rowName);
@@ -204,8 +214,9 @@ TEST_P(Notes, SayWhatAPupilMayNotExpectOfTheReading)
 {
     const NoteRow& row = GetParam();
     EXPECT_EQ(
-        constructionFor({.radiusText = row.radiusText, .radiusBoxLength = row.radiusBoxLength}, 8)
-            .notes,
+        plainTexts(constructionFor(
+                       {.radiusText = row.radiusText, .radiusBoxLength = row.radiusBoxLength}, 8)
+                       .notes),
         row.notes);
 }
 
@@ -235,8 +246,8 @@ class AreaKept : public testing::TestWithParam<AreaKeptRow> {};
 TEST_P(AreaKept, AfterAnOverflowTheExplanationSaysWhatTheAreaBoxStillShows)
 {
     const AreaKeptRow& row = GetParam();
-    const std::string explanation =
-        constructionFor({.radiusText = row.radiusText, .areaText = row.areaText}, 8).explanation;
+    const std::string explanation = plainText(
+        constructionFor({.radiusText = row.radiusText, .areaText = row.areaText}, 8).explanation);
     ASSERT_GE(explanation.size(), row.explanationEnd.size()) << explanation;
     EXPECT_EQ(explanation.substr(explanation.size() - row.explanationEnd.size()),
               row.explanationEnd);
@@ -260,10 +271,10 @@ const LevelRow levelRows[] = {
     {"the eighth", "10", 8, "0,883883", "1,25", "1,5625", "398,438"},
     {"of a negative radius's size", "-3", 1, "3", "4,24264", "18", "18"},
     {"small enough for a power of ten", "0.001", 3, "0,0005", "0,000707107",
-     "5 \u00D7 10\u207B\u2077", "0,0000035"},
-    {"beyond a double", "1e200", 1, "1 \u00D7 10\u00B2\u2070\u2070",
-     "1,41421 \u00D7 10\u00B2\u2070\u2070", "2 \u00D7 10\u2074\u2070\u2070",
-     "2 \u00D7 10\u2074\u2070\u2070"},
+     "5 \u00B7 10\u207B\u2077", "0,0000035"},
+    {"beyond a double", "1e200", 1, "1 \u00B7 10\u00B2\u2070\u2070",
+     "1,41421 \u00B7 10\u00B2\u2070\u2070", "2 \u00B7 10\u2074\u2070\u2070",
+     "2 \u00B7 10\u2074\u2070\u2070"},
 };
 
 class Levels : public testing::TestWithParam<LevelRow> {};
@@ -401,21 +412,21 @@ const DerivationRow derivationRows[] = {
     {"in letters",
      nullptr,
      1,
-     {"Диагоналът на квадрата е диаметърът на окръжността, 2·R. По теоремата на Питагор "
-      "2·b₁·b₁ = 4·R·R, затова b₁ = R·√2 и a₁ = b₁·b₁ = 2·R·R.",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R·√2 / 2. "
+     {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
+      "2 · b₁² = 4 · R², затова b₁ = R · √2 и a₁ = b₁² = 2 · R².",
+      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2. "
       "Затова всеки следващ квадрат има половината от лицето на предишния: q = ½.",
       "Лицата a₁, a₂, a₃, … са безкрайна намаляваща геометрична прогресия, затова "
-      "Sₙ = a₁·(1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
+      "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
     {"for the R read",
      "2.5",
      3,
-     {"Диагоналът на квадрата е диаметърът на окръжността, 2·R. По теоремата на Питагор "
-      "2·b₁·b₁ = 4·R·R, затова b₁ = R·√2 = 3,53553 и a₁ = b₁·b₁ = 2·R·R = 12,5.",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R·√2 / 2 = "
+     {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
+      "2 · b₁² = 4 · R², затова b₁ = R · √2 = 3,53553 и a₁ = b₁² = 2 · R² = 12,5.",
+      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2 = "
       "1,76777. Затова всеки следващ квадрат има половината от лицето на предишния: q = ½.",
       "Лицата a₁, a₂, a₃, … са безкрайна намаляваща геометрична прогресия, затова "
-      "Sₙ = a₁·(1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
+      "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
 };
 
 class Derivation : public testing::TestWithParam<DerivationRow> {};
@@ -427,22 +438,22 @@ TEST_P(Derivation, GoesFromTheDrawingToTheSum)
         row.radiusText != nullptr
             ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
             : std::nullopt;
-    EXPECT_EQ(derivation(construction ? &*construction : nullptr), row.expected);
+    EXPECT_EQ(plainTexts(derivation(construction ? &*construction : nullptr)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), rowName);
 
 const DerivationRow stepLengthRows[] = {
-    {"in letters", nullptr, 4, {"r₄ = R·√2 / 4", "b₄ = R / 2", "a₄ = R·R / 4"}},
-    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R·√2 = 3,53553", "a₁ = 2·R·R = 12,5"}},
+    {"in letters", nullptr, 4, {"r₄ = R · √2 / 4", "b₄ = R / 2", "a₄ = R² / 4"}},
+    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 = 3,53553", "a₁ = 2 · R² = 12,5"}},
     {"the third",
      "2.5",
      3,
-     {"r₃ = R / 2 = 1,25", "b₃ = R·√2 / 2 = 1,76777", "a₃ = R·R / 2 = 3,125"}},
+     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 = 1,76777", "a₃ = R² / 2 = 3,125"}},
     {"of a negative R's size",
      "-3",
      2,
-     {"r₂ = |R|·√2 / 2 = 2,12132", "b₂ = |R| = 3", "a₂ = R·R = 9"}},
+     {"r₂ = |R| · √2 / 2 = 2,12132", "b₂ = |R| = 3", "a₂ = R² = 9"}},
 };
 
 class StepLengths : public testing::TestWithParam<DerivationRow> {};
@@ -454,15 +465,43 @@ TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
         row.radiusText != nullptr
             ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
             : std::nullopt;
-    EXPECT_EQ(stepLengths(construction ? &*construction : nullptr, row.step), row.expected);
+    EXPECT_EQ(plainTexts(stepLengths(construction ? &*construction : nullptr, row.step)),
+              row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StepLengths, testing::ValuesIn(stepLengthRows), rowName);
 
-TEST(Subscripts, AreTheNumbersDigits)
+struct PlainRow {
+    const char* name;
+    MathText text;
+    const char* expected;
+};
+
+const PlainRow plainRows[] = {
+    {"an index", indexed("S", 10), "S\u2081\u2080"},
+    {"the general index", indexedByN("S"), "S\u2099"},
+    {"a negative exponent", "10" + raised("\u221212"), "10\u207B\u00B9\u00B2"},
+    {"an exponent of n", var("q") + raised(var("n")), "q\u207F"},
+    {"what has no raised form stays", raised("x"), "x"},
+};
+
+class PlainTexts : public testing::TestWithParam<PlainRow> {};
+
+TEST_P(PlainTexts, RaiseAndLowerInUnicodesOwnCharacters)
 {
-    EXPECT_EQ(subscript(1), "\u2081");
-    EXPECT_EQ(subscript(10), "\u2081\u2080");
+    EXPECT_EQ(plainText(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlainTexts, testing::ValuesIn(plainRows), rowName);
+
+TEST(MathTexts, KeepVariablesApartAndJoinPlainText)
+{
+    const MathText text = MathText("a") + "b" + var("R") + raised("2");
+    ASSERT_EQ(text.runs().size(), 3u);
+    EXPECT_EQ(text.runs().at(0).text, "ab");
+    EXPECT_TRUE(text.runs().at(1).variable);
+    EXPECT_EQ(text.runs().at(2).position, MathText::Position::raised);
+    EXPECT_EQ(MathText("a") + "b", MathText("ab"));
 }
 
 TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
@@ -472,19 +511,19 @@ TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
     const auto texts = [&](auto member) {
         std::vector<std::string> column;
         for (const LetteredLevel& level : levels) {
-            column.push_back(level.*member);
+            column.push_back(plainText(level.*member));
         }
         return column;
     };
     EXPECT_EQ(texts(&LetteredLevel::circleRadius),
-              (std::vector<std::string>{"R", "R·√2 / 2", "R / 2", "R·√2 / 4", "R / 4"}));
+              (std::vector<std::string>{"R", "R · √2 / 2", "R / 2", "R · √2 / 4", "R / 4"}));
     EXPECT_EQ(texts(&LetteredLevel::side),
-              (std::vector<std::string>{"R·√2", "R", "R·√2 / 2", "R / 2", "R·√2 / 4"}));
+              (std::vector<std::string>{"R · √2", "R", "R · √2 / 2", "R / 2", "R · √2 / 4"}));
     EXPECT_EQ(texts(&LetteredLevel::area),
-              (std::vector<std::string>{"2·R·R", "R·R", "R·R / 2", "R·R / 4", "R·R / 8"}));
+              (std::vector<std::string>{"2 · R²", "R²", "R² / 2", "R² / 4", "R² / 8"}));
     EXPECT_EQ(
         texts(&LetteredLevel::partialSum),
-        (std::vector<std::string>{"2·R·R", "3·R·R", "7·R·R / 2", "15·R·R / 4", "31·R·R / 8"}));
+        (std::vector<std::string>{"2 · R²", "3 · R²", "7 · R² / 2", "15 · R² / 4", "31 · R² / 8"}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ constexpr std::string_view ellipsis = "\u2026";
 
 // A text as the page shows it: a number's thin spaces joined to the digits after them, so that
 // no line breaks inside a number ("2 147 483 647" stays on one line).
-std::string shownText(std::string_view text)
+std::string joinedText(std::string_view text)
 {
     constexpr std::string_view thinSpace = "\u2009";
     constexpr std::string_view wordJoiner = "\u2060";
@@ -37,6 +37,37 @@ std::string shownText(std::string_view text)
         at = space + thinSpace.size();
     }
     return runtime::html::escapedText(joined);
+}
+
+// Variables in italic, exponents and indices raised and lowered, as HTML marks them up, for
+// screen readers too; or as SVG's text does.
+enum class Markup { html, svg };
+
+std::string shownText(const MathText& text, Markup markup = Markup::html)
+{
+    std::string shown;
+    for (const MathText::Run& run : text.runs()) {
+        std::string part = joinedText(run.text);
+        if (markup == Markup::html) {
+            if (run.variable) {
+                part = "<var>" + part + "</var>";
+            }
+            if (run.position == MathText::Position::raised) {
+                part = "<sup>" + part + "</sup>";
+            } else if (run.position == MathText::Position::lowered) {
+                part = "<sub>" + part + "</sub>";
+            }
+        } else if (run.variable || run.position != MathText::Position::inLine) {
+            const std::string shift = run.position == MathText::Position::raised    ? "super"
+                                      : run.position == MathText::Position::lowered ? "sub"
+                                                                                    : "";
+            part = "<tspan" + std::string(run.variable ? " font-style=\"italic\"" : "") +
+                   (shift.empty() ? "" : " baseline-shift=\"" + shift + "\" font-size=\"75%\"") +
+                   ">" + part + "</tspan>";
+        }
+        shown += part;
+    }
+    return shown;
 }
 
 // A coordinate to a thousandth of a pixel, with no trailing zeros.
@@ -81,10 +112,10 @@ std::string squareClass(int n, int step)
     return classes;
 }
 
-std::string label(double x, double y, std::string_view anchor, std::string_view text)
+std::string label(double x, double y, std::string_view anchor, const MathText& text)
 {
     return "<text class=\"construction-label\"" + attribute("x", x) + attribute("y", y) +
-           attribute("text-anchor", anchor) + ">" + shownText(text) + "</text>";
+           attribute("text-anchor", anchor) + ">" + shownText(text, Markup::svg) + "</text>";
 }
 
 std::string line(double x1, double y1, double x2, double y2)
@@ -98,15 +129,14 @@ std::string line(double x1, double y1, double x2, double y2)
 // read.
 std::string measures(const Construction* construction)
 {
-    std::string radius = "R";
-    std::string side = "b" + subscript(1);
-    std::string inner = "r" + subscript(2);
+    MathText radius = var("R");
+    MathText side = indexed("b", 1);
+    MathText inner = indexed("r", 2);
     if (hasNumbers(construction)) {
         const std::vector<Level>& levels = construction->levels;
-        radius = (construction->radius < 0 ? "|R| = " : "R = ") +
-                 bulgarianNumber(levels.front().circleRadius);
-        side += " = " + bulgarianNumber(levels.front().side);
-        inner += " = " + bulgarianNumber(levels.at(1).circleRadius);
+        radius = lengthOfRadius(construction) + " = " + numberText(levels.front().circleRadius);
+        side += " = " + numberText(levels.front().side);
+        inner += " = " + numberText(levels.at(1).circleRadius);
     }
     const DrawnLevel first = drawnLevels().front();
     const double centre = first.circle.centreX;
@@ -142,37 +172,37 @@ std::string drawingSvg(const Construction* construction, int step)
 }
 
 // a₁ + a₂ + … + aₙ
-std::string termsOfSum(int step)
+MathText termsOfSum(int step)
 {
-    std::string terms = "a" + subscript(1);
+    MathText terms = indexed("a", 1);
     if (step > 3) {
-        return terms + " + a" + subscript(2) + " + " + std::string(ellipsis) + " + a" +
-               subscript(step);
+        return terms + " + " + indexed("a", 2) + " + " + std::string(ellipsis) + " + " +
+               indexed("a", step);
     }
     for (int n = 2; n <= step; ++n) {
-        terms += " + a" + subscript(n);
+        terms += " + " + indexed("a", n);
     }
     return terms;
 }
 
 std::string stepSum(const Construction* construction, int step)
 {
-    const std::string sum = hasNumbers(construction)
-                                ? bulgarianNumber(construction->levels.at(step - 1).partialSum)
-                                : letteredLevels(step).back().partialSum;
-    return shownText("n = " + std::to_string(step) + ": S" + subscript(step) + " = " +
+    const MathText sum = hasNumbers(construction)
+                             ? numberText(construction->levels.at(step - 1).partialSum)
+                             : letteredLevels(step).back().partialSum;
+    return shownText(var("n") + " = " + std::to_string(step) + ": " + indexed("S", step) + " = " +
                      termsOfSum(step) + " = " + sum);
 }
 
 std::string stepControl(int step)
 {
     return "<label" + attribute("for", ids::step) +
-           ">Брой квадрати n</label><input type=\"range\"" + attribute("id", ids::step) +
+           ">Брой квадрати <var>n</var></label><input type=\"range\"" + attribute("id", ids::step) +
            " min=\"1\"" + attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
            attribute("value", std::to_string(step)) + ">";
 }
 
-std::string cell(std::string_view text)
+std::string cell(const MathText& text)
 {
     return "<td>" + shownText(text) + "</td>";
 }
@@ -181,11 +211,14 @@ std::string table(const Construction* construction, int step)
 {
     const bool numbers = hasNumbers(construction);
     std::string html = "<table><caption>";
-    html += numbers ? shownText("Квадратите при R = " + bulgarianNumber(construction->radius))
-                    : "Квадратите: страна, лице и сума на лицата";
-    html += "</caption><thead><tr><th scope=\"col\">n</th><th scope=\"col\">страна b\u2099</th>"
-            "<th scope=\"col\">лице a\u2099</th><th scope=\"col\">сума S\u2099</th></tr>"
-            "</thead><tbody>";
+    html += numbers
+                ? shownText("Квадратите при " + var("R") + " = " + numberText(construction->radius))
+                : "Квадратите: страна, лице и сума на лицата";
+    html += "</caption><thead><tr><th scope=\"col\">" + shownText(var("n")) +
+            "</th><th scope=\"col\">" + shownText("страна " + indexedByN("b")) +
+            "</th><th scope=\"col\">" + shownText("лице " + indexedByN("a")) +
+            "</th><th scope=\"col\">" + shownText("сума " + indexedByN("S")) +
+            "</th></tr></thead><tbody>";
     const int levels = levelCount();
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
     for (int n = 1; n <= levels; ++n) {
@@ -193,21 +226,21 @@ std::string table(const Construction* construction, int step)
         html += "<th scope=\"row\">" + std::to_string(n) + "</th>";
         if (numbers) {
             const Level& level = construction->levels.at(n - 1);
-            html += cell(bulgarianNumber(level.side)) + cell(bulgarianNumber(level.area)) +
-                    cell(bulgarianNumber(level.partialSum));
+            html += cell(numberText(level.side)) + cell(numberText(level.area)) +
+                    cell(numberText(level.partialSum));
         } else {
             const LetteredLevel& level = lettered.at(n - 1);
             html += cell(level.side) + cell(level.area) + cell(level.partialSum);
         }
         html += "</tr>";
     }
-    html += "</tbody><tfoot><tr><th scope=\"row\">\u221E</th>"
-            "<td colspan=\"2\">S = 4\u00B7R\u00B7R</td>";
-    html += cell(numbers ? bulgarianNumber(construction->limit) : std::string());
+    html += "</tbody><tfoot><tr><th scope=\"row\">\u221E</th><td colspan=\"2\">" +
+            shownText(var("S") + " = 4 \u00B7 " + var("R") + raised("2")) + "</td>";
+    html += cell(numbers ? numberText(construction->limit) : MathText());
     return html + "</tr></tfoot></table>";
 }
 
-std::string readingText(const Construction* construction)
+MathText readingText(const Construction* construction)
 {
     return construction != nullptr ? construction->reading
                                    : "Въведете радиуса и натиснете \u201EИзчисли\u201C.";
@@ -216,8 +249,8 @@ std::string readingText(const Construction* construction)
 std::string notesHtml(const Construction* construction)
 {
     std::string html;
-    for (const std::string& note :
-         construction != nullptr ? construction->notes : std::vector<std::string>{}) {
+    for (const MathText& note :
+         construction != nullptr ? construction->notes : std::vector<MathText>{}) {
         html += "<li>" + shownText(note) + "</li>";
     }
     return html;
@@ -226,7 +259,7 @@ std::string notesHtml(const Construction* construction)
 std::string derivationHtml(const Construction* construction)
 {
     std::string html;
-    for (const std::string& line : derivation(hasNumbers(construction) ? construction : nullptr)) {
+    for (const MathText& line : derivation(hasNumbers(construction) ? construction : nullptr)) {
         html += "<li>" + shownText(line) + "</li>";
     }
     return html;
@@ -235,21 +268,21 @@ std::string derivationHtml(const Construction* construction)
 std::string stepLengthsHtml(const Construction* construction, int step)
 {
     std::string html;
-    for (const std::string& length :
+    for (const MathText& length :
          stepLengths(hasNumbers(construction) ? construction : nullptr, step)) {
         html += (html.empty() ? "" : "<br>") + shownText(length);
     }
     return html;
 }
 
-std::string workingText(const Construction* construction)
+MathText workingText(const Construction* construction)
 {
-    return construction != nullptr ? construction->working : std::string(sumFormula());
+    return construction != nullptr ? construction->working : sumFormula();
 }
 
-std::string explanationText(const Construction* construction)
+MathText explanationText(const Construction* construction)
 {
-    return construction != nullptr ? construction->explanation : std::string(roundingRule());
+    return construction != nullptr ? construction->explanation : roundingRule();
 }
 
 } // namespace

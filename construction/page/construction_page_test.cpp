@@ -56,17 +56,18 @@ protected:
 
 TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 {
+    // Variables in italic, indices and exponents lowered and raised.
     EXPECT_EQ(part(ids::working),
-              "S = a\u2081 / (1 \u2212 q) = 2\u00B7R\u00B7R / (1 \u2212 \u00BD) = "
-              "4\u00B7R\u00B7R");
-    EXPECT_NE(frame_.find(">R</text>"), std::string::npos);
+              "<var>S</var> = <var>a</var><sub>1</sub> / (1 \u2212 <var>q</var>) = 2 \u00B7 "
+              "<var>R</var><sup>2</sup> / (1 \u2212 \u00BD) = 4 \u00B7 <var>R</var><sup>2</sup>");
+    EXPECT_NE(frame_.find("<tspan font-style=\"italic\">R</tspan></text>"), std::string::npos);
     const std::map<std::string, std::string> start = parts_;
 
     radius_ = "2.5";
     click(window.calculate);
     EXPECT_EQ(changes_, 10u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
-    EXPECT_NE(part(ids::drawing).find(">R = 2,5</text>"), std::string::npos);
+    EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
 
     // The radius box's text counts only as a press reads it.
@@ -110,8 +111,9 @@ TEST_F(Page, ListsTheReadingsNotesAndSaysWhatTheAreaBoxKeepsAfterAnOverflow)
 {
     radius_ = "0,5";
     click(window.calculate);
-    EXPECT_EQ(part(ids::notes), "<li>Програмата чете десетична точка, а не запетая: за R = 0,5 "
-                                "въведете \u201E0.5\u201C.</li>");
+    EXPECT_EQ(part(ids::notes),
+              "<li>Програмата чете десетична точка, а не запетая: за <var>R</var> = 0,5 "
+              "въведете \u201E0.5\u201C.</li>");
     area_ = "4000000";
     radius_ = "3E4";
     click(window.calculate);
@@ -161,7 +163,7 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
         "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
     EXPECT_NE(part(ids::table).find(marked), std::string::npos);
     EXPECT_EQ(occurrences(part(ids::table), "aria-current"), 1u);
-    EXPECT_NE(part(ids::stepSum).find("n = " + value + ":"), std::string::npos);
+    EXPECT_NE(part(ids::stepSum).find("<var>n</var> = " + value + ":"), std::string::npos);
     EXPECT_EQ(occurrences(part(ids::drawing), "counted current"), 1u);
     EXPECT_EQ(occurrences(part(ids::drawing), "construction-square counted"),
               static_cast<std::size_t>(std::stoi(value)));
@@ -175,7 +177,9 @@ TEST_F(Page, TheStepsSumIsTheSumOfItsAreas)
     click(window.calculate);
     step("3");
     // a₁ + a₂ + a₃ = 12,5 + 6,25 + 3,125, where a₃ alone is 3,125.
-    EXPECT_EQ(part(ids::stepSum), "n = 3: S\u2083 = a\u2081 + a\u2082 + a\u2083 = 21,875");
+    EXPECT_EQ(part(ids::stepSum), "<var>n</var> = 3: <var>S</var><sub>3</sub> = "
+                                  "<var>a</var><sub>1</sub> + <var>a</var><sub>2</sub> + "
+                                  "<var>a</var><sub>3</sub> = 21,875");
 }
 
 TEST(Drawing, HasAtLeastEightLevelsInItsView)

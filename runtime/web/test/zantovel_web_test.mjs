@@ -889,22 +889,57 @@ describe('monkey', () => {
 // What stands beside the window: the construction for the R that the last press read.
 describe('the construction', () => {
   const T = '\u2009'; // a thin space between thousands
-  // The texts as a reader reads them: the word joiners that keep a number on one line are
-  // not seen.
-  const read = (text) => text.replaceAll('\u2060', '');
+  // The texts as a reader reads them, from their markup: what is raised or lowered in
+  // Unicode's superscripts and subscripts, lines broken where they break; the word joiners that
+  // keep a number on one line are not seen.
+  const shifted = {
+    sup: {
+      0: '⁰',
+      1: '¹',
+      2: '²',
+      3: '³',
+      4: '⁴',
+      5: '⁵',
+      6: '⁶',
+      7: '⁷',
+      8: '⁸',
+      9: '⁹',
+      '−': '⁻',
+      n: 'ⁿ',
+    },
+    sub: {0: '₀', 1: '₁', 2: '₂', 3: '₃', 4: '₄', 5: '₅', 6: '₆', 7: '₇', 8: '₈', 9: '₉', n: 'ₙ'},
+  };
+  const untagged = (html) => html.replace(/<[^>]+>/g, '');
+  const shift = (kind, html) => [...untagged(html)].map((c) => shifted[kind][c] ?? c).join('');
+  const entities = {'&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'", '&amp;': '&'};
+  const read = (html) =>
+    untagged(
+      html
+        .replace(/<(sub|sup)>(.*?)<\/\1>/g, (_, kind, inner) => shift(kind, inner))
+        .replace(/<tspan[^>]*baseline-shift="(sub|super)"[^>]*>(.*?)<\/tspan>/g, (_, kind, inner) =>
+          shift(kind === 'super' ? 'sup' : 'sub', inner)
+        )
+        .replace(/<br>/g, '\n')
+    )
+      .replace(/&(lt|gt|quot|#39|amp);/g, (entity) => entities[entity])
+      .replaceAll('\u2060', '');
+  const readAll = (page, selector) =>
+    page
+      .$$eval(selector, (elements) => elements.map((element) => element.innerHTML))
+      .then((htmls) => htmls.map(read));
   const part = async (page, id) =>
-    read(await page.$eval(`#construction-${id}`, (element) => element.textContent));
+    read(await page.$eval(`#construction-${id}`, (element) => element.innerHTML));
   const tableRows = async (page) =>
     (
       await page.$$eval('#construction-table tbody tr', (trs) =>
-        trs.map((tr) => Array.from(tr.cells, (cell) => cell.textContent))
+        trs.map((tr) => Array.from(tr.cells, (cell) => cell.innerHTML))
       )
     ).map((row) => row.map(read));
   const limit = async (page) =>
     read(
       await page.$eval(
         '#construction-table tfoot tr',
-        (tr) => tr.cells[tr.cells.length - 1].textContent
+        (tr) => tr.cells[tr.cells.length - 1].innerHTML
       )
     );
   const marked = (page) =>
@@ -927,7 +962,7 @@ describe('the construction', () => {
   const radiusRows = [
     {
       radius: '2.5',
-      working: ' = 4 · 2,5 · 2,5 = 25',
+      working: ' = (4 · 2,5) · 2,5 = 25',
       first: ['1', '3,53553', '12,5', '12,5'],
       second: ['2', '2,5', '6,25', '18,75'],
       limit: '25',
@@ -936,7 +971,7 @@ describe('the construction', () => {
     },
     {
       radius: '0.3',
-      working: ' = 4 · 0,3 · 0,3 = 0,36',
+      working: ' = (4 · 0,3) · 0,3 = 0,36',
       first: ['1', '0,424264', '0,18', '0,18'],
       second: ['2', '0,3', '0,09', '0,27'],
       limit: '0,36',
@@ -945,7 +980,7 @@ describe('the construction', () => {
     },
     {
       radius: '-3',
-      working: ' = 4 · (−3) · (−3) = 36',
+      working: ' = (4 · (−3)) · (−3) = 36',
       first: ['1', '4,24264', '18', '18'],
       second: ['2', '3', '9', '27'],
       limit: '36',
@@ -955,7 +990,7 @@ describe('the construction', () => {
     },
     {
       radius: '3E4',
-      working: ` = 4 · 30${T}000 · 30${T}000 = 3${T}600${T}000${T}000`,
+      working: ` = (4 · 30${T}000) · 30${T}000 = 3${T}600${T}000${T}000`,
       first: ['1', `42${T}426,4`, `1${T}800${T}000${T}000`, `1${T}800${T}000${T}000`],
       second: ['2', `30${T}000`, `900${T}000${T}000`, `2${T}700${T}000${T}000`],
       limit: `3${T}600${T}000${T}000`,
@@ -965,7 +1000,7 @@ describe('the construction', () => {
     },
     {
       radius: 'abc',
-      working: ' = 4 · 0 · 0 = 0',
+      working: ' = (4 · 0) · 0 = 0',
       first: ['1', '0', '0', '0'],
       second: ['2', '0', '0', '0'],
       limit: '0',
@@ -983,7 +1018,7 @@ describe('the construction', () => {
       assert.equal((await reports(page)).length, row.report ? 1 : 0);
       assert.equal(await value(page, 'Text2-1'), row.area);
       const working = await part(page, 'working');
-      assert.equal(working.slice(working.lastIndexOf('4·R·R') + 5), row.working);
+      assert.equal(working.slice(working.lastIndexOf('4 · R²') + 6), row.working);
       const table = await tableRows(page);
       assert.deepEqual(table.slice(0, 2), [row.first, row.second]);
       assert.ok(table.length >= 8, `${table.length} rows`);
@@ -992,10 +1027,8 @@ describe('the construction', () => {
       if (row.reading) {
         assert.match(await part(page, 'reading'), row.reading);
       }
-      const label = read(
-        await page.$eval('#construction-drawing text', (text) => text.textContent)
-      );
-      assert.equal(label, row.label ?? `R = ${row.working.split(' · ')[1]}`);
+      const [label] = await readAll(page, '#construction-drawing text');
+      assert.equal(label, row.label ?? `R = ${row.working.split(' · ')[1].replace(')', '')}`);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -1042,6 +1075,7 @@ describe('the construction', () => {
       box: '  7 ',
       area: '196',
       part: 'reading',
+      rendered: true,
       says: 'От „  7 “ програмата чете R = 7: прескача 2 интервала пред числото и пропуска интервала след него.',
     },
   ];
@@ -1054,10 +1088,10 @@ describe('the construction', () => {
       }
       assert.equal(await value(page, 'Text2-0'), row.box);
       assert.equal(await value(page, 'Text2-1'), row.area);
-      // As the page shows it: the rendered text, its blanks kept.
-      const shown = await page.$eval(`#construction-${row.part}`, (element) =>
-        element.innerText.replaceAll('\u2060', '')
-      );
+      // As the page shows it: the rendered text keeps the blanks that were typed.
+      const shown = row.rendered
+        ? await page.$eval(`#construction-${row.part}`, (element) => element.innerText)
+        : await part(page, row.part);
       assert.ok(shown.includes(row.says), shown);
       assert.deepEqual(errors, []);
       await page.close();
@@ -1067,14 +1101,11 @@ describe('the construction', () => {
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
-    assert.deepEqual(
-      await page.$$eval('#construction-drawing text', (texts) => texts.map((t) => t.textContent)),
-      ['R', 'b₁', 'r₂']
-    );
+    assert.deepEqual(await readAll(page, '#construction-drawing text'), ['R', 'b₁', 'r₂']);
     assert.deepEqual((await tableRows(page)).slice(0, 3), [
-      ['1', 'R·√2', '2·R·R', '2·R·R'],
-      ['2', 'R', 'R·R', '3·R·R'],
-      ['3', 'R·√2 / 2', 'R·R / 2', '7·R·R / 2'],
+      ['1', 'R · √2', '2 · R²', '2 · R²'],
+      ['2', 'R', 'R²', '3 · R²'],
+      ['3', 'R · √2 / 2', 'R² / 2', '7 · R² / 2'],
     ]);
     await press(page, '2.5');
     await page.focus('#construction-step');
@@ -1114,31 +1145,26 @@ describe('the construction', () => {
   test('the derivation goes from the drawing to the working, and the step shows its square', async () => {
     const {page} = await openWindow();
     await press(page, '2.5');
-    const derived = await page.$$eval('#construction-derivation li', (items) =>
-      items.map((item) => item.textContent.replaceAll('\u2060', ''))
-    );
+    const derived = await readAll(page, '#construction-derivation li');
     assert.equal(derived.length, 3);
     assert.match(
       derived[0],
-      /диаметърът на окръжността.*b₁ = R·√2 = 3,53553 и a₁ = b₁·b₁ = 2·R·R = 12,5\.$/
+      /диаметърът на окръжността.*b₁ = R · √2 = 3,53553 и a₁ = b₁² = 2 · R² = 12,5\.$/
     );
-    assert.match(derived[1], /r₂ = b₁ \/ 2 = R·√2 \/ 2 = 1,76777\..*q = ½\.$/);
-    assert.match(derived[2], /Sₙ = a₁·\(1 − qⁿ\) \/ \(1 − q\), а сумата на всички лица е:$/);
+    assert.match(derived[1], /r₂ = b₁ \/ 2 = R · √2 \/ 2 = 1,76777\..*q = ½\.$/);
+    assert.match(derived[2], /Sₙ = a₁ · \(1 − qⁿ\) \/ \(1 − q\), а сумата на всички лица е:$/);
     assert.match(await part(page, 'working'), /^S = a₁ \/ \(1 − q\) = .* = 25$/);
     // Its names are the drawing's.
-    const labels = await page.$$eval('#construction-drawing text', (texts) =>
-      texts.map((text) => text.textContent.replaceAll('\u2060', ''))
-    );
+    const labels = await readAll(page, '#construction-drawing text');
     assert.deepEqual(labels, ['R = 2,5', 'b₁ = 3,53553', 'r₂ = 1,76777']);
-    const lengths = async () =>
-      read(await page.$eval('#construction-step-lengths', (element) => element.innerText));
-    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R·√2 = 3,53553\na₁ = 2·R·R = 12,5');
+    const lengths = () => part(page, 'step-lengths');
+    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R · √2 = 3,53553\na₁ = 2 · R² = 12,5');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     assert.equal(
       await lengths(),
-      'r₃ = R / 2 = 1,25\nb₃ = R·√2 / 2 = 1,76777\na₃ = R·R / 2 = 3,125'
+      'r₃ = R / 2 = 1,25\nb₃ = R · √2 / 2 = 1,76777\na₃ = R² / 2 = 3,125'
     );
     await page.close();
   });
@@ -1258,9 +1284,12 @@ describe('the construction', () => {
       '#construction-explanation',
       (p, number) => {
         const range = document.createRange();
-        const at = p.firstChild.data.indexOf(number);
-        range.setStart(p.firstChild, at);
-        range.setEnd(p.firstChild, at + number.length);
+        const text = Array.from(p.childNodes).find(
+          (node) => node.nodeType === Node.TEXT_NODE && node.data.includes(number)
+        );
+        const at = text.data.indexOf(number);
+        range.setStart(text, at);
+        range.setEnd(text, at + number.length);
         return new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top))).size;
       },
       largest
@@ -1292,7 +1321,7 @@ describe('the construction', () => {
       const shapes = '#zantovel, #zantovel > *, #zantovel-companion, #zantovel-companion *';
       for (const element of document.querySelectorAll(shapes)) {
         const style = getComputedStyle(element);
-        if (element instanceof SVGTextElement) {
+        if (element instanceof SVGTextContentElement) {
           // A label's halo, white, keeps it apart from the lines under it.
           seen.add(`fill ${style.fill}`);
         } else if (element instanceof SVGElement) {
