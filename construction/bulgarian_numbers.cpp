@@ -90,7 +90,57 @@ MathText magnitudeText(double magnitude)
     return localised(withoutTrailingZeros(printed("%.*f", decimals, magnitude)));
 }
 
+constexpr std::size_t exactDigits = 8;
+
+// The power of ten of the leading digit.
+int orderOf(const Decimal& decimal)
+{
+    return static_cast<int>(decimal.digits.size()) - 1 + decimal.exponent;
+}
+
+// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten.
+MathText writtenDigits(const Decimal& decimal)
+{
+    const std::string& digits = decimal.digits;
+    if (digits.empty()) {
+        return "0";
+    }
+    const int order = orderOf(decimal);
+    if (order >= 12 || order < -6) {
+        const std::string mantissa =
+            digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
+        return MathText(localised(mantissa) + std::string(timesTen)) + raised(exponentText(order));
+    }
+    const int size = static_cast<int>(digits.size());
+    if (decimal.exponent >= 0) {
+        return localised(digits + std::string(static_cast<std::size_t>(decimal.exponent), '0'));
+    }
+    const int whole = size + decimal.exponent;
+    if (whole > 0) {
+        return localised(digits.substr(0, static_cast<std::size_t>(whole)) + "." +
+                         digits.substr(static_cast<std::size_t>(whole)));
+    }
+    return localised("0." + std::string(static_cast<std::size_t>(-whole), '0') + digits);
+}
+
 } // namespace
+
+Written written(Quantity size, const std::optional<Decimal>& exact)
+{
+    if (!exact) {
+        return {numberText(size), size.fraction == 0.0};
+    }
+    const bool whole = exact->exponent >= 0 && orderOf(*exact) < 12;
+    if (whole || exact->digits.size() <= exactDigits) {
+        return {writtenDigits(*exact), true};
+    }
+    return {writtenDigits(rounded(*exact, significantDigits)), false};
+}
+
+MathText equalsSign(const Written& value)
+{
+    return value.exact ? " = " : " \u2248 ";
+}
 
 std::string exponentText(int power)
 {

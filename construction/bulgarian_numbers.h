@@ -1,7 +1,9 @@
 #pragma once
 
+#include "construction/decimal.h"
 #include "construction/math_text.h"
 
+#include <optional>
 #include <string>
 
 // Numbers as a Bulgarian mathematics text writes them: a decimal comma, thousands grouped by a
@@ -30,6 +32,20 @@ struct Quantity {
 // The same as one line of UTF-8, the exponent in Unicode's superscripts.
 [[nodiscard]] std::string bulgarianNumber(double value);
 [[nodiscard]] std::string bulgarianNumber(Quantity quantity);
+
+// A value as a textbook writes it, and whether that is the value itself ("=") or the value
+// rounded ("≈").
+struct Written {
+    MathText text;
+    bool exact = true;
+};
+
+// A value that has an exact decimal is written exactly where that has at most eight
+// significant digits, and where it is a whole number below 10¹²; otherwise to six, halves
+// away from zero. One without (an irrational length) is rounded from its size, unless it is 0.
+[[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
+// " = " or " ≈ ", as the value is exact or rounded.
+[[nodiscard]] MathText equalsSign(const Written& value);
 
 // An exponent as it is raised: "12", "−7".
 [[nodiscard]] std::string exponentText(int power);

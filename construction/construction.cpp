@@ -38,9 +38,20 @@ MathText formula()
            radiusSquared();
 }
 
-MathText isRead(double radius)
+// A number read from the text: exactly where the text gives its decimal, as it mostly does.
+Written writtenSigned(double value, const std::optional<Decimal>& exact)
 {
-    return var("R") + " = " + numberText(radius);
+    Written shown = written(quantityOf(value), exact);
+    if (value < 0) {
+        shown.text = MathText(minusSign) + shown.text;
+    }
+    return shown;
+}
+
+MathText isRead(double radius, const std::optional<Decimal>& exact)
+{
+    const Written value = writtenSigned(radius, exact);
+    return var("R") + equalsSign(value) + value.text;
 }
 
 // R as a factor of a product: in brackets when it is negative or has a power of ten.
@@ -65,9 +76,10 @@ std::string blanksCounted(std::string_view blanks)
 }
 
 // Which R the program reads from the text and what of the text it leaves out, as it is.
-MathText readingOf(std::string_view text, const runtime::LeadingNumberText& read, double radius)
+MathText readingOf(std::string_view text, const runtime::LeadingNumberText& read, double radius,
+                   const std::optional<Decimal>& exact)
 {
-    const MathText value = isRead(radius);
+    const MathText value = isRead(radius, exact);
     if (text.empty()) {
         return "Полето за радиуса е празно: програмата чете " + value + ".";
     }
@@ -107,7 +119,8 @@ std::optional<MathText> commaNote(const runtime::LeadingNumberText& read)
         std::string(read.number) + "." + std::string(rest.substr(1, digits));
     try {
         return "Програмата чете десетична точка, а не запетая: за " +
-               isRead(runtime::leadingNumber(pointed)) + " въведете " + quoted(pointed) + ".";
+               isRead(runtime::leadingNumber(pointed), decimalOf(pointed)) + " въведете " +
+               quoted(pointed) + ".";
     } catch (const runtime::Error&) {
         return std::nullopt;
     }
@@ -129,9 +142,11 @@ std::optional<MathText> exponentNote(const runtime::LeadingNumberText& read, dou
         return std::nullopt;
     }
     try {
-        const double mantissa = runtime::leadingNumber(read.number.substr(0, read.exponentAt));
-        return quoted(read.number) + " означава " + numberText(mantissa) + dot + "10" +
-               raised(exponentText(exponent)) + " = " + numberText(radius) + ".";
+        const std::string_view mantissa = read.number.substr(0, read.exponentAt);
+        const Written value = writtenSigned(radius, decimalOf(read.number));
+        return quoted(read.number) + " означава " +
+               writtenSigned(runtime::leadingNumber(mantissa), decimalOf(mantissa)).text + dot +
+               "10" + raised(exponentText(exponent)) + equalsSign(value) + value.text + ".";
     } catch (const runtime::Error&) {
         return std::nullopt;
     }
@@ -192,7 +207,24 @@ Quantity squareOf(double radius)
     return times(Quantity{size.fraction, 2 * size.exponent}, size.fraction);
 }
 
-std::vector<Level> levelsFor(double radius, int count)
+// rₙ is R / 2ᵏ for odd n, bₙ for even n; the other has √2 in it, and is exact only for R = 0.
+Level::Exact exactLevel(const std::optional<Decimal>& radius, int n)
+{
+    if (!radius) {
+        return {};
+    }
+    const Decimal square = product(*radius, *radius);
+    const bool zero = radius->digits.empty();
+    return {.circleRadius = n % 2 == 1 || zero ? std::optional(overPowerOfTwo(*radius, (n - 1) / 2))
+                                               : std::nullopt,
+            .side = n % 2 == 0 || zero ? std::optional(overPowerOfTwo(*radius, (n - 2) / 2))
+                                       : std::nullopt,
+            .area = overPowerOfTwo(square, n - 2),
+            .partialSum = overPowerOfTwo(
+                product(square, static_cast<unsigned>((std::uint64_t{1} << n) - 1)), n - 2)};
+}
+
+std::vector<Level> levelsFor(double radius, const std::optional<Decimal>& exact, int count)
 {
     const Quantity size = quantityOf(radius);
     const Quantity square = squareOf(radius);
@@ -204,7 +236,8 @@ std::vector<Level> levelsFor(double radius, int count)
              .circleRadius = r,
              .side = times(r, 1.0 / inverseRootOfTwo),
              .area = timesPowerOfTwo(square, 2 - n),
-             .partialSum = times(timesPowerOfTwo(square, 2), 1.0 - std::ldexp(1.0, -n))});
+             .partialSum = times(timesPowerOfTwo(square, 2), 1.0 - std::ldexp(1.0, -n)),
+             .exact = exactLevel(exact, n)});
     }
     return levels;
 }
@@ -261,10 +294,14 @@ bool hasLevels(const Construction* construction, int step)
            construction->levels.size() >= static_cast<std::size_t>(step);
 }
 
-// "b₁ = R · √2", and its value where there is one.
-MathText valued(const MathText& letters, const Level* level, Quantity Level::*member)
+// "b₁ = R · √2", and its value where there is one: "b₁ = R · √2 ≈ 3,53553".
+MathText valued(const MathText& letters, const Level* level, Measure measure)
 {
-    return level != nullptr ? letters + " = " + numberText(level->*member) : letters;
+    if (level == nullptr) {
+        return letters;
+    }
+    const Written value = written(*level, measure);
+    return letters + equalsSign(value) + value.text;
 }
 
 } // namespace
@@ -295,6 +332,31 @@ std::vector<LetteredLevel> letteredLevels(int levels)
     return letteredLevels(levels, var("R"));
 }
 
+Written written(const Level& level, Measure measure)
+{
+    switch (measure) {
+    case Measure::circleRadius:
+        return written(level.circleRadius, level.exact.circleRadius);
+    case Measure::side:
+        return written(level.side, level.exact.side);
+    case Measure::area:
+        return written(level.area, level.exact.area);
+    case Measure::partialSum:
+        break;
+    }
+    return written(level.partialSum, level.exact.partialSum);
+}
+
+Written writtenRadius(const Construction& construction)
+{
+    return writtenSigned(construction.radius, construction.exactRadius);
+}
+
+Written writtenLimit(const Construction& construction)
+{
+    return written(construction.limit, construction.exactLimit);
+}
+
 MathText lengthOfRadius(const Construction* construction)
 {
     return construction != nullptr && construction->radius < 0 ? "|" + var("R") + "|" : var("R");
@@ -323,13 +385,13 @@ std::vector<MathText> derivation(const Construction* construction)
         "Диагоналът на квадрата е диаметърът на окръжността, 2" + MathText(dot) + var("R") +
             ". По теоремата на Питагор 2" + dot + b1 + raised("2") + " = 4" + dot +
             radiusSquared() + ", затова " +
-            valued(b1 + " = " + lettered.at(0).side, first, &Level::side) + " и " +
+            valued(b1 + " = " + lettered.at(0).side, first, Measure::side) + " и " +
             valued(a1 + " = " + b1 + raised("2") + " = 2" + dot + radiusSquared(), first,
-                   &Level::area) +
+                   Measure::area) +
             ".",
         "Вписаната в квадрата окръжност има за диаметър страната му: " +
             valued(indexed("r", 2) + " = " + b1 + " / 2 = " + lettered.at(1).circleRadius, second,
-                   &Level::circleRadius) +
+                   Measure::circleRadius) +
             ". Затова всеки следващ квадрат има половината от лицето на предишния: " + var("q") +
             " = " + half() + ".",
         "Лицата " + a1 + ", " + indexed("a", 2) + ", " + indexed("a", 3) +
@@ -346,9 +408,9 @@ std::vector<MathText> stepLengths(const Construction* construction, int step)
     const LetteredLevel lettered =
         letteredLevels(step, lengthOfRadius(numbers ? construction : nullptr)).back();
     return {
-        valued(indexed("r", step) + " = " + lettered.circleRadius, counted, &Level::circleRadius),
-        valued(indexed("b", step) + " = " + lettered.side, counted, &Level::side),
-        valued(indexed("a", step) + " = " + lettered.area, counted, &Level::area)};
+        valued(indexed("r", step) + " = " + lettered.circleRadius, counted, Measure::circleRadius),
+        valued(indexed("b", step) + " = " + lettered.side, counted, Measure::side),
+        valued(indexed("a", step) + " = " + lettered.area, counted, Measure::area)};
 }
 
 MathText sumFormula()
@@ -378,9 +440,11 @@ std::string drawingDescription(const Construction* construction, int levels, int
                count(levels) + ".";
     }
     const Level& counted = construction->levels.at(static_cast<std::size_t>(step - 1));
-    return "Окръжност с радиус R = " + bulgarianNumber(construction->radius) +
-           " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е " +
-           plainText(indexed("S", step)) + " = " + bulgarianNumber(counted.partialSum) + ".";
+    const Written radius = writtenRadius(*construction);
+    const Written sum = written(counted, Measure::partialSum);
+    return plainText("Окръжност с радиус " + var("R") + equalsSign(radius) + radius.text +
+                     " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е " +
+                     indexed("S", step) + equalsSign(sum) + sum.text + ".");
 }
 
 Construction constructionFor(const PressedWindow& window, int levels)
@@ -403,17 +467,24 @@ Construction constructionFor(const PressedWindow& window, int levels)
         return construction;
     }
     const double radius = construction.radius;
-    construction.reading = readingOf(radiusText, read, radius);
+    // A text that begins with no number reads 0, exactly.
+    construction.exactRadius = read.number.empty() ? Decimal{} : decimalOf(read.number);
+    construction.reading = readingOf(radiusText, read, radius, construction.exactRadius);
     construction.notes = notesOf(window, read, radius);
-    construction.levels = levelsFor(radius, levels);
+    construction.levels = levelsFor(radius, construction.exactRadius, levels);
+    if (construction.exactRadius) {
+        construction.exactLimit =
+            product(product(*construction.exactRadius, *construction.exactRadius), 4u);
+    }
 
     // As the area sum computes it: (4 × R) × R.
     const double exact = runtime::multiply(runtime::multiply(4, radius), radius);
     construction.limit =
         std::isfinite(exact) ? quantityOf(exact) : timesPowerOfTwo(squareOf(radius), 2);
     const MathText sum = numberText(construction.limit);
-    construction.working =
-        formula() + " = (4" + dot + factor(radius) + ")" + dot + factor(radius) + " = " + sum;
+    const Written limit = writtenLimit(construction);
+    construction.working = formula() + " = (4" + dot + factor(radius) + ")" + dot + factor(radius) +
+                           equalsSign(limit) + limit.text;
     try {
         construction.shown = runtime::toInt32(exact);
         construction.outcome = exact == std::floor(exact)                    ? Outcome::whole

@@ -20,9 +20,21 @@ struct Level {
     int n = 0;
     Quantity circleRadius{}; // rₙ = R / (√2)ⁿ⁻¹
     Quantity side{};         // bₙ = rₙ · √2
-    Quantity area{};         // aₙ = bₙ · bₙ = 2·R·R / 2ⁿ⁻¹
-    Quantity partialSum{};   // Sₙ = a₁ + … + aₙ = 4·R·R · (1 − 1/2ⁿ)
+    Quantity area{};         // aₙ = bₙ² = 2 · R² / 2ⁿ⁻¹
+    Quantity partialSum{};   // Sₙ = a₁ + … + aₙ = 4 · R² · (1 − 1/2ⁿ)
+    // The same as exact decimals, where the radius text fixes them: none where √2 stays in.
+    struct Exact {
+        std::optional<Decimal> circleRadius{};
+        std::optional<Decimal> side{};
+        std::optional<Decimal> area{};
+        std::optional<Decimal> partialSum{};
+    } exact{};
 };
+
+enum class Measure { circleRadius, side, area, partialSum };
+
+// A level's length or area as a textbook writes it: exactly, or rounded.
+[[nodiscard]] Written written(const Level& level, Measure measure);
 
 // What the area box shows for the radius, and why.
 enum class Outcome {
@@ -46,7 +58,9 @@ struct Construction {
     MathText reading{};            // which R was read from the text, and why
     std::vector<MathText> notes{}; // what a pupil may not expect of the reading
     std::vector<Level> levels{};
-    Quantity limit{};   // 4·R², the sum of every area
+    std::optional<Decimal> exactRadius{}; // |R|, exactly as it was typed
+    Quantity limit{};                     // 4·R², the sum of every area
+    std::optional<Decimal> exactLimit{};
     MathText working{}; // S = a₁ / (1 − q) = … with R put in
     Outcome outcome = Outcome::whole;
     std::optional<std::int32_t> shown{}; // the area box's number; none on an overflow
@@ -79,6 +93,10 @@ struct LetteredLevel {
 
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
+
+// R as a textbook writes it, exactly or rounded, and 4 · R².
+[[nodiscard]] Written writtenRadius(const Construction& construction);
+[[nodiscard]] Written writtenLimit(const Construction& construction);
 
 // A quantity's letter with its index: "S₁₂".
 [[nodiscard]] MathText indexed(std::string_view name, int index);

@@ -1,5 +1,6 @@
 #include "construction/bulgarian_numbers.h"
 #include "construction/construction.h"
+#include "construction/decimal.h"
 #include "construction/drawing.h"
 #include "test_support/table.h"
 
@@ -135,8 +136,8 @@ const RadiusRow radiusRows[] = {
      " = (4 \u00B7 7) \u00B7 7 = 196", Outcome::whole, 196,
      "4 \u00B7 R\u00B2 = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
     // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
-    {"halfway, to the even one", "0.9354143466934853", "R = 0,935414",
-     " = (4 \u00B7 0,935414) \u00B7 0,935414 = 3,5", Outcome::tieToEven, 4,
+    {"halfway, to the even one", "0.9354143466934853", "R \u2248 0,935414",
+     " = (4 \u00B7 0,935414) \u00B7 0,935414 \u2248 3,5", Outcome::tieToEven, 4,
      "4 \u00B7 R\u00B2 = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
      "4."},
     {"a sum beyond a double", "1e200", "R = 1 \u00B7 10\u00B2\u2070\u2070",
@@ -422,8 +423,8 @@ const DerivationRow derivationRows[] = {
      "2.5",
      3,
      {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = R · √2 = 3,53553 и a₁ = b₁² = 2 · R² = 12,5.",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2 = "
+      "2 · b₁² = 4 · R², затова b₁ = R · √2 ≈ 3,53553 и a₁ = b₁² = 2 · R² = 12,5.",
+      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2 ≈ "
       "1,76777. Затова всеки следващ квадрат има половината от лицето на предишния: q = ½.",
       "Лицата a₁, a₂, a₃, … са безкрайна намаляваща геометрична прогресия, затова "
       "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
@@ -445,15 +446,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), ro
 
 const DerivationRow stepLengthRows[] = {
     {"in letters", nullptr, 4, {"r₄ = R · √2 / 4", "b₄ = R / 2", "a₄ = R² / 4"}},
-    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 = 3,53553", "a₁ = 2 · R² = 12,5"}},
+    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 ≈ 3,53553", "a₁ = 2 · R² = 12,5"}},
     {"the third",
      "2.5",
      3,
-     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 = 1,76777", "a₃ = R² / 2 = 3,125"}},
+     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 ≈ 1,76777", "a₃ = R² / 2 = 3,125"}},
     {"of a negative R's size",
      "-3",
      2,
-     {"r₂ = |R| · √2 / 2 = 2,12132", "b₂ = |R| = 3", "a₂ = R² = 9"}},
+     {"r₂ = |R| · √2 / 2 ≈ 2,12132", "b₂ = |R| = 3", "a₂ = R² = 9"}},
 };
 
 class StepLengths : public testing::TestWithParam<DerivationRow> {};
@@ -470,6 +471,81 @@ TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StepLengths, testing::ValuesIn(stepLengthRows), rowName);
+
+struct DecimalRow {
+    const char* name;
+    const char* written;
+    std::optional<Decimal> expected;
+};
+
+const DecimalRow decimalRows[] = {
+    {"zero", "0", Decimal{}},
+    {"a fraction, its sign left out", "-2.5", Decimal{"25", -1}},
+    {"trailing zeros", "0.30", Decimal{"3", -1}},
+    {"an exponent", "3E4", Decimal{"3", 4}},
+    {"a point and a signed exponent", "+.5e-1", Decimal{"5", -2}},
+    {"an exponent beyond a worked example", "1e2000", std::nullopt},
+};
+
+class Decimals : public testing::TestWithParam<DecimalRow> {};
+
+TEST_P(Decimals, AreReadFromTheNumberAsItWasWritten)
+{
+    EXPECT_EQ(decimalOf(GetParam().written), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Decimals, testing::ValuesIn(decimalRows), rowName);
+
+TEST(Decimals, MultiplyAndHalveExactly)
+{
+    const Decimal radius{"25", -1};
+    EXPECT_EQ(product(radius, radius), (Decimal{"625", -2}));
+    EXPECT_EQ(product(radius, 4u), (Decimal{"1", 1}));
+    EXPECT_EQ(overPowerOfTwo(Decimal{"625", -2}, 3), (Decimal{"78125", -5}));
+    EXPECT_EQ(overPowerOfTwo(Decimal{"625", -2}, -1), (Decimal{"125", -1}));
+}
+
+TEST(Decimals, RoundHalvesAwayFromZeroAndCarry)
+{
+    EXPECT_EQ(rounded(Decimal{"1234565", 0}, 6), (Decimal{"123457", 1}));
+    EXPECT_EQ(rounded(Decimal{"1234564", 0}, 6), (Decimal{"123456", 1}));
+    EXPECT_EQ(rounded(Decimal{"9999995", -7}, 6), (Decimal{"1", 0}));
+}
+
+struct WrittenRow {
+    const char* name;
+    const char* radiusText;
+    int n;
+    Measure measure;
+    const char* expected; // after the sign
+    bool exact;
+};
+
+const WrittenRow writtenRows[] = {
+    {"a length with √2 in it", "2.5", 1, Measure::side, "3,53553", false},
+    {"an exact sum of seven digits", "2.5", 5, Measure::partialSum, "24,21875", true},
+    {"an exact sum of ten digits, rounded", "2.5", 8, Measure::partialSum, "24,9023", false},
+    {"exact from the digits typed, not from the double", "0.3", 1, Measure::area, "0,18", true},
+    {"a whole number is whole", "9999", 1, Measure::area, "199\u2009960\u2009002", true},
+    {"a power of ten, exact", "3E7", 1, Measure::area, "1,8 \u00B7 10\u00B9\u2075", true},
+    {"zero is exact, √2 or not", "0", 1, Measure::side, "0", true},
+    {"beyond a double, exact", "1e200", 2, Measure::side, "1 \u00B7 10\u00B2\u2070\u2070", true},
+};
+
+class WrittenValues : public testing::TestWithParam<WrittenRow> {};
+
+TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
+{
+    const WrittenRow& row = GetParam();
+    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
+    const Written value =
+        written(construction.levels.at(static_cast<std::size_t>(row.n - 1)), row.measure);
+    EXPECT_EQ(plainText(value.text), row.expected);
+    EXPECT_EQ(value.exact, row.exact);
+    EXPECT_EQ(plainText(equalsSign(value)), row.exact ? " = " : " \u2248 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WrittenValues, testing::ValuesIn(writtenRows), rowName);
 
 struct PlainRow {
     const char* name;

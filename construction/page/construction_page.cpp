@@ -124,6 +124,12 @@ std::string line(double x1, double y1, double x2, double y2)
            attribute("x2", x2) + attribute("y2", y2) + "/>";
 }
 
+// "b₁ ≈ 3,53553"
+MathText withValue(const MathText& name, const Written& value)
+{
+    return name + equalsSign(value) + value.text;
+}
+
 // R to the first square's corner, b₁ over its top side, r₂ down to its bottom side, where the
 // second circle touches it, as the derivation names them: letters, or the lengths for the R
 // read.
@@ -134,9 +140,10 @@ std::string measures(const Construction* construction)
     MathText inner = indexed("r", 2);
     if (hasNumbers(construction)) {
         const std::vector<Level>& levels = construction->levels;
-        radius = lengthOfRadius(construction) + " = " + numberText(levels.front().circleRadius);
-        side += " = " + numberText(levels.front().side);
-        inner += " = " + numberText(levels.at(1).circleRadius);
+        radius =
+            withValue(lengthOfRadius(construction), written(levels.front(), Measure::circleRadius));
+        side = withValue(side, written(levels.front(), Measure::side));
+        inner = withValue(inner, written(levels.at(1), Measure::circleRadius));
     }
     const DrawnLevel first = drawnLevels().front();
     const double centre = first.circle.centreX;
@@ -187,11 +194,11 @@ MathText termsOfSum(int step)
 
 std::string stepSum(const Construction* construction, int step)
 {
-    const MathText sum = hasNumbers(construction)
-                             ? numberText(construction->levels.at(step - 1).partialSum)
-                             : letteredLevels(step).back().partialSum;
+    const Written sum = hasNumbers(construction)
+                            ? written(construction->levels.at(step - 1), Measure::partialSum)
+                            : Written{letteredLevels(step).back().partialSum};
     return shownText(var("n") + " = " + std::to_string(step) + ": " + indexed("S", step) + " = " +
-                     termsOfSum(step) + " = " + sum);
+                     termsOfSum(step) + equalsSign(sum) + sum.text);
 }
 
 std::string stepControl(int step)
@@ -207,12 +214,18 @@ std::string cell(const MathText& text)
     return "<td>" + shownText(text) + "</td>";
 }
 
+// A rounded value stands after "≈", in its column as anywhere else.
+std::string cell(const Written& value)
+{
+    return cell(value.exact ? value.text : "\u2248 " + value.text);
+}
+
 std::string table(const Construction* construction, int step)
 {
     const bool numbers = hasNumbers(construction);
     std::string html = "<table><caption>";
     html += numbers
-                ? shownText("Квадратите при " + var("R") + " = " + numberText(construction->radius))
+                ? shownText("Квадратите при " + withValue(var("R"), writtenRadius(*construction)))
                 : "Квадратите: страна, лице и сума на лицата";
     html += "</caption><thead><tr><th scope=\"col\">" + shownText(var("n")) +
             "</th><th scope=\"col\">" + shownText("страна " + indexedByN("b")) +
@@ -226,8 +239,8 @@ std::string table(const Construction* construction, int step)
         html += "<th scope=\"row\">" + std::to_string(n) + "</th>";
         if (numbers) {
             const Level& level = construction->levels.at(n - 1);
-            html += cell(numberText(level.side)) + cell(numberText(level.area)) +
-                    cell(numberText(level.partialSum));
+            html += cell(written(level, Measure::side)) + cell(written(level, Measure::area)) +
+                    cell(written(level, Measure::partialSum));
         } else {
             const LetteredLevel& level = lettered.at(n - 1);
             html += cell(level.side) + cell(level.area) + cell(level.partialSum);
@@ -236,7 +249,7 @@ std::string table(const Construction* construction, int step)
     }
     html += "</tbody><tfoot><tr><th scope=\"row\">\u221E</th><td colspan=\"2\">" +
             shownText(var("S") + " = 4 \u00B7 " + var("R") + raised("2")) + "</td>";
-    html += cell(numbers ? numberText(construction->limit) : MathText());
+    html += numbers ? cell(writtenLimit(*construction)) : "<td></td>";
     return html + "</tr></tfoot></table>";
 }
 

@@ -963,7 +963,7 @@ describe('the construction', () => {
     {
       radius: '2.5',
       working: ' = (4 · 2,5) · 2,5 = 25',
-      first: ['1', '3,53553', '12,5', '12,5'],
+      first: ['1', '≈ 3,53553', '12,5', '12,5'],
       second: ['2', '2,5', '6,25', '18,75'],
       limit: '25',
       explanation: /е цяло число/,
@@ -972,7 +972,7 @@ describe('the construction', () => {
     {
       radius: '0.3',
       working: ' = (4 · 0,3) · 0,3 = 0,36',
-      first: ['1', '0,424264', '0,18', '0,18'],
+      first: ['1', '≈ 0,424264', '0,18', '0,18'],
       second: ['2', '0,3', '0,09', '0,27'],
       limit: '0,36',
       explanation: /закръгля се до най-близкото цяло, 0\./,
@@ -981,7 +981,7 @@ describe('the construction', () => {
     {
       radius: '-3',
       working: ' = (4 · (−3)) · (−3) = 36',
-      first: ['1', '4,24264', '18', '18'],
+      first: ['1', '≈ 4,24264', '18', '18'],
       second: ['2', '3', '9', '27'],
       limit: '36',
       explanation: /е цяло число/,
@@ -991,7 +991,7 @@ describe('the construction', () => {
     {
       radius: '3E4',
       working: ` = (4 · 30${T}000) · 30${T}000 = 3${T}600${T}000${T}000`,
-      first: ['1', `42${T}426,4`, `1${T}800${T}000${T}000`, `1${T}800${T}000${T}000`],
+      first: ['1', `≈ 42${T}426,4`, `1${T}800${T}000${T}000`, `1${T}800${T}000${T}000`],
       second: ['2', `30${T}000`, `900${T}000${T}000`, `2${T}700${T}000${T}000`],
       limit: `3${T}600${T}000${T}000`,
       explanation: new RegExp(`по-голямо от 2${T}147${T}483${T}647.*препълване`),
@@ -1149,22 +1149,22 @@ describe('the construction', () => {
     assert.equal(derived.length, 3);
     assert.match(
       derived[0],
-      /диаметърът на окръжността.*b₁ = R · √2 = 3,53553 и a₁ = b₁² = 2 · R² = 12,5\.$/
+      /диаметърът на окръжността.*b₁ = R · √2 ≈ 3,53553 и a₁ = b₁² = 2 · R² = 12,5\.$/
     );
-    assert.match(derived[1], /r₂ = b₁ \/ 2 = R · √2 \/ 2 = 1,76777\..*q = ½\.$/);
+    assert.match(derived[1], /r₂ = b₁ \/ 2 = R · √2 \/ 2 ≈ 1,76777\..*q = ½\.$/);
     assert.match(derived[2], /Sₙ = a₁ · \(1 − qⁿ\) \/ \(1 − q\), а сумата на всички лица е:$/);
     assert.match(await part(page, 'working'), /^S = a₁ \/ \(1 − q\) = .* = 25$/);
     // Its names are the drawing's.
     const labels = await readAll(page, '#construction-drawing text');
-    assert.deepEqual(labels, ['R = 2,5', 'b₁ = 3,53553', 'r₂ = 1,76777']);
+    assert.deepEqual(labels, ['R = 2,5', 'b₁ ≈ 3,53553', 'r₂ ≈ 1,76777']);
     const lengths = () => part(page, 'step-lengths');
-    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R · √2 = 3,53553\na₁ = 2 · R² = 12,5');
+    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R · √2 ≈ 3,53553\na₁ = 2 · R² = 12,5');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     assert.equal(
       await lengths(),
-      'r₃ = R / 2 = 1,25\nb₃ = R · √2 / 2 = 1,76777\na₃ = R² / 2 = 3,125'
+      'r₃ = R / 2 = 1,25\nb₃ = R · √2 / 2 ≈ 1,76777\na₃ = R² / 2 = 3,125'
     );
     await page.close();
   });
