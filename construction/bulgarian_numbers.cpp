@@ -123,12 +123,26 @@ MathText writtenDigits(const Decimal& decimal)
     return localised("0." + std::string(static_cast<std::size_t>(-whole), '0') + digits);
 }
 
+// A double's six significant digits, as printf rounds them.
+Decimal sixDigitsOf(double magnitude)
+{
+    const std::string text = printed("%.*e", significantDigits - 1, magnitude); // 1.27279e+10
+    const std::size_t letter = text.find('e');
+    const std::string digits = text.substr(0, 1) + text.substr(2, letter - 2);
+    const int exponent = std::stoi(text.substr(letter + 1)) - (significantDigits - 1);
+    return decimalOf(digits + "e" + std::to_string(exponent)).value_or(Decimal{});
+}
+
 } // namespace
 
 Written written(Quantity size, const std::optional<Decimal>& exact)
 {
     if (!exact) {
-        return {numberText(size), size.fraction == 0.0};
+        const double value = valueOf(size);
+        if (!std::isfinite(value)) {
+            return {numberText(size), false};
+        }
+        return {writtenDigits(sixDigitsOf(value)), value == 0.0};
     }
     const bool whole = exact->exponent >= 0 && orderOf(*exact) < 12;
     if (whole || exact->digits.size() <= exactDigits) {

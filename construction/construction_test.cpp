@@ -529,6 +529,8 @@ const WrittenRow writtenRows[] = {
     {"a whole number is whole", "9999", 1, Measure::area, "199\u2009960\u2009002", true},
     {"a power of ten, exact", "3E7", 1, Measure::area, "1,8 \u00B7 10\u00B9\u2075", true},
     {"zero is exact, √2 or not", "0", 1, Measure::side, "0", true},
+    {"a long rounded length, to six digits", "-9e9", 1, Measure::side,
+     "12\u2009727\u2009900\u2009000", false},
     {"beyond a double, exact", "1e200", 2, Measure::side, "1 \u00B7 10\u00B2\u2070\u2070", true},
 };
 

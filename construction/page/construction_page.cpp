@@ -148,11 +148,13 @@ std::string measures(const Construction* construction)
     const DrawnLevel first = drawnLevels().front();
     const double centre = first.circle.centreX;
     const double half = first.square.side / 2;
+    // Each label centred where the widest number still stays inside the outer circle: R above
+    // its line's middle, b₁ over the top side, r₂ under the bottom side, where r₂ ends.
     return line(centre, centre, centre + half, centre - half) +
            line(centre, centre, centre, centre + half) +
-           label(centre + half / 2 + 4, centre - half / 2, "start", radius) +
+           label(centre + half / 2 - 8, centre - half / 2 - 8, "middle", radius) +
            label(centre, first.square.top - 6, "middle", side) +
-           label(centre + 4, centre + half * 0.7, "start", inner);
+           label(centre, first.square.top + first.square.side + 14, "middle", inner);
 }
 
 std::string drawingSvg(const Construction* construction, int step)

@@ -1142,6 +1142,29 @@ describe('the construction', () => {
     await page.close();
   });
 
+  test("the drawing's labels stay inside its outer circle, whatever the box holds", async () => {
+    const {page} = await openWindow();
+    for (const radius of ['2.5', '3E4', '-3E4', '-1E-9', '9E99', '-9e9', '0']) {
+      await press(page, radius);
+      const outside = await page.evaluate(() => {
+        const svg = document.querySelector('#construction-drawing svg');
+        const circle = svg.querySelector('circle');
+        const [x, y, r] = ['cx', 'cy', 'r'].map((name) => Number(circle.getAttribute(name)));
+        return Array.from(svg.querySelectorAll('text'), (text) => {
+          const box = text.getBBox();
+          const farthest = Math.max(
+            ...[box.x, box.x + box.width].flatMap((cornerX) =>
+              [box.y, box.y + box.height].map((cornerY) => Math.hypot(cornerX - x, cornerY - y))
+            )
+          );
+          return {label: text.textContent, beyond: farthest - r};
+        }).filter(({beyond}) => beyond > 0.5);
+      });
+      assert.deepEqual(outside, [], radius);
+    }
+    await page.close();
+  });
+
   test('the derivation goes from the drawing to the working, and the step shows its square', async () => {
     const {page} = await openWindow();
     await press(page, '2.5');
