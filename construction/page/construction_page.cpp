@@ -255,6 +255,83 @@ std::string table(const Construction* construction, int step)
     return html + "</tr></tfoot></table>";
 }
 
+// The partial sums against n, closing in on the line of 4 · R², in a view of its own. The
+// shape is the same for every R, Sₙ being 4 · R² · (1 − 1/2ⁿ): the numbers are the table's.
+namespace plotView {
+constexpr double width = 180;
+constexpr double height = 210;
+constexpr double left = 26;    // n = 1
+constexpr double right = 170;  // the last n
+constexpr double top = 34;     // 4 · R²
+constexpr double bottom = 180; // 0
+} // namespace plotView
+
+// Sₙ over 4 · R², from the quantities, which hold even what a double cannot.
+double shareOfLimit(const Quantity& sum, const Quantity& limit)
+{
+    if (limit.fraction == 0.0) {
+        return 0.0;
+    }
+    return std::ldexp(sum.fraction / limit.fraction, sum.exponent - limit.exponent);
+}
+
+std::string plotDescription(const Construction* construction, int step)
+{
+    const int levels = levelCount();
+    MathText text = "Сумите " + indexed("S", 1) + " до " + indexed("S", levels) + " растат към " +
+                    var("S") + " = 4 \u00B7 " + var("R") + raised("2");
+    if (hasNumbers(construction)) {
+        const Written limit = writtenLimit(*construction);
+        const Written sum = written(construction->levels.at(step - 1), Measure::partialSum);
+        text += equalsSign(limit) + limit.text + "; отбелязана е " + indexed("S", step) +
+                equalsSign(sum) + sum.text;
+    } else {
+        text += "; отбелязана е " + indexed("S", step);
+    }
+    return plainText(text + ".");
+}
+
+std::string plotSvg(const Construction* construction, int step)
+{
+    using namespace plotView;
+    const int levels = levelCount();
+    const auto x = [&](int n) {
+        return left + (right - left) * (n - 1) / (levels - 1);
+    };
+    const auto y = [&](int n) {
+        const double share =
+            hasNumbers(construction)
+                ? shareOfLimit(construction->levels.at(n - 1).partialSum, construction->limit)
+                : 1 - std::ldexp(1.0, -n);
+        return bottom - (bottom - top) * share;
+    };
+    std::string svg = "<svg viewBox=\"0 0 " + coordinate(width) + " " + coordinate(height) + "\"" +
+                      attribute("width", width) + attribute("height", height) + " role=\"img\"" +
+                      attribute("aria-label", plotDescription(construction, step)) + ">";
+    svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
+           attribute("y1", bottom) + attribute("x2", right + 6) + attribute("y2", bottom) + "/>";
+    svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
+           attribute("y1", bottom) + attribute("x2", left - 10) + attribute("y2", top - 20) + "/>";
+    svg += "<line class=\"construction-plot-limit\"" + attribute("x1", left - 10) +
+           attribute("y1", top) + attribute("x2", right + 6) + attribute("y2", top) + "/>";
+    svg += label(right + 6, top - 6, "end", var("S") + " = 4 \u00B7 " + var("R") + raised("2"));
+    svg += label(left - 13, bottom + 4, "end", "0");
+    std::string points;
+    std::string marks;
+    for (int n = 1; n <= levels; ++n) {
+        points += (points.empty() ? "" : " ") + coordinate(x(n)) + "," + coordinate(y(n));
+        marks +=
+            "<circle" +
+            attribute("class", n == step ? "construction-point current" : "construction-point") +
+            attribute("cx", x(n)) + attribute("cy", y(n)) + attribute("r", n == step ? 5 : 3) +
+            "/>";
+        svg += label(x(n), bottom + 16, "middle", std::to_string(n));
+    }
+    svg += label(width - 1, bottom - 5, "end", var("n"));
+    return svg + "<polyline class=\"construction-plot-line\"" + attribute("points", points) + "/>" +
+           marks + "</svg>";
+}
+
 MathText readingText(const Construction* construction)
 {
     return construction != nullptr ? construction->reading
@@ -317,7 +394,8 @@ std::vector<Part> stepParts(const Construction* construction, int step)
     return {{std::string(ids::drawing), drawingSvg(construction, step)},
             {std::string(ids::stepSum), stepSum(construction, step)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
-            {std::string(ids::table), table(construction, step)}};
+            {std::string(ids::table), table(construction, step)},
+            {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
 std::vector<Part> textParts(const Construction* construction, int step)
@@ -329,7 +407,8 @@ std::vector<Part> textParts(const Construction* construction, int step)
             {std::string(ids::derivation), derivationHtml(construction)},
             {std::string(ids::working), shownText(workingText(construction))},
             {std::string(ids::explanation), shownText(explanationText(construction))},
-            {std::string(ids::table), table(construction, step)}};
+            {std::string(ids::table), table(construction, step)},
+            {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
 std::vector<Part> allParts(const Construction* construction, int step)
@@ -360,8 +439,10 @@ std::string frameHtml()
     html += element("ol", ids::derivation, attribute("aria-label", "Извод"), {});
     html += element("p", ids::working, " aria-live=\"polite\"", {});
     html += element("p", ids::explanation, "", {});
+    html += "<div class=\"construction-results\">";
     html += element("div", ids::table, "", {});
-    return html;
+    html += element("div", ids::plot, "", {});
+    return html + "</div>";
 }
 
 } // namespace zantovel::construction::page

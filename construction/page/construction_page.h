@@ -32,16 +32,19 @@ inline constexpr std::string_view derivation = "construction-derivation";
 inline constexpr std::string_view working = "construction-working";
 inline constexpr std::string_view explanation = "construction-explanation";
 inline constexpr std::string_view table = "construction-table";
+inline constexpr std::string_view plot = "construction-plot";
 } // namespace ids
 
 // The construction as the page loads: the heading, the drawing in letters and the step control
 // at the first step, with room for the texts, which textParts() fill in.
 [[nodiscard]] std::string frameHtml();
 // The parts with texts: the step's sum and lengths, the reading of R and its notes, the
-// derivation, the working, the explanation and the table; the first n = step squares counted.
+// derivation, the working, the explanation, the table and the plot; the first n = step squares
+// counted.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> textParts(const Construction* construction,
                                                                   int step);
-// The parts that follow the step alone: the drawing, the step's sum and lengths, the table.
+// The parts that follow the step alone: the drawing, the step's sum and lengths, the table and
+// the plot.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction* construction,
                                                                   int step);
 // The parts that follow R too: all of them.

@@ -3,6 +3,7 @@
 #include "test_support/table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -65,7 +66,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 10u);
+    EXPECT_EQ(changes_, 11u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -76,7 +77,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 10u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 11u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
@@ -158,7 +159,7 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
         EXPECT_EQ(changes_, 0u);
         return;
     }
-    EXPECT_EQ(changes_, 4u);
+    EXPECT_EQ(changes_, 5u);
     const std::string marked =
         "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
     EXPECT_NE(part(ids::table).find(marked), std::string::npos);
@@ -180,6 +181,38 @@ TEST_F(Page, TheStepsSumIsTheSumOfItsAreas)
     EXPECT_EQ(part(ids::stepSum), "<var>n</var> = 3: <var>S</var><sub>3</sub> = "
                                   "<var>a</var><sub>1</sub> + <var>a</var><sub>2</sub> + "
                                   "<var>a</var><sub>3</sub> = 21,875");
+}
+
+// The numbers of an attribute, in the order its elements stand: cy="…" of every point.
+std::vector<double> attributeValues(const std::string& svg, const std::string& element,
+                                    const std::string& name)
+{
+    std::vector<double> values;
+    for (std::size_t at = 0; (at = svg.find(element, at)) != std::string::npos; ++at) {
+        const std::size_t value = svg.find(" " + name + "=\"", at) + name.size() + 3;
+        values.push_back(std::stod(svg.substr(value)));
+    }
+    return values;
+}
+
+TEST_F(Page, PlotsThePartialSumsClosingInOnTheLimitWithTheStepMarked)
+{
+    radius_ = "2.5";
+    click(window.calculate);
+    step("3");
+    const std::string& plot = part(ids::plot);
+    const std::vector<double> heights = attributeValues(plot, "construction-point", "cy");
+    ASSERT_EQ(heights.size(), static_cast<std::size_t>(levelCount()));
+    EXPECT_EQ(occurrences(plot, "construction-point current"), 1u);
+    EXPECT_EQ(attributeValues(plot, "construction-point current", "cy").at(0), heights.at(2));
+    // Sₙ = 25 · (1 − 1/2ⁿ), above the axis at 0 and below the line at 25.
+    const double zero = attributeValues(plot, "construction-plot-axis", "y1").at(0);
+    const double limit = attributeValues(plot, "construction-plot-limit", "y1").at(0);
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const double sum = 25 * (zero - heights[i]) / (zero - limit);
+        EXPECT_NEAR(sum, 25 * (1 - std::ldexp(1.0, -static_cast<int>(i + 1))), 0.01) << i;
+    }
+    EXPECT_NE(plot.find("S\u2083 = 21,875"), std::string::npos); // in its text alternative
 }
 
 TEST(Drawing, HasAtLeastEightLevelsInItsView)

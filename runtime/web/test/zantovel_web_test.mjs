@@ -1142,6 +1142,42 @@ describe('the construction', () => {
     await page.close();
   });
 
+  test('the plot shows the sums of the table closing in on 4 · R², the step marked', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    // The table's sums as numbers: "≈ 24,9023" is 24.9023.
+    const number = (text) => Number(text.replace('≈ ', '').replaceAll(T, '').replace(',', '.'));
+    const sums = (await tableRows(page)).map((row) => number(row[3]));
+    const plotted = await page.evaluate(() => {
+      const svg = document.querySelector('#construction-plot svg');
+      const y = (selector) => Number(svg.querySelector(selector).getAttribute('y1'));
+      return {
+        zero: y('.construction-plot-axis'),
+        limit: y('.construction-plot-limit'),
+        points: Array.from(svg.querySelectorAll('.construction-point'), (point) => ({
+          cy: Number(point.getAttribute('cy')),
+          marked: point.classList.contains('current'),
+        })),
+        name: svg.getAttribute('aria-label'),
+      };
+    });
+    const sumOfAll = number(await limit(page));
+    assert.equal(plotted.points.length, sums.length);
+    plotted.points.forEach((point, i) => {
+      const sum = (sumOfAll * (plotted.zero - point.cy)) / (plotted.zero - plotted.limit);
+      assert.ok(Math.abs(sum - sums[i]) < 0.01, `S${i + 1}: ${sum} against ${sums[i]}`);
+    });
+    assert.deepEqual(
+      plotted.points.map((point) => point.marked),
+      sums.map((_, i) => i === 2)
+    );
+    assert.match(plotted.name, /S = 4 · R² = 25; отбелязана е S₃ = 21,875\.$/);
+    await page.close();
+  });
+
   test("the drawing's labels stay inside its outer circle, whatever the box holds", async () => {
     const {page} = await openWindow();
     for (const radius of ['2.5', '3E4', '-3E4', '-1E-9', '9E99', '-9e9', '0']) {
