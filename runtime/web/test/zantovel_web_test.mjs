@@ -1399,6 +1399,78 @@ describe('the construction', () => {
     await page.close();
   });
 
+  // The marked row, square and point, against the rest of their kind.
+  const markedAgainstTheRest = (page) =>
+    page.evaluate(() => {
+      const style = (selector, property) =>
+        getComputedStyle(document.querySelector(selector))[property];
+      return {
+        row: [
+          style('#construction-table tr.current', 'backgroundColor'),
+          style('#construction-table tbody tr:not(.current)', 'backgroundColor'),
+        ],
+        square: [
+          style('.construction-square.current', 'stroke'),
+          style('.construction-square.counted:not(.current)', 'stroke'),
+        ],
+        point: [
+          style('.construction-point.current', 'fill'),
+          style('.construction-point:not(.current)', 'fill'),
+        ],
+        window: style('#zantovel', 'backgroundColor'),
+        caption: [style('#Label1-1', 'backgroundColor'), style('#Label1-1', 'color')],
+      };
+    });
+
+  test("in forced colours the marked row, square and point stay marked, and the window's colours give way", async () => {
+    const page = await browser.newPage();
+    const devTools = await page.createCDPSession();
+    await devTools.send('Emulation.setEmulatedMedia', {
+      features: [{name: 'forced-colors', value: 'active'}],
+    });
+    await page.setViewport({width: 1024, height: 768});
+    await page.goto(pageUrl);
+    await waitForStart(page);
+    await press(page, '2.5');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    const styles = await markedAgainstTheRest(page);
+    for (const kind of ['row', 'square', 'point']) {
+      assert.notEqual(styles[kind][0], styles[kind][1], `${kind}: ${styles[kind]}`);
+    }
+    assert.notEqual(styles.window, 'rgb(192, 192, 255)');
+    assert.notEqual(styles.caption[0], 'rgb(255, 192, 128)');
+    await page.close();
+  });
+
+  test('dark where the system prefers it, within AA contrast; the window keeps its own colours', async () => {
+    const {page} = await openWindow({width: 1024, height: 768});
+    await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: 'dark'}]);
+    await press(page, '3E4');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    const styles = await markedAgainstTheRest(page);
+    assert.equal(styles.window, 'rgb(192, 192, 255)');
+    assert.deepEqual(styles.caption, ['rgb(255, 192, 128)', 'rgb(0, 0, 0)']);
+    for (const kind of ['row', 'square', 'point']) {
+      assert.notEqual(styles[kind][0], styles[kind][1], `${kind}: ${styles[kind]}`);
+    }
+    assert.equal(
+      await page.evaluate(() => getComputedStyle(document.body).backgroundColor),
+      'rgb(18, 18, 18)'
+    );
+    await page.evaluate(axeSource);
+    const result = await page.evaluate(() =>
+      axe.run('#zantovel-companion', {runOnly: ['color-contrast']})
+    );
+    assert.deepEqual(
+      result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+      []
+    );
+    assert.ok(result.passes.length > 0, 'contrast was checked');
+    await page.close();
+  });
+
   test('nothing in it moves, whatever the reduced-motion setting', async () => {
     const {page} = await openWindow();
     await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
