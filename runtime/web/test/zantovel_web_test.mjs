@@ -1314,6 +1314,75 @@ describe('the construction', () => {
     await page.close();
   });
 
+  // The construction's blocks and the window, as the page lays them out.
+  const blocks = (page) =>
+    page.evaluate(() =>
+      [
+        '#zantovel',
+        '#construction-drawing svg',
+        '.construction-side',
+        '#construction-derivation',
+        '#construction-working',
+        '#construction-explanation',
+        '#construction-table table',
+        '#construction-plot svg',
+      ].map((selector) => ({
+        selector,
+        ...document.querySelector(selector).getBoundingClientRect().toJSON(),
+      }))
+    );
+
+  test('projected at 1920 × 1080 the drawing and the plot grow, and the whole construction is in view', async () => {
+    const {page} = await openWindow({width: 1920, height: 1080});
+    await press(page, '3E4');
+    await page.focus('#construction-step');
+    await page.keyboard.press('End');
+    const placed = Object.fromEntries((await blocks(page)).map((b) => [b.selector, b]));
+    assert.ok(placed['#construction-drawing svg'].width > 240, 'the drawing grows');
+    assert.ok(placed['#construction-plot svg'].width > 180, 'the plot grows');
+    const limitRow = await page.$eval('#construction-table tfoot tr', (tr) =>
+      tr.getBoundingClientRect().toJSON()
+    );
+    assert.ok(limitRow.bottom <= 1080, JSON.stringify(limitRow));
+    assert.deepEqual(
+      await page.evaluate(() => [
+        document.scrollingElement.scrollWidth,
+        document.scrollingElement.scrollHeight,
+      ]),
+      [1920, 1080],
+      'nothing to scroll to'
+    );
+    await page.close();
+  });
+
+  test('at 200 % zoom on a 1080p projector nothing overlaps and the page scrolls to the rest', async () => {
+    const {page} = await openWindow({width: 960, height: 540, deviceScaleFactor: 2});
+    await press(page, '3E4');
+    await page.focus('#construction-step');
+    await page.keyboard.press('End');
+    const placed = await blocks(page);
+    for (const [i, a] of placed.entries()) {
+      for (const b of placed.slice(i + 1)) {
+        const across = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+        const down = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+        assert.ok(across <= 0.5 || down <= 0.5, `${a.selector} over ${b.selector}`);
+      }
+    }
+    const scrolled = await page.evaluate(() => {
+      const page = document.scrollingElement;
+      page.scrollTop = page.scrollHeight;
+      return {
+        width: page.scrollWidth,
+        height: page.scrollHeight,
+        limitRow: document.querySelector('#construction-table tfoot tr').getBoundingClientRect()
+          .bottom,
+      };
+    });
+    assert.equal(scrolled.width, 960, 'nothing wider than the screen');
+    assert.ok(scrolled.height > 540 && scrolled.limitRow <= 540, JSON.stringify(scrolled));
+    await page.close();
+  });
+
   test("on a phone the construction stands below the window, at the window's scaled width", async () => {
     const {page} = await openWindow({
       width: 360,
