@@ -157,6 +157,20 @@ std::string measures(const Construction* construction)
            label(centre, first.square.top + first.square.side + 14, "middle", inner);
 }
 
+// rₙ, the nth circle's radius to its square's corner, which the step's lengths beside the
+// drawing give; the first is R, which the drawing names already.
+std::string stepRadius(int step)
+{
+    if (step < 2) {
+        return {};
+    }
+    const DrawnLevel level = drawnLevels().at(static_cast<std::size_t>(step - 1));
+    return "<line class=\"construction-measure current\"" + attribute("x1", level.circle.centreX) +
+           attribute("y1", level.circle.centreY) +
+           attribute("x2", level.square.left + level.square.side) +
+           attribute("y2", level.square.top) + "/>";
+}
+
 std::string drawingSvg(const Construction* construction, int step)
 {
     const std::string size = coordinate(viewSize);
@@ -177,7 +191,7 @@ std::string drawingSvg(const Construction* construction, int step)
                attribute("width", level.square.side) + attribute("height", level.square.side) +
                "/>";
     }
-    return svg + measures(construction) + "</svg>";
+    return svg + measures(construction) + stepRadius(step) + "</svg>";
 }
 
 // a₁ + a₂ + … + aₙ

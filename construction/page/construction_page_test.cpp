@@ -166,6 +166,8 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
     EXPECT_EQ(occurrences(part(ids::table), "aria-current"), 1u);
     EXPECT_NE(part(ids::stepSum).find("<var>n</var> = " + value + ":"), std::string::npos);
     EXPECT_EQ(occurrences(part(ids::drawing), "counted current"), 1u);
+    // rₙ drawn to the step's square, beside R's own line.
+    EXPECT_EQ(occurrences(part(ids::drawing), "construction-measure current"), 1u);
     EXPECT_EQ(occurrences(part(ids::drawing), "construction-square counted"),
               static_cast<std::size_t>(std::stoi(value)));
 }
