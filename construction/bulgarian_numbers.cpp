@@ -201,14 +201,5 @@ MathText numberText(Quantity quantity)
     return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
 }
 
-std::string bulgarianNumber(double value)
-{
-    return plainText(numberText(value));
-}
-
-std::string bulgarianNumber(Quantity quantity)
-{
-    return plainText(numberText(quantity));
-}
 
 } // namespace zantovel::construction

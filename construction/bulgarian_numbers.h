@@ -29,9 +29,6 @@ struct Quantity {
 [[nodiscard]] MathText numberText(double value);
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] MathText numberText(Quantity quantity);
-// The same as one line of UTF-8, the exponent in Unicode's superscripts.
-[[nodiscard]] std::string bulgarianNumber(double value);
-[[nodiscard]] std::string bulgarianNumber(Quantity quantity);
 
 // A value as a textbook writes it, and whether that is the value itself ("=") or the value
 // rounded ("≈").

@@ -15,6 +15,11 @@ using zantovel::testing::rowName;
 
 namespace {
 
+template <class Value> std::string plainNumber(Value value)
+{
+    return plainText(numberText(value));
+}
+
 std::vector<std::string> plainTexts(const std::vector<MathText>& texts)
 {
     std::vector<std::string> plain;
@@ -61,7 +66,7 @@ class BulgarianNumbers : public testing::TestWithParam<NumberRow> {};
 
 TEST_P(BulgarianNumbers, AreWrittenAsAMathematicsTextWritesThem)
 {
-    EXPECT_EQ(bulgarianNumber(GetParam().value), GetParam().expected);
+    EXPECT_EQ(plainNumber(GetParam().value), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), rowName);
@@ -69,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), 
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
     // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
-    EXPECT_EQ(bulgarianNumber(Quantity{0.5, 2001}), "1,14813 \u00B7 10\u2076\u2070\u00B2");
-    EXPECT_EQ(bulgarianNumber(times(quantityOf(3.0), 0.5)), "1,5");
+    EXPECT_EQ(plainNumber(Quantity{0.5, 2001}), "1,14813 \u00B7 10\u2076\u2070\u00B2");
+    EXPECT_EQ(plainNumber(times(quantityOf(3.0), 0.5)), "1,5");
 }
 
 struct RadiusRow {
@@ -287,10 +292,10 @@ TEST_P(Levels, AreTheCirclesAndSquaresAndTheirSums)
     ASSERT_EQ(construction.levels.size(), 8u);
     const Level& level = construction.levels.at(static_cast<std::size_t>(row.n - 1));
     EXPECT_EQ(level.n, row.n);
-    EXPECT_EQ(bulgarianNumber(level.circleRadius), row.circleRadius);
-    EXPECT_EQ(bulgarianNumber(level.side), row.side);
-    EXPECT_EQ(bulgarianNumber(level.area), row.area);
-    EXPECT_EQ(bulgarianNumber(level.partialSum), row.partialSum);
+    EXPECT_EQ(plainNumber(level.circleRadius), row.circleRadius);
+    EXPECT_EQ(plainNumber(level.side), row.side);
+    EXPECT_EQ(plainNumber(level.area), row.area);
+    EXPECT_EQ(plainNumber(level.partialSum), row.partialSum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Levels, testing::ValuesIn(levelRows), rowName);
