@@ -201,5 +201,4 @@ MathText numberText(Quantity quantity)
     return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
 }
 
-
 } // namespace zantovel::construction
