@@ -14,8 +14,9 @@ constexpr std::string_view thinSpace = "\u2009";
 constexpr std::string_view timesTen = " \u00B7 10";
 
 constexpr int significantDigits = 6;
-constexpr double largeBound = 1e12;    // from here on, a power of ten
-constexpr double smallBound = 1e-6;    // below it, too
+constexpr int largeOrder = 12; // from 10¹² on, a power of ten
+constexpr int smallOrder = -6; // below 10⁻⁶, too
+constexpr double largeBound = 1e12;
 constexpr std::size_t groupedFrom = 5; // digits in the whole part; four stay together
 
 // Digits with a period, as printf writes them, in the Bulgarian way.
@@ -37,57 +38,11 @@ std::string localised(std::string_view digits)
     return text;
 }
 
-// "2.500000" as "2.5", "3.000000" as "3".
-std::string withoutTrailingZeros(std::string digits)
-{
-    if (digits.find('.') == std::string::npos) {
-        return digits;
-    }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (!digits.empty() && digits.back() == '.') {
-        digits.pop_back();
-    }
-    return digits;
-}
-
 std::string printed(const char* format, int precision, double value)
 {
     std::array<char, 400> buffer{};
     const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
     return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
-}
-
-// m · 10ᵉ from the magnitude's decimal logarithm, the mantissa to six significant digits.
-MathText powerOfTen(double log10Magnitude)
-{
-    int power = static_cast<int>(std::floor(log10Magnitude));
-    double mantissa = std::pow(10.0, log10Magnitude - power);
-    // Rounding to six digits can make the mantissa 10.
-    std::string digits = withoutTrailingZeros(printed("%.*f", significantDigits - 1, mantissa));
-    if (digits.rfind("10", 0) == 0) {
-        ++power;
-        mantissa /= 10.0;
-        digits = withoutTrailingZeros(printed("%.*f", significantDigits - 1, mantissa));
-    }
-    return MathText(localised(digits) + std::string(timesTen)) + raised(exponentText(power));
-}
-
-MathText magnitudeText(double magnitude)
-{
-    if (magnitude == 0.0) {
-        return "0";
-    }
-    if (magnitude >= largeBound || magnitude < smallBound) {
-        return powerOfTen(std::log10(magnitude));
-    }
-    if (magnitude == std::floor(magnitude)) {
-        return localised(printed("%.*f", 0, magnitude));
-    }
-    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    const int decimals = wholeDigits >= significantDigits ? 0 : significantDigits - wholeDigits;
-    return localised(withoutTrailingZeros(printed("%.*f", decimals, magnitude)));
 }
 
 constexpr std::size_t exactDigits = 8;
@@ -106,7 +61,7 @@ MathText writtenDigits(const Decimal& decimal)
         return "0";
     }
     const int order = orderOf(decimal);
-    if (order >= 12 || order < -6) {
+    if (order >= largeOrder || order < smallOrder) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
         return MathText(localised(mantissa) + std::string(timesTen)) + raised(exponentText(order));
@@ -133,6 +88,18 @@ Decimal sixDigitsOf(double magnitude)
     return decimalOf(digits + "e" + std::to_string(exponent)).value_or(Decimal{});
 }
 
+// Below 10¹², a whole number and the whole part of any other keep all their digits, the rest to
+// six significant digits in all; from there on, and below 10⁻⁶, six significant digits.
+Decimal digitsOf(double magnitude)
+{
+    constexpr double sixWholeDigits = 1e5;
+    if (magnitude < largeBound &&
+        (magnitude == std::floor(magnitude) || magnitude >= sixWholeDigits)) {
+        return decimalOf(printed("%.*f", 0, magnitude)).value_or(Decimal{});
+    }
+    return sixDigitsOf(magnitude);
+}
+
 } // namespace
 
 Written written(Quantity size, const std::optional<Decimal>& exact)
@@ -144,7 +111,7 @@ Written written(Quantity size, const std::optional<Decimal>& exact)
         }
         return {writtenDigits(sixDigitsOf(value)), value == 0.0};
     }
-    const bool whole = exact->exponent >= 0 && orderOf(*exact) < 12;
+    const bool whole = exact->exponent >= 0 && orderOf(*exact) < largeOrder;
     if (whole || exact->digits.size() <= exactDigits) {
         return {writtenDigits(*exact), true};
     }
@@ -188,8 +155,9 @@ double valueOf(Quantity quantity) noexcept
 
 MathText numberText(double value)
 {
-    const MathText magnitude = magnitudeText(std::fabs(value));
-    return value < 0 && magnitude != MathText("0") ? MathText(minus) + magnitude : magnitude;
+    const Decimal digits = digitsOf(std::fabs(value));
+    const MathText magnitude = writtenDigits(digits);
+    return value < 0 && !digits.digits.empty() ? MathText(minus) + magnitude : magnitude;
 }
 
 MathText numberText(Quantity quantity)
@@ -198,7 +166,13 @@ MathText numberText(Quantity quantity)
     if (std::isfinite(value)) {
         return numberText(value);
     }
-    return powerOfTen(std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0));
+    // Beyond a double's range: six digits of the mantissa from the decimal logarithm.
+    const double log10Magnitude =
+        std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0);
+    const double power = std::floor(log10Magnitude);
+    Decimal digits = sixDigitsOf(std::pow(10.0, log10Magnitude - power));
+    digits.exponent += static_cast<int>(power);
+    return writtenDigits(digits);
 }
 
 } // namespace zantovel::construction

@@ -27,6 +27,7 @@ constexpr bool isSign(char c) noexcept
 
 // The number at the head of a text, as it was written.
 struct NumberText {
+    std::size_t start = 0; // the sign, or the first digit or period, past any blanks
     std::size_t begin = 0; // the first digit or period, past any sign
     std::size_t end = 0;   // past the mantissa or, when it has one, the exponent
     bool negative = false;
@@ -78,6 +79,7 @@ bool scanNumber(std::string_view text, NumberText& number) noexcept
     while (pos < text.size() && isBlank(text[pos])) {
         ++pos;
     }
+    number.start = pos;
     if (pos < text.size() && isSign(text[pos])) {
         number.negative = text[pos] == '-';
         ++pos;
@@ -154,13 +156,9 @@ LeadingNumberText leadingNumberText(std::string_view text) noexcept
     if (!scanNumber(text, number)) {
         return {.rest = text};
     }
-    std::size_t start = 0;
-    while (isBlank(text[start])) {
-        ++start;
-    }
-    const std::string_view written = text.substr(start, number.end - start);
+    const std::string_view written = text.substr(number.start, number.end - number.start);
     const std::size_t letter = written.find_first_of("eE");
-    return {.blanks = text.substr(0, start),
+    return {.blanks = text.substr(0, number.start),
             .number = written,
             .exponentAt = letter,
             .rest = text.substr(number.end)};

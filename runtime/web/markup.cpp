@@ -115,13 +115,6 @@ std::string controlStyle(const ControlDescription& control, const PixelRect& bou
     return style + "}\n";
 }
 
-PixelRect placeOf(const Layout& layout, const ControlId& id)
-{
-    const auto place = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                    [&id](const Layout::Place& p) { return p.id == id; });
-    return place != layout.controls.end() ? place->bounds : PixelRect{};
-}
-
 bool scrollsInPrint(const ControlDescription& control)
 {
     return isMultiLineTextBox(control) && control.verticalScrollBar && control.visible;
@@ -141,7 +134,7 @@ void addPrintedTexts(const FormDescription& form, const Layout& layout, PageMark
         page.printed += "<div class=\"zantovel-printed\"" + attribute("data-copy-of", id) + ">" +
                         escapedText(withLineEnds(control->text, lineEnd)) + "</div>\n";
         hidden += (hidden.empty() ? "#" : ",#") + id;
-        windowHeight = std::min(windowHeight, placeOf(layout, control->id).top);
+        windowHeight = std::min(windowHeight, pixelRect(control->bounds, layout.dotsPerInch).top);
     }
     page.style += ".zantovel-printed{display:none}\n";
     if (!hidden.empty()) {
@@ -170,7 +163,7 @@ PageMarkup pageMarkup(const ProjectDescription& project)
     // keeps the window's order.
     for (const ControlDescription* const control : inTabOrder(form.controls)) {
         page.window += controlMarkup(form.controls, *control) + "\n";
-        page.style += controlStyle(*control, placeOf(layout, control->id));
+        page.style += controlStyle(*control, pixelRect(control->bounds, layout.dotsPerInch));
     }
     addPrintedTexts(form, layout, page);
     if (project.companion) {
