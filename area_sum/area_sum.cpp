@@ -1,20 +1,32 @@
 #include "area_sum/area_sum.h"
 
+#include "runtime/error.h"
 #include "runtime/numbers.h"
-
-#include <cstdint>
 
 namespace zantovel {
 
-std::string areaSum(std::string_view radiusText)
+ComputedAreaSum computedAreaSum(double radius) noexcept
 {
     // The sum of the progression 2·R·R, R·R, R·R/2, … is 2·R·R / (1 − 1/2), computed as the
     // statement writes it, (4 × R) × R, in doubles. The table in area_sum_test.cpp holds the
     // results that this gives, the roundings at a half and at the overflow bound included.
     constexpr std::int16_t factor = 4;
-    const double radius = runtime::leadingNumber(radiusText);
-    const double sum = runtime::multiply(runtime::multiply(factor, radius), radius);
-    return runtime::toDecimalText(runtime::toInt32(sum));
+    ComputedAreaSum sum{.product = runtime::multiply(runtime::multiply(factor, radius), radius)};
+    try {
+        sum.whole = runtime::toInt32(sum.product);
+    } catch (const runtime::Error&) {
+        // Beyond the largest whole number: the overflow, which areaSum() reports.
+    }
+    return sum;
+}
+
+std::string areaSum(std::string_view radiusText)
+{
+    const ComputedAreaSum sum = computedAreaSum(runtime::leadingNumber(radiusText));
+    if (!sum.whole) {
+        throw runtime::overflowError();
+    }
+    return runtime::toDecimalText(*sum.whole);
 }
 
 } // namespace zantovel

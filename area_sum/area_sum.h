@@ -1,9 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zantovel {
+
+// The area sum for a radius as the program computes it: the product 4·R·R in doubles, and the
+// whole number that it is shown as, none where that does not fit a signed 32-bit integer.
+struct ComputedAreaSum {
+    double product = 0.0;
+    std::optional<std::int32_t> whole{};
+};
+
+[[nodiscard]] ComputedAreaSum computedAreaSum(double radius) noexcept;
 
 // The sum of the areas of the endless chain of squares inscribed in a circle of the given
 // radius and in each other: 4·R·R, as the decimal text of a whole number. The radius text is

@@ -3,12 +3,16 @@
 #include "test_support/table.h"
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string>
 
 using zantovel::areaSum;
+using zantovel::computedAreaSum;
 using zantovel::testing::errorOf;
 using zantovel::testing::rowName;
 
@@ -56,6 +60,34 @@ TEST_P(AreaSum, GivesTheRoundedSumOrTheOverflow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, AreaSum, testing::ValuesIn(areaSumRows), rowName);
+
+// What the construction explains the area box's number from.
+struct ComputedRow {
+    const char* name;
+    double radius;
+    double product;
+    std::optional<std::int32_t> whole;
+};
+
+const ComputedRow computedRows[] = {
+    {"whole", 10, 400, 400},
+    {"rounded", 1.25, 6.25, 6},
+    {"negative radius", -5, 100, 100},
+    {"beyond the largest whole number", 23171, 2147580964, std::nullopt},
+    {"beyond a double", 1e200, std::numeric_limits<double>::infinity(), std::nullopt},
+};
+
+class ComputedAreaSum : public testing::TestWithParam<ComputedRow> {};
+
+TEST_P(ComputedAreaSum, GivesTheProductAndTheWholeNumberItIsShownAs)
+{
+    const ComputedRow& row = GetParam();
+    const zantovel::ComputedAreaSum sum = computedAreaSum(row.radius);
+    EXPECT_EQ(sum.product, row.product);
+    EXPECT_EQ(sum.whole, row.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ComputedAreaSum, testing::ValuesIn(computedRows), rowName);
 
 // Switches the C library to a locale for one test and back again.
 class ScopedLocale {

@@ -1,5 +1,6 @@
 #include "construction/construction.h"
 
+#include "area_sum/area_sum.h"
 #include "construction/drawing.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
@@ -11,6 +12,8 @@
 namespace zantovel::construction {
 
 namespace {
+
+using runtime::largestWholeNumber;
 
 constexpr char dot[] = " \u00B7 "; // one spacing for every product
 constexpr char minusSign[] = "\u2212";
@@ -183,13 +186,14 @@ std::vector<MathText> notesOf(const PressedWindow& window, const runtime::Leadin
 }
 
 // An overflow is reported before the area box is touched.
-MathText areaKept(std::string_view areaText)
+MathText areaKept(const PressedWindow& window)
 {
-    if (areaText.empty()) {
-        return "Полето " + quoted("Лице") + " не се променя и остава празно.";
+    const MathText box = "Полето " + quoted(window.captions.area) + " не се променя";
+    if (window.areaText.empty()) {
+        return box + " и остава празно.";
     }
-    return "Полето " + quoted("Лице") + " не се променя: в него остава " + quoted(areaText) +
-           ", от предишното натискане на " + quoted("Изчисли") + ".";
+    return box + ": в него остава " + quoted(window.areaText) + ", от предишното натискане на " +
+           quoted(window.captions.calculate) + ".";
 }
 
 // rₙ = R / (√2)ⁿ⁻¹, of R's size.
@@ -243,13 +247,13 @@ std::vector<Level> levelsFor(double radius, const std::optional<Decimal>& exact,
 }
 
 MathText explanationOf(Outcome outcome, const MathText& sum, std::optional<std::int32_t> shown,
-                       double exact)
+                       double exact, const WindowCaptions& captions)
 {
     const MathText value = "4" + MathText(dot) + radiusSquared() + " = " + sum;
     switch (outcome) {
     case Outcome::whole:
-        return value + " е цяло число: в полето " + quoted("Лице") + " стои " + numberText(*shown) +
-               ".";
+        return value + " е цяло число: в полето " + quoted(captions.area) + " стои " +
+               numberText(*shown) + ".";
     case Outcome::rounded:
         return value + " не е цяло число: закръгля се до най-близкото цяло, " + numberText(*shown) +
                ".";
@@ -462,8 +466,9 @@ Construction constructionFor(const PressedWindow& window, int levels)
         }
         construction.working = formula();
         construction.outcome = Outcome::unreadable;
-        construction.explanation = explanationOf(Outcome::unreadable, {}, std::nullopt, 0.0) + " " +
-                                   areaKept(window.areaText);
+        construction.explanation =
+            explanationOf(Outcome::unreadable, {}, std::nullopt, 0.0, window.captions) + " " +
+            areaKept(window);
         return construction;
     }
     const double radius = construction.radius;
@@ -477,25 +482,23 @@ Construction constructionFor(const PressedWindow& window, int levels)
             product(product(*construction.exactRadius, *construction.exactRadius), 4u);
     }
 
-    // As the area sum computes it: (4 × R) × R.
-    const double exact = runtime::multiply(runtime::multiply(4, radius), radius);
+    const ComputedAreaSum computed = computedAreaSum(radius);
+    const double exact = computed.product;
     construction.limit =
         std::isfinite(exact) ? quantityOf(exact) : timesPowerOfTwo(squareOf(radius), 2);
     const MathText sum = numberText(construction.limit);
     const Written limit = writtenLimit(construction);
     construction.working = formula() + " = (4" + dot + factor(radius) + ")" + dot + factor(radius) +
                            equalsSign(limit) + limit.text;
-    try {
-        construction.shown = runtime::toInt32(exact);
-        construction.outcome = exact == std::floor(exact)                    ? Outcome::whole
-                               : std::fabs(exact - std::floor(exact)) == 0.5 ? Outcome::tieToEven
-                                                                             : Outcome::rounded;
-    } catch (const runtime::Error&) {
-        construction.outcome = Outcome::overflow;
-    }
-    construction.explanation = explanationOf(construction.outcome, sum, construction.shown, exact);
+    construction.areaBoxNumber = computed.whole;
+    construction.outcome = !computed.whole                               ? Outcome::overflow
+                           : exact == std::floor(exact)                  ? Outcome::whole
+                           : std::fabs(exact - std::floor(exact)) == 0.5 ? Outcome::tieToEven
+                                                                         : Outcome::rounded;
+    construction.explanation = explanationOf(construction.outcome, sum, construction.areaBoxNumber,
+                                             exact, window.captions);
     if (construction.outcome == Outcome::overflow) {
-        construction.explanation += " " + areaKept(window.areaText);
+        construction.explanation += " " + areaKept(window);
     }
     return construction;
 }

@@ -45,11 +45,18 @@ enum class Outcome {
     unreadable, // R itself is beyond what the program reads: an overflow is reported
 };
 
-// The window as the construction reads it, once "Изчисли" has been pressed.
+// The window's captions that the construction's texts quote.
+struct WindowCaptions {
+    std::string calculate{}; // the button that reads R
+    std::string area{};      // the area box's, without its colon
+};
+
+// The window as the construction reads it, once its calculate button has been pressed.
 struct PressedWindow {
     std::string_view radiusText{};
     std::string_view areaText{};     // the area box now: after an overflow, an earlier press's
     std::size_t radiusBoxLength = 0; // the most characters the radius box takes; 0: no limit
+    WindowCaptions captions{};
 };
 
 struct Construction {
@@ -63,8 +70,8 @@ struct Construction {
     std::optional<Decimal> exactLimit{};
     MathText working{}; // S = a₁ / (1 − q) = … with R put in
     Outcome outcome = Outcome::whole;
-    std::optional<std::int32_t> shown{}; // the area box's number; none on an overflow
-    MathText explanation{};              // how 4·R² becomes the area box's number
+    std::optional<std::int32_t> areaBoxNumber{}; // none on an overflow
+    MathText explanation{};                      // how 4·R² becomes the area box's number
 };
 
 // A level in letters, for before any R is read: "R · √2 / 2", "R² / 2", "7 · R² / 2".
@@ -109,8 +116,5 @@ struct LetteredLevel {
 // counted, their sum; with letters for the lengths before any R is read.
 [[nodiscard]] std::string drawingDescription(const Construction* construction, int levels,
                                              int step);
-
-// The largest whole number that the program keeps.
-inline constexpr std::int32_t largestWholeNumber = 2'147'483'647;
 
 } // namespace zantovel::construction

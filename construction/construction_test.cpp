@@ -15,6 +15,9 @@ using zantovel::testing::rowName;
 
 namespace {
 
+// The window's captions, as the program hands them over.
+const WindowCaptions captions{.calculate = "Изчисли", .area = "Лице"};
+
 template <class Value> std::string plainNumber(Value value)
 {
     return plainText(numberText(value));
@@ -84,7 +87,7 @@ struct RadiusRow {
     std::string reading;
     std::string working; // after "S = a₁ / (1 − q) = 2 · R² / (1 − ½) = 4 · R²"
     Outcome outcome;
-    std::optional<std::int32_t> shown;
+    std::optional<std::int32_t> areaBoxNumber;
     std::string explanation;
 };
 
@@ -165,11 +168,12 @@ class Radii : public testing::TestWithParam<RadiusRow> {};
 TEST_P(Radii, AreReadWorkedAndExplained)
 {
     const RadiusRow& row = GetParam();
-    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
+    const Construction construction =
+        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
     EXPECT_EQ(plainText(construction.reading), row.reading);
     EXPECT_EQ(plainText(construction.working), formula + row.working);
     EXPECT_EQ(construction.outcome, row.outcome);
-    EXPECT_EQ(construction.shown, row.shown);
+    EXPECT_EQ(construction.areaBoxNumber, row.areaBoxNumber);
     EXPECT_EQ(plainText(construction.explanation), row.explanation);
 }
 
@@ -219,11 +223,12 @@ class Notes : public testing::TestWithParam<NoteRow> {};
 TEST_P(Notes, SayWhatAPupilMayNotExpectOfTheReading)
 {
     const NoteRow& row = GetParam();
-    EXPECT_EQ(
-        plainTexts(constructionFor(
-                       {.radiusText = row.radiusText, .radiusBoxLength = row.radiusBoxLength}, 8)
-                       .notes),
-        row.notes);
+    EXPECT_EQ(plainTexts(constructionFor({.radiusText = row.radiusText,
+                                          .radiusBoxLength = row.radiusBoxLength,
+                                          .captions = captions},
+                                         8)
+                             .notes),
+              row.notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Notes, testing::ValuesIn(noteRows), rowName);
@@ -253,7 +258,9 @@ TEST_P(AreaKept, AfterAnOverflowTheExplanationSaysWhatTheAreaBoxStillShows)
 {
     const AreaKeptRow& row = GetParam();
     const std::string explanation = plainText(
-        constructionFor({.radiusText = row.radiusText, .areaText = row.areaText}, 8).explanation);
+        constructionFor(
+            {.radiusText = row.radiusText, .areaText = row.areaText, .captions = captions}, 8)
+            .explanation);
     ASSERT_GE(explanation.size(), row.explanationEnd.size()) << explanation;
     EXPECT_EQ(explanation.substr(explanation.size() - row.explanationEnd.size()),
               row.explanationEnd);
@@ -288,7 +295,8 @@ class Levels : public testing::TestWithParam<LevelRow> {};
 TEST_P(Levels, AreTheCirclesAndSquaresAndTheirSums)
 {
     const LevelRow& row = GetParam();
-    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
+    const Construction construction =
+        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
     ASSERT_EQ(construction.levels.size(), 8u);
     const Level& level = construction.levels.at(static_cast<std::size_t>(row.n - 1));
     EXPECT_EQ(level.n, row.n);
@@ -304,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Levels, testing::ValuesIn(levelRows), rowName);
 // in on 4·R·R, each gap half the one before.
 TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
 {
-    const Construction construction = constructionFor({.radiusText = "2.5"}, 12);
+    const Construction construction =
+        constructionFor({.radiusText = "2.5", .captions = captions}, 12);
     const double limit = valueOf(construction.limit);
     EXPECT_EQ(limit, 25.0);
     double gap = limit;
@@ -398,9 +407,9 @@ TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
 {
     const DescriptionRow& row = GetParam();
     const std::optional<Construction> construction =
-        row.radiusText != nullptr
-            ? std::optional(constructionFor({.radiusText = row.radiusText}, 10))
-            : std::nullopt;
+        row.radiusText != nullptr ? std::optional(constructionFor(
+                                        {.radiusText = row.radiusText, .captions = captions}, 10))
+                                  : std::nullopt;
     EXPECT_EQ(drawingDescription(construction ? &*construction : nullptr, 10, row.step),
               row.expected);
 }
@@ -441,9 +450,9 @@ TEST_P(Derivation, GoesFromTheDrawingToTheSum)
 {
     const DerivationRow& row = GetParam();
     const std::optional<Construction> construction =
-        row.radiusText != nullptr
-            ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
-            : std::nullopt;
+        row.radiusText != nullptr ? std::optional(constructionFor(
+                                        {.radiusText = row.radiusText, .captions = captions}, 8))
+                                  : std::nullopt;
     EXPECT_EQ(plainTexts(derivation(construction ? &*construction : nullptr)), row.expected);
 }
 
@@ -468,9 +477,9 @@ TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
 {
     const DerivationRow& row = GetParam();
     const std::optional<Construction> construction =
-        row.radiusText != nullptr
-            ? std::optional(constructionFor({.radiusText = row.radiusText}, 8))
-            : std::nullopt;
+        row.radiusText != nullptr ? std::optional(constructionFor(
+                                        {.radiusText = row.radiusText, .captions = captions}, 8))
+                                  : std::nullopt;
     EXPECT_EQ(plainTexts(stepLengths(construction ? &*construction : nullptr, row.step)),
               row.expected);
 }
@@ -544,7 +553,8 @@ class WrittenValues : public testing::TestWithParam<WrittenRow> {};
 TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
 {
     const WrittenRow& row = GetParam();
-    const Construction construction = constructionFor({.radiusText = row.radiusText}, 8);
+    const Construction construction =
+        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
     const Written value =
         written(construction.levels.at(static_cast<std::size_t>(row.n - 1)), row.measure);
     EXPECT_EQ(plainText(value.text), row.expected);

@@ -6,24 +6,14 @@
 
 namespace zantovel {
 
-namespace {
-
-// The elements of the Text2 and Command1 arrays.
-constexpr std::int16_t radiusBox = 0;
-constexpr std::int16_t areaBox = 1;
-constexpr std::int16_t calculateButton = 0;
-constexpr std::int16_t clearButton = 1;
-
-} // namespace
-
-runtime::TextBoxArray Zantovel::text2() const
+runtime::TextBox& Zantovel::textBox(const runtime::ControlId& id) const
 {
-    return controls_.textBoxArray(arrays::text2);
+    return controls_.textBoxArray(id.name).element(id.index);
 }
 
 void Zantovel::load()
 {
-    text2().element(radiusBox).setMaxLength(radiusMaxLength);
+    textBox(controls::radiusBox).setMaxLength(radiusMaxLength);
 }
 
 void Zantovel::click(std::string_view arrayName, std::int16_t index)
@@ -36,15 +26,15 @@ void Zantovel::click(std::string_view arrayName, std::int16_t index)
 void Zantovel::command1Click(std::int16_t index)
 {
     switch (index) {
-    case calculateButton: {
+    case controls::calculateButton.index: {
         // An overflow leaves here, before the area box is touched.
-        const std::string area = areaSum(text2().element(radiusBox).text());
-        text2().element(areaBox).setText(area);
+        const std::string area = areaSum(textBox(controls::radiusBox).text());
+        textBox(controls::areaBox).setText(area);
         break;
     }
-    case clearButton:
-        text2().element(radiusBox).setText("");
-        text2().element(areaBox).setText("");
+    case controls::clearButton.index:
+        textBox(controls::radiusBox).setText("");
+        textBox(controls::areaBox).setText("");
         break;
     default:
         break;

@@ -17,6 +17,19 @@ inline constexpr std::string_view text1 = "Text1";
 inline constexpr std::string_view text2 = "Text2";
 } // namespace arrays
 
+// The window's controls, each by its array and its index there.
+namespace controls {
+inline constexpr runtime::ControlId titleLabel{arrays::label1, 0};
+inline constexpr runtime::ControlId radiusCaption{arrays::label1, 1};
+inline constexpr runtime::ControlId areaCaption{arrays::label1, 2};
+inline constexpr runtime::ControlId statementBox{arrays::text1, 0};
+inline constexpr runtime::ControlId aphorismBox{arrays::text1, 1};
+inline constexpr runtime::ControlId radiusBox{arrays::text2, 0};
+inline constexpr runtime::ControlId areaBox{arrays::text2, 1};
+inline constexpr runtime::ControlId calculateButton{arrays::command1, 0};
+inline constexpr runtime::ControlId clearButton{arrays::command1, 1};
+} // namespace controls
+
 // The most characters that the radius box takes.
 inline constexpr int radiusMaxLength = 4;
 
@@ -31,7 +44,7 @@ public:
 private:
     // The Calculate button (0) shows the area sum for the radius; Clear (1) empties both boxes.
     void command1Click(std::int16_t index);
-    [[nodiscard]] runtime::TextBoxArray text2() const;
+    [[nodiscard]] runtime::TextBox& textBox(const runtime::ControlId& id) const;
 
     const runtime::Controls& controls_;
 };

@@ -12,7 +12,7 @@ namespace zantovel::runtime {
 // What stands beside the window where the platform has room for it, as the page has: it
 // follows the window's clicks, once their handlers have run, and its own inputs. It shows
 // itself as HTML: first its frame, as the page loads, then in parts, each the new content of
-// one of its elements.
+// one of its elements. The form session owns it and hands its parts to the platform.
 class FormCompanion {
 public:
     struct Part {
@@ -21,20 +21,21 @@ public:
 
         friend bool operator==(const Part&, const Part&) = default;
     };
-    // The text of one of the window's single-line boxes.
+    // The text of one of the window's single-line boxes: as the click handler read it, or
+    // where it read none, as the box holds it now.
     using TextOf = std::function<std::string(const ControlId&)>;
 
     virtual ~FormCompanion() = default;
 
-    // What it shows before the program runs: the frame that started() fills in.
+    // What it shows before the program runs: the frame that initialParts() fill in.
     [[nodiscard]] virtual std::string frame() const = 0;
-    [[nodiscard]] virtual std::vector<Part> started() = 0;
-    // A button's click handler has run, its error if any reported.
-    [[nodiscard]] virtual std::vector<Part> clicked(const ControlId& button,
-                                                    const TextOf& textOf) = 0;
-    // One of the companion's own inputs holds a new value.
-    [[nodiscard]] virtual std::vector<Part> inputChanged(std::string_view elementId,
-                                                         std::string_view value) = 0;
+    [[nodiscard]] virtual std::vector<Part> initialParts() = 0;
+    // The parts that change once a button's click handler has run, its error if any reported.
+    [[nodiscard]] virtual std::vector<Part> partsAfterClick(const ControlId& button,
+                                                            const TextOf& textOf) = 0;
+    // The parts that change once one of the companion's own inputs holds a new value.
+    [[nodiscard]] virtual std::vector<Part> partsAfterInput(std::string_view elementId,
+                                                            std::string_view value) = 0;
 
 protected:
     FormCompanion() = default;

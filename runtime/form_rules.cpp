@@ -61,6 +61,20 @@ std::string_view accessibleName(std::span<const ControlDescription> controls,
     return control.accessibleName;
 }
 
+std::string_view quotedCaption(std::span<const ControlDescription> controls,
+                               const ControlId& id) noexcept
+{
+    const ControlDescription* const control = findControl(controls, id);
+    if (control == nullptr) {
+        return {};
+    }
+    std::string_view caption = control->text;
+    if (control->kind == ControlKind::label && caption.ends_with(':')) {
+        caption.remove_suffix(1);
+    }
+    return caption;
+}
+
 std::string withLineEnds(std::string_view stored, std::string_view lineEnd)
 {
     constexpr std::string_view storedEnd = "\r\n";

@@ -77,6 +77,10 @@ struct Layout {
 [[nodiscard]] std::string_view accessibleName(std::span<const ControlDescription> controls,
                                               const ControlDescription& control) noexcept;
 
+// The control's caption as a text quotes it: a label's without the colon that ends it.
+[[nodiscard]] std::string_view quotedCaption(std::span<const ControlDescription> controls,
+                                             const ControlId& id) noexcept;
+
 // The lines of a text are stored with CR LF between them; this gives them the platform's.
 [[nodiscard]] std::string withLineEnds(std::string_view stored, std::string_view lineEnd);
 

@@ -3,32 +3,74 @@
 #include "runtime/form_code.h"
 #include "runtime/handler_boundary.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace zantovel::runtime {
 
-namespace {
+// One of the platform's boxes as the handlers see it. What stands beside the window follows
+// what a click handler read from the box, not the box as it may be a moment later.
+class FormSession::ReadRecordingBox final : public TextBox {
+public:
+    ReadRecordingBox(const ControlId& id, TextBox& box) : id_(id), box_(box) {}
 
-// The platform's controls at their first places, and the handlers' view of them.
-Controls laidOutHandlerView(const FormDescription& form, FormPlatform& platform)
+    [[nodiscard]] std::string text() const override
+    {
+        std::string text = box_.text();
+        read_ = text;
+        return text;
+    }
+    void setText(std::string_view text) override { box_.setText(text); }
+    void setMaxLength(int characters) override { box_.setMaxLength(characters); }
+
+    [[nodiscard]] const ControlId& id() const noexcept { return id_; }
+    void forgetRead() noexcept { read_.reset(); }
+    [[nodiscard]] std::string readOrNow() const { return read_ ? *read_ : box_.text(); }
+
+private:
+    ControlId id_;
+    TextBox& box_;
+    mutable std::optional<std::string> read_;
+};
+
+// The platform's boxes, asked for once it has laid its controls out at their first places.
+std::vector<std::unique_ptr<FormSession::ReadRecordingBox>>
+FormSession::laidOutBoxes(const FormDescription& form, FormPlatform& platform)
 {
     platform.applyLayout(layoutAt(form, platform.dotsPerInch()));
+    std::vector<std::unique_ptr<ReadRecordingBox>> boxes;
+    for (const ControlDescription& control : form.controls) {
+        if (isSingleLineTextBox(control)) {
+            boxes.push_back(
+                std::make_unique<ReadRecordingBox>(control.id, platform.textBox(control.id)));
+        }
+    }
+    return boxes;
+}
+
+Controls FormSession::handlerViewOf(const FormDescription& form,
+                                    const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes)
+{
     std::vector<Controls::Entry> entries;
     entries.reserve(form.controls.size());
     for (const ControlDescription& control : form.controls) {
-        entries.push_back(
-            {control.id, isSingleLineTextBox(control) ? &platform.textBox(control.id) : nullptr});
+        TextBox* box = nullptr;
+        for (const auto& recording : boxes) {
+            if (recording->id() == control.id) {
+                box = recording.get();
+            }
+        }
+        entries.push_back({control.id, box});
     }
     return Controls(std::move(entries));
 }
 
-} // namespace
-
 FormSession::FormSession(const ProjectDescription& project, FormPlatform& platform)
     : form_(project.startupForm), errorTitle_(project.applicationName), platform_(platform),
-      handlerView_(laidOutHandlerView(form_, platform)), tabChain_(form_.controls),
-      code_(form_.createCode(handlerView_))
+      boxes_(laidOutBoxes(form_, platform)), handlerView_(handlerViewOf(form_, boxes_)),
+      tabChain_(form_.controls), code_(form_.createCode(handlerView_)),
+      companion_(project.companion ? project.companion() : nullptr)
 {
 }
 
@@ -42,6 +84,9 @@ template <class Handler> void FormSession::runReported(Handler&& handler) noexce
 
 void FormSession::start()
 {
+    if (companion_) {
+        platform_.showBeside(companion_->initialParts());
+    }
     runReported([this] { code_->load(); });
     const std::optional<PlacementArea> area = platform_.placementArea();
     platform_.show(area ? std::optional(centredIn(area->workArea, area->outerSize)) : std::nullopt);
@@ -64,8 +109,11 @@ void FormSession::pressed(const ControlId& id) noexcept
     }
     switch (control->kind) {
     case ControlKind::pushButton:
+        for (const auto& box : boxes_) {
+            box->forgetRead();
+        }
         runReported([this, control] { code_->click(control->id.name, control->id.index); });
-        platform_.clicked(control->id);
+        showClickBeside(control->id);
         return;
     case ControlKind::label:
         // As a caption does in a dialog: its box takes the focus, its text left as it is.
@@ -82,23 +130,50 @@ void FormSession::pressed(const ControlId& id) noexcept
     }
 }
 
-void FormSession::deactivated(const ControlId* focused) noexcept
+void FormSession::showClickBeside(const ControlId& button) noexcept
+{
+    if (!companion_) {
+        return;
+    }
+    try {
+        platform_.showBeside(companion_->partsAfterClick(button, [this](const ControlId& id) {
+            for (const auto& box : boxes_) {
+                if (box->id() == id) {
+                    return box->readOrNow();
+                }
+            }
+            return std::string();
+        }));
+    } catch (...) {
+        // What stands beside the window stays as it was; the window goes on.
+    }
+}
+
+void FormSession::inputBesideChanged(std::string_view elementId, std::string_view value) noexcept
+{
+    if (!companion_) {
+        return;
+    }
+    try {
+        platform_.showBeside(companion_->partsAfterInput(elementId, value));
+    } catch (...) {
+        // What stands beside the window stays as it was; the window goes on.
+    }
+}
+
+void FormSession::activationChanged(bool active, const ControlId* focused) noexcept
 {
     if (focused != nullptr) {
         lastFocus_ = *focused;
         focusLeft_ = false;
+        return;
     }
-}
-
-void FormSession::activated(const ControlId* focused) noexcept
-{
+    if (!active || focusLeft_) {
+        // Where Tab took the focus out, the host has it, wherever it goes on to.
+        return;
+    }
     try {
-        if (focused != nullptr) {
-            lastFocus_ = *focused;
-            focusLeft_ = false;
-        } else if (focusLeft_) {
-            // The host has it, wherever it goes on to.
-        } else if (lastFocus_ && platform_.canTakeFocus(*lastFocus_)) {
+        if (lastFocus_ && platform_.canTakeFocus(*lastFocus_)) {
             platform_.focus(*lastFocus_, false);
         } else {
             focusFirst();
@@ -108,32 +183,44 @@ void FormSession::activated(const ControlId* focused) noexcept
     }
 }
 
-FormSession::KeyOutcome FormSession::keyPressed(const ControlId& target,
-                                                const KeyPress& key) noexcept
+bool FormSession::keyPressed(const ControlId& target, const KeyPress& key) noexcept
+{
+    try {
+        switch (keyOutcome(target, key)) {
+        case KeyOutcome::taken:
+            return true;
+        case KeyOutcome::toControl:
+            return false;
+        case KeyOutcome::toSystem:
+            return platform_.systemSeesKeys() == SystemSeesKeys::beforeWindow;
+        }
+    } catch (...) {
+        // The platform's event loop goes on as if the key had not been looked at.
+    }
+    return false;
+}
+
+FormSession::KeyOutcome FormSession::keyOutcome(const ControlId& target, const KeyPress& key)
 {
     const ControlDescription* const control = findControl(form_.controls, target);
     if (control == nullptr) {
         return KeyOutcome::toControl;
     }
-    try {
-        const KeyAction action = keyAction(control->kind, key);
-        switch (action) {
-        case KeyAction::toControl:
-            return KeyOutcome::toControl;
-        case KeyAction::toSystem:
-            return KeyOutcome::toSystem;
-        case KeyAction::nothing:
-            return KeyOutcome::taken;
-        case KeyAction::pressButton:
-            pressed(target);
-            return KeyOutcome::taken;
-        case KeyAction::focusNext:
-        case KeyAction::focusPrevious:
-            return moveFocus(target, action == KeyAction::focusNext) ? KeyOutcome::taken
-                                                                     : KeyOutcome::toControl;
-        }
-    } catch (...) {
-        // The platform's event loop goes on as if the key had not been looked at.
+    const KeyAction action = keyAction(control->kind, key);
+    switch (action) {
+    case KeyAction::toControl:
+        return KeyOutcome::toControl;
+    case KeyAction::toSystem:
+        return KeyOutcome::toSystem;
+    case KeyAction::nothing:
+        return KeyOutcome::taken;
+    case KeyAction::pressButton:
+        pressed(target);
+        return KeyOutcome::taken;
+    case KeyAction::focusNext:
+    case KeyAction::focusPrevious:
+        return moveFocus(target, action == KeyAction::focusNext) ? KeyOutcome::taken
+                                                                 : KeyOutcome::toControl;
     }
     return KeyOutcome::toControl;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/controls.h"
+#include "runtime/form_companion.h"
 #include "runtime/form_description.h"
 #include "runtime/form_rules.h"
 #include "runtime/keys.h"
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zantovel::runtime {
 
@@ -20,6 +22,11 @@ struct PlacementArea {
     PixelRect workArea;
     PixelSize outerSize;
 };
+
+// When the system under a platform sees a key that goes down on a control: before the window,
+// as a window manager or a browser does, or after it, through the control's default handling,
+// as Windows does (Alt+F4, Alt+Space).
+enum class SystemSeesKeys { beforeWindow, afterWindow };
 
 // What a platform does for a form session: the few things that only its real window can do.
 // It decides nothing about what the window does; it says what its window can and cannot do.
@@ -46,9 +53,9 @@ public:
     virtual void applyLayout(const Layout& layout) = 0;
     // Shows a handler's error over the window until the user closes it.
     virtual void reportError(std::string_view title, std::string_view text) noexcept = 0;
-    // A button's click handler has run, its error if any reported: for what the platform
-    // shows beside the window.
-    virtual void clicked(const ControlId& /*button*/) noexcept {}
+    // Shows the parts of what stands beside the window, where the platform has room for it.
+    virtual void showBeside(const std::vector<FormCompanion::Part>& /*parts*/) {}
+    [[nodiscard]] virtual SystemSeesKeys systemSeesKeys() const = 0;
     // What Tab does past the ends of the window's chain: a window of its own wraps around;
     // one that stands among other controls of its host, as a page's does, would trap the
     // keyboard there, so the host moves the focus on to them.
@@ -62,9 +69,10 @@ protected:
 };
 
 // One window's behaviour, whatever carries it: it owns the handlers and their view of the
-// controls, keeps the tab chain, and turns the platform's events into handler calls and
-// answers through the platform. Nothing that a handler throws leaves it. Made once the
-// platform's controls exist, it lays them out; the description must outlive it.
+// controls, keeps the tab chain and what stands beside the window, and turns the platform's
+// events into handler calls and answers through the platform. Nothing that a handler throws
+// leaves it. Made once the platform's controls exist, it lays them out; the description must
+// outlive it.
 class FormSession {
 public:
     FormSession(const ProjectDescription& project, FormPlatform& platform);
@@ -76,32 +84,39 @@ public:
     [[nodiscard]] const TabChain& tabChain() const noexcept { return tabChain_; }
     [[nodiscard]] FormCode& code() const noexcept { return *code_; }
 
-    // The window is made: runs the load handler, then shows the window (in the middle of its
-    // screen's work area, where the platform places it) with the focus on the first control in
-    // the tab chain that takes it.
+    // The window is made: shows what stands beside it, runs the load handler, then shows the
+    // window (in the middle of its screen's work area, where the platform places it) with the
+    // focus on the first control in the tab chain that takes it.
     void start();
     // A control was pressed: a button by the mouse or by the platform's own keys, which runs
     // its click handler; a label by the mouse, which gives the focus to the control it names.
     void pressed(const ControlId& id) noexcept;
-    // What became of a key that went down on a control.
-    enum class KeyOutcome {
-        taken,     // the session acted on it, or took it to do nothing: it goes no further
-        toControl, // the control takes it as its kind does; Tab past the ends of a chain
-                   // that leaves them is the host's, which moves the focus on
-        toSystem,  // the system's, not the control's: where the system sees keys only after the
-                   // window, the platform hands it on; where it saw them first, it goes nowhere
-    };
-    [[nodiscard]] KeyOutcome keyPressed(const ControlId& target, const KeyPress& key) noexcept;
-    // The window stops being the active one, with the focus on the control given, if any.
-    void deactivated(const ControlId* focused) noexcept;
-    // The window is the active one again, with the focus on the control given, if the
-    // platform put it anywhere: where it is nowhere, it goes back to where it was, or else to
-    // the first control that takes it; but not where Tab took it out of the window.
-    void activated(const ControlId* focused) noexcept;
+    // A key went down on a control. True: the session has handled it, and the platform stops
+    // it there. False: the platform passes it on to the control, which takes it as its kind
+    // does (Tab past the ends of a chain that leaves them is the host's, which moves the focus
+    // on); a key that is the system's goes on where the system sees keys after the window.
+    [[nodiscard]] bool keyPressed(const ControlId& target, const KeyPress& key) noexcept;
+    // The window stops or starts being the active one, with the focus on the control given, if
+    // the platform put it on one. Active again with the focus nowhere, it goes back to where it
+    // was, or else to the first control that takes it; but not where Tab took it out of the
+    // window.
+    void activationChanged(bool active, const ControlId* focused) noexcept;
+    // One of the inputs beside the window holds a new value.
+    void inputBesideChanged(std::string_view elementId, std::string_view value) noexcept;
     // The window moved to a screen of another density.
     void densityChanged(int dotsPerInch);
 
 private:
+    class ReadRecordingBox;
+    // What became of a key: taken by the session, the control's, or the system's.
+    enum class KeyOutcome { taken, toControl, toSystem };
+
+    static std::vector<std::unique_ptr<ReadRecordingBox>> laidOutBoxes(const FormDescription& form,
+                                                                       FormPlatform& platform);
+    static Controls handlerViewOf(const FormDescription& form,
+                                  const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes);
+    [[nodiscard]] KeyOutcome keyOutcome(const ControlId& target, const KeyPress& key);
+    void showClickBeside(const ControlId& button) noexcept;
     void focusFirst();
     [[nodiscard]] bool moveFocus(const ControlId& from, bool forward);
     void focusControl(const ControlId& id, bool byKeyboard);
@@ -110,11 +125,13 @@ private:
     const FormDescription& form_;
     std::string_view errorTitle_;
     FormPlatform& platform_;
+    std::vector<std::unique_ptr<ReadRecordingBox>> boxes_; // the handlers' view of the boxes
     Controls handlerView_;
     TabChain tabChain_;
     std::unique_ptr<FormCode> code_;
-    std::optional<ControlId> lastFocus_; // given back when the window is active again
-    bool focusLeft_ = false;             // Tab took it out of the window, to the host's controls
+    std::unique_ptr<FormCompanion> companion_; // none where nothing stands beside the window
+    std::optional<ControlId> lastFocus_;       // given back when the window is active again
+    bool focusLeft_ = false; // Tab took it out of the window, to the host's controls
 };
 
 } // namespace zantovel::runtime

@@ -70,15 +70,19 @@ public:
     {
         calls.push_back("report " + std::string(title) + ": " + std::string(text));
     }
-    void clicked(const ControlId& button) noexcept override
+    void showBeside(const std::vector<FormCompanion::Part>& parts) override
     {
-        calls.push_back("clicked " + controlName(button));
+        for (const FormCompanion::Part& part : parts) {
+            calls.push_back("beside " + part.elementId + ": " + part.html);
+        }
     }
+    [[nodiscard]] SystemSeesKeys systemSeesKeys() const override { return seesKeys; }
     [[nodiscard]] ChainEnds tabChainEnds() const override { return ends; }
 
     std::map<std::string, FakeTextBox> boxes;
     std::set<std::string> hidden;
     ChainEnds ends = ChainEnds::wrap;
+    SystemSeesKeys seesKeys = SystemSeesKeys::beforeWindow;
     int density = 96;
     std::optional<PlacementArea> area = PlacementArea{{0, 0, 1000, 800}, {300, 100}};
     std::vector<std::string> calls;
@@ -92,16 +96,39 @@ const ControlId box3{"Box", 3};
 const ControlId button0{"Button", 0};
 const ControlId caption0{"Caption", 0};
 
+// The session's answer: whether the platform stops the key or passes it on to the control.
+constexpr bool stopped = true;
+constexpr bool passedOn = false;
+
 constexpr KeyPress plain(Key key)
 {
     return {.key = key};
 }
 
+// What stands beside the window, shown as one part for each thing it hears of.
+class RecordingCompanion final : public FormCompanion {
+public:
+    [[nodiscard]] std::string frame() const override { return "frame"; }
+    [[nodiscard]] std::vector<Part> initialParts() override { return {{"start", "letters"}}; }
+    [[nodiscard]] std::vector<Part> partsAfterClick(const ControlId& button,
+                                                    const TextOf& textOf) override
+    {
+        return {{"clicked " + controlName(button), textOf(box0) + "|" + textOf(box3)}};
+    }
+    [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
+                                                    std::string_view value) override
+    {
+        return {{std::string(elementId), std::string(value)}};
+    }
+};
+
 class Session : public testing::Test {
 protected:
-    void makeSession()
+    void makeSession(FormCompanionFactory companion = {})
     {
-        session_ = std::make_unique<FormSession>(testForm.project(), platform_);
+        project_.emplace(testForm.project());
+        project_->companion = std::move(companion);
+        session_ = std::make_unique<FormSession>(*project_, platform_);
         code_ = &dynamic_cast<ScriptedCode&>(session_->code());
         code_->onLoad = [this](const Controls&) {
             platform_.calls.push_back("load");
@@ -113,8 +140,18 @@ protected:
     void SetUp() override { makeSession(); }
 
     RecordingPlatform platform_;
+    std::optional<ProjectDescription> project_;
     std::unique_ptr<FormSession> session_;
     ScriptedCode* code_ = nullptr;
+};
+
+// The same window with something beside it.
+class Beside : public Session {
+protected:
+    void SetUp() override
+    {
+        makeSession([] { return std::make_unique<RecordingCompanion>(); });
+    }
 };
 
 struct StartRow {
@@ -189,7 +226,7 @@ struct PressRow {
 };
 
 const PressRow pressRows[] = {
-    {"a button calls the click handler", button0, {}, {button0}, {"click", "clicked Button-0"}},
+    {"a button calls the click handler", button0, {}, {button0}, {"click"}},
     {"a text box is no button", box3, {}, {}, {}},
     {"a caption gives its box the focus", caption0, {}, {}, {"focus Box-0"}},
     {"a caption of a hidden box", caption0, {"Box-0"}, {}, {}},
@@ -208,7 +245,7 @@ TEST_P(Presses, ClickAButtonOrFocusTheBoxOfACaption)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Presses, testing::ValuesIn(pressRows), rowName);
 
-class HandlerErrors : public Session, public testing::WithParamInterface<errors::ErrorRow> {};
+class HandlerErrors : public Beside, public testing::WithParamInterface<errors::ErrorRow> {};
 
 TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
 {
@@ -217,7 +254,7 @@ TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
     // What is beside the window hears of the click all the same, after the report.
     EXPECT_EQ(platform_.calls,
               (std::vector<std::string>{"report Tester: " + std::string(GetParam().report),
-                                        "clicked Button-0"}));
+                                        "beside clicked Button-0: |"}));
     code_->onClick = nullptr;
     session_->pressed(button0);
     EXPECT_EQ(code_->clicks.size(), 2u);
@@ -225,6 +262,70 @@ TEST_P(HandlerErrors, AreReportedUnderTheProgramsNameAndTheWindowGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HandlerErrors, testing::ValuesIn(errors::errorRows), rowName);
+
+TEST_F(Beside, ShowsItsFirstPartsBeforeTheLoadHandlerRuns)
+{
+    session_->start();
+    ASSERT_FALSE(platform_.calls.empty());
+    EXPECT_EQ(platform_.calls.front(), "beside start: letters");
+    EXPECT_EQ(platform_.calls.at(1), "load");
+}
+
+TEST_F(Beside, FollowsTheTextsTheClickHandlerReadAndTheOthersAsTheyAreNow)
+{
+    platform_.boxes["Box-0"].setText("2.5");
+    platform_.boxes["Box-3"].setText("earlier");
+    code_->onClick = [](const Controls& controls) {
+        TextBox& box = controls.textBoxArray("Box").element(0);
+        const std::string read = box.text();
+        box.setText(read + " read");
+    };
+    session_->pressed(button0);
+    // A press with no read of a box follows the box as it is.
+    code_->onClick = nullptr;
+    session_->pressed(button0);
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"beside clicked Button-0: 2.5|earlier",
+                                        "beside clicked Button-0: 2.5 read|earlier"}));
+}
+
+TEST_F(Beside, HearsItsOwnInputs)
+{
+    session_->inputBesideChanged("step", "3");
+    EXPECT_EQ(platform_.calls, std::vector<std::string>{"beside step: 3"});
+}
+
+TEST_F(Session, ShowsNothingBesideAWindowWithNothingBesideIt)
+{
+    session_->pressed(button0);
+    session_->inputBesideChanged("step", "3");
+    EXPECT_EQ(platform_.calls, std::vector<std::string>{"click"});
+}
+
+struct SystemKeyRow {
+    const char* name;
+    SystemSeesKeys seesKeys;
+    bool stopped;
+};
+
+// Alt+Space opens the window's menu: the system's, which the window must not keep from it.
+const SystemKeyRow systemKeyRows[] = {
+    {"where the system saw it first, it goes no further", SystemSeesKeys::beforeWindow, stopped},
+    {"where the system sees it after the window, it goes on", SystemSeesKeys::afterWindow,
+     passedOn},
+};
+
+class SystemKeys : public Session, public testing::WithParamInterface<SystemKeyRow> {};
+
+TEST_P(SystemKeys, AreStoppedOrPassedOnAsThePlatformsSystemSeesThem)
+{
+    platform_.seesKeys = GetParam().seesKeys;
+    EXPECT_EQ(session_->keyPressed(button0, {.key = Key::space, .modifiers = {.alt = true}}),
+              GetParam().stopped);
+    EXPECT_EQ(platform_.calls, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SystemKeys, testing::ValuesIn(systemKeyRows), rowName);
 
 struct KeyRow {
     const char* name;
@@ -324,50 +425,37 @@ TEST_P(KeyActions, AreDecidedByTheKeyAndTheControlsKind)
 
 INSTANTIATE_TEST_SUITE_P(Rows, KeyActions, testing::ValuesIn(keyRows), rowName);
 
-constexpr auto taken = FormSession::KeyOutcome::taken;
-constexpr auto toControl = FormSession::KeyOutcome::toControl;
-constexpr auto toSystem = FormSession::KeyOutcome::toSystem;
-
 struct SessionKeyRow {
     const char* name;
     ControlId target;
     KeyPress key;
-    FormSession::KeyOutcome outcome;
+    bool stopped;
     std::vector<std::string> expectedCalls;
 };
 
 const SessionKeyRow sessionKeyRows[] = {
-    {"Return presses the focused button",
-     button0,
-     plain(Key::returnKey),
-     taken,
-     {"click", "clicked Button-0"}},
-    {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, taken, {}},
-    {"Space goes to the button itself", button0, plain(Key::space), toControl, {}},
-    {"Return in a box does nothing", box3, plain(Key::returnKey), taken, {}},
-    {"typing goes to the box", box3, plain(Key::other), toControl, {}},
+    {"Return presses the focused button", button0, plain(Key::returnKey), stopped, {"click"}},
+    {"a repeat presses nothing", button0, {.key = Key::returnKey, .autoRepeat = true}, stopped, {}},
+    {"Space goes to the button itself", button0, plain(Key::space), passedOn, {}},
+    {"Return in a box does nothing", box3, plain(Key::returnKey), stopped, {}},
+    {"typing goes to the box", box3, plain(Key::other), passedOn, {}},
     {"Tab into a box selects its text",
      box0,
      plain(Key::tab),
-     taken,
+     stopped,
      {"focus Box-3, text selected"}},
-    {"Tab onto a button", box3, plain(Key::tab), taken, {"focus Button-0"}},
+    {"Tab onto a button", box3, plain(Key::tab), stopped, {"focus Button-0"}},
     {"Tab wraps around past the label",
      button0,
      plain(Key::tab),
-     taken,
+     stopped,
      {"focus Box-0, text selected"}},
     {"Shift+Tab wraps around back",
      box0,
      {.key = Key::tab, .modifiers = {.shift = true}},
-     taken,
+     stopped,
      {"focus Button-0"}},
-    {"Alt+Space on a button is the system's",
-     button0,
-     {.key = Key::space, .modifiers = {.alt = true}},
-     toSystem,
-     {}},
-    {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), toControl, {}},
+    {"a key for no control of the window", {"Box", 9}, plain(Key::returnKey), passedOn, {}},
 };
 
 class SessionKeys : public Session, public testing::WithParamInterface<SessionKeyRow> {};
@@ -375,7 +463,7 @@ class SessionKeys : public Session, public testing::WithParamInterface<SessionKe
 TEST_P(SessionKeys, PressMoveOrPassOn)
 {
     const SessionKeyRow& row = GetParam();
-    EXPECT_EQ(session_->keyPressed(row.target, row.key), row.outcome);
+    EXPECT_EQ(session_->keyPressed(row.target, row.key), row.stopped);
     EXPECT_EQ(platform_.calls, row.expectedCalls);
 }
 
@@ -384,9 +472,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SessionKeys, testing::ValuesIn(sessionKeyRows), r
 TEST_F(Session, TabPassesOverWhatCannotTakeTheFocus)
 {
     platform_.hidden = {"Box-3"};
-    EXPECT_EQ(session_->keyPressed(box0, plain(Key::tab)), taken);
+    EXPECT_EQ(session_->keyPressed(box0, plain(Key::tab)), stopped);
     EXPECT_EQ(session_->keyPressed(button0, {.key = Key::tab, .modifiers = {.shift = true}}),
-              taken);
+              stopped);
     EXPECT_EQ(platform_.calls,
               (std::vector<std::string>{"focus Button-0", "focus Box-0, text selected"}));
 }
@@ -396,7 +484,7 @@ struct LeavingTabRow {
     ControlId target;
     bool shift;
     std::set<std::string> hidden;
-    FormSession::KeyOutcome outcome;
+    bool stopped;
     std::vector<std::string> expectedCalls;
 };
 
@@ -405,12 +493,12 @@ const LeavingTabRow leavingTabRows[] = {
      box0,
      false,
      {},
-     taken,
+     stopped,
      {"focus Box-3, text selected"}},
-    {"past the last, to the host", button0, false, {}, toControl, {}},
-    {"before the first, to the host", box0, true, {}, toControl, {}},
-    {"past a hidden last, to the host", box3, false, {"Button-0"}, toControl, {}},
-    {"back past a hidden first, to the host", box3, true, {"Box-0"}, toControl, {}},
+    {"past the last, to the host", button0, false, {}, passedOn, {}},
+    {"before the first, to the host", box0, true, {}, passedOn, {}},
+    {"past a hidden last, to the host", box3, false, {"Button-0"}, passedOn, {}},
+    {"back past a hidden first, to the host", box3, true, {"Box-0"}, passedOn, {}},
 };
 
 // Where the window stands among its host's controls, Tab goes on to them from its ends.
@@ -423,7 +511,7 @@ TEST_P(LeavingTab, MovesWithinTheWindowAndLeavesAtItsEnds)
     platform_.hidden = row.hidden;
     EXPECT_EQ(
         session_->keyPressed(row.target, {.key = Key::tab, .modifiers = {.shift = row.shift}}),
-        row.outcome);
+        row.stopped);
     EXPECT_EQ(platform_.calls, row.expectedCalls);
 }
 
@@ -433,14 +521,14 @@ TEST_F(Session, FocusThatTabTookOutOfTheWindowIsNotTakenBack)
 {
     platform_.ends = ChainEnds::leave;
     session_->start();
-    ASSERT_EQ(session_->keyPressed(button0, plain(Key::tab)), toControl);
-    session_->deactivated(nullptr);
+    ASSERT_EQ(session_->keyPressed(button0, plain(Key::tab)), passedOn);
+    session_->activationChanged(false, nullptr);
     platform_.calls.clear();
-    session_->activated(nullptr);
+    session_->activationChanged(true, nullptr);
     EXPECT_EQ(platform_.calls, std::vector<std::string>{});
     // Once the focus is in the window again, it is given back as before.
-    session_->deactivated(&box3);
-    session_->activated(nullptr);
+    session_->activationChanged(false, &box3);
+    session_->activationChanged(true, nullptr);
     EXPECT_EQ(platform_.calls, std::vector<std::string>{"focus Box-3"});
 }
 
@@ -449,8 +537,8 @@ TEST_F(Session, AHandlerErrorFromAKeyIsReportedAndTheKeyTaken)
     code_->onClick = [](const Controls&) {
         throw overflowError();
     };
-    EXPECT_EQ(session_->keyPressed(button0, plain(Key::keypadEnter)), taken);
-    ASSERT_EQ(platform_.calls.size(), 2u);
+    EXPECT_EQ(session_->keyPressed(button0, plain(Key::keypadEnter)), stopped);
+    ASSERT_EQ(platform_.calls.size(), 1u);
     EXPECT_EQ(platform_.calls.front().rfind("report Tester: ", 0), 0u);
 }
 
@@ -476,23 +564,23 @@ struct ActivationRow {
 
 const ActivationRow activationRows[] = {
     {"back to the control that had the focus",
-     [](FormSession& session, RecordingPlatform&) { session.deactivated(&box3); },
+     [](FormSession& session, RecordingPlatform&) { session.activationChanged(false, &box3); },
      nullptr,
      {"focus Box-3"}},
     {"where the session last moved it",
      [](FormSession& session, RecordingPlatform&) {
          (void)session.keyPressed(box0, plain(Key::tab));
-         session.deactivated(nullptr);
+         session.activationChanged(false, nullptr);
      },
      nullptr,
      {"focus Box-3, text selected", "focus Box-3"}},
     {"the platform's focus stays",
-     [](FormSession& session, RecordingPlatform&) { session.deactivated(&box3); },
+     [](FormSession& session, RecordingPlatform&) { session.activationChanged(false, &box3); },
      &box0,
      {}},
     {"the first, where the last one is hidden now",
      [](FormSession& session, RecordingPlatform& platform) {
-         session.deactivated(&box3);
+         session.activationChanged(false, &box3);
          platform.hidden = {"Box-3"};
      },
      nullptr,
@@ -509,7 +597,7 @@ TEST_P(Activation, GivesTheFocusBackWhereThePlatformPutItNowhere)
 {
     const ActivationRow& row = GetParam();
     row.before(*session_, platform_);
-    session_->activated(row.focusedOnActivation);
+    session_->activationChanged(true, row.focusedOnActivation);
     EXPECT_EQ(platform_.calls, row.expectedCalls);
 }
 

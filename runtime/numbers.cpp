@@ -185,8 +185,7 @@ std::int32_t toInt32(double value)
     if (fraction > 0.5 || (fraction == 0.5 && odd)) {
         rounded += value < 0 ? -1 : 1;
     }
-    if (rounded < std::numeric_limits<std::int32_t>::min() ||
-        rounded > std::numeric_limits<std::int32_t>::max()) {
+    if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > largestWholeNumber) {
         throw overflowError();
     }
     return static_cast<std::int32_t>(rounded);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ struct LeadingNumberText {
 [[nodiscard]] LeadingNumberText leadingNumberText(std::string_view text) noexcept;
 
 [[nodiscard]] double multiply(double left, double right) noexcept;
+
+// The largest whole number that the program keeps.
+inline constexpr std::int32_t largestWholeNumber = std::numeric_limits<std::int32_t>::max();
 
 // Rounds to the nearest integer, a tie going to the even neighbour; throws the overflow
 // error outside the signed 32-bit range and for NaN or an infinity.

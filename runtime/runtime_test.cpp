@@ -3,6 +3,7 @@
 #include "runtime/form_description.h"
 #include "runtime/handler_boundary.h"
 #include "runtime/html.h"
+#include "runtime/json.h"
 #include "runtime/tab_order.h"
 #include "runtime/twips.h"
 #include "test_support/error_of.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zantovel::runtime;
@@ -251,5 +253,31 @@ TEST_P(Html, EscapesWhatWouldBeMarkup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Html, testing::ValuesIn(htmlRows), rowName);
+
+struct JsonRow {
+    const char* name;
+    std::string_view text;
+    std::string_view expected;
+};
+
+const JsonRow jsonRows[] = {
+    {"empty", "", R"("")"},
+    {"Cyrillic as it is", "Лице:", R"("Лице:")"},
+    {"a quote", R"(a "b")", R"("a \"b\"")"},
+    {"a backslash", R"(C:\x)", R"("C:\\x")"},
+    {"line ends", "a\r\nb", R"("a\r\nb")"},
+    {"a tab and other controls", std::string_view("\t\x01\x1f\0", 4),
+     R"("\u0009\u0001\u001f\u0000")"},
+    {"a slash and DEL need nothing", "</\x7f", "\"</\x7f\""},
+};
+
+class JsonStrings : public testing::TestWithParam<JsonRow> {};
+
+TEST_P(JsonStrings, AreQuotedAndEscaped)
+{
+    EXPECT_EQ(json::quoted(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JsonStrings, testing::ValuesIn(jsonRows), rowName);
 
 } // namespace

@@ -82,8 +82,13 @@ private:
     private:
         void note(std::int16_t index, bool failed)
         {
-            const runtime::TextBoxArray boxes = controls_.textBoxArray(arrays::text2);
-            presses_.push_back({index, boxes.element(0).text(), boxes.element(1).text(), failed});
+            presses_.push_back(
+                {index, textOf(controls::radiusBox), textOf(controls::areaBox), failed});
+        }
+
+        [[nodiscard]] std::string textOf(const runtime::ControlId& id) const
+        {
+            return controls_.textBoxArray(id.name).element(id.index).text();
         }
 
         std::unique_ptr<runtime::FormCode> code_;

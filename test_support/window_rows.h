@@ -22,15 +22,15 @@ using runtime::Key;
 using runtime::PixelPoint;
 using runtime::PixelRect;
 
-inline const ControlId titleLabel{arrays::label1, 0};
-inline const ControlId radiusCaption{arrays::label1, 1};
-inline const ControlId areaCaption{arrays::label1, 2};
-inline const ControlId radiusBox{arrays::text2, 0};
-inline const ControlId areaBox{arrays::text2, 1};
-inline const ControlId calculateButton{arrays::command1, 0};
-inline const ControlId clearButton{arrays::command1, 1};
-inline const ControlId statementBox{arrays::text1, 0};
-inline const ControlId aphorismBox{arrays::text1, 1};
+using controls::aphorismBox;
+using controls::areaBox;
+using controls::areaCaption;
+using controls::calculateButton;
+using controls::clearButton;
+using controls::radiusBox;
+using controls::radiusCaption;
+using controls::statementBox;
+using controls::titleLabel;
 
 inline const std::vector<ControlId> everyControl = {titleLabel,  radiusCaption, areaCaption,
                                                     radiusBox,   areaBox,       calculateButton,

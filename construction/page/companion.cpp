@@ -16,17 +16,21 @@ public:
     explicit ConstructionCompanion(const WindowControls& controls) : controls_(controls) {}
 
     [[nodiscard]] std::string frame() const override { return frameHtml(); }
-    [[nodiscard]] std::vector<Part> started() override { return textParts(shown(), step_); }
+    [[nodiscard]] std::vector<Part> initialParts() override
+    {
+        return textParts(current(), step_, controls_.captions);
+    }
 
-    [[nodiscard]] std::vector<Part> clicked(const runtime::ControlId& button,
-                                            const TextOf& textOf) override
+    [[nodiscard]] std::vector<Part> partsAfterClick(const runtime::ControlId& button,
+                                                    const TextOf& textOf) override
     {
         if (button == controls_.calculate) {
             const std::string radius = textOf(controls_.radius);
             const std::string area = textOf(controls_.area);
             construction_ = constructionFor({.radiusText = radius,
                                              .areaText = area,
-                                             .radiusBoxLength = controls_.radiusBoxLength},
+                                             .radiusBoxLength = controls_.radiusBoxLength,
+                                             .captions = controls_.captions},
                                             levelCount());
         } else if (button == controls_.clear) {
             construction_.reset();
@@ -34,11 +38,11 @@ public:
         } else {
             return {};
         }
-        return allParts(shown(), step_);
+        return allParts(current(), step_, controls_.captions);
     }
 
-    [[nodiscard]] std::vector<Part> inputChanged(std::string_view elementId,
-                                                 std::string_view value) override
+    [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
+                                                    std::string_view value) override
     {
         int step = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), step);
@@ -47,11 +51,13 @@ public:
             return {};
         }
         step_ = step;
-        return stepParts(shown(), step_);
+        return stepParts(current(), step_);
     }
 
 private:
-    [[nodiscard]] const Construction* shown() const
+    // The construction for the last press of the calculate button; none before it, or after
+    // the clear button.
+    [[nodiscard]] const Construction* current() const
     {
         return construction_ ? &*construction_ : nullptr;
     }

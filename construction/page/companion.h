@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/construction.h"
 #include "runtime/form_companion.h"
 
 #include <cstddef>
@@ -15,6 +16,7 @@ struct WindowControls {
     runtime::ControlId radius;
     runtime::ControlId area;
     std::size_t radiusBoxLength = 0; // the most characters the radius box takes
+    WindowCaptions captions{};
 };
 
 [[nodiscard]] std::unique_ptr<runtime::FormCompanion> companionFor(const WindowControls& controls);

@@ -346,10 +346,11 @@ std::string plotSvg(const Construction* construction, int step)
            marks + "</svg>";
 }
 
-MathText readingText(const Construction* construction)
+MathText readingText(const Construction* construction, const WindowCaptions& captions)
 {
-    return construction != nullptr ? construction->reading
-                                   : "Въведете радиуса и натиснете \u201EИзчисли\u201C.";
+    return construction != nullptr
+               ? construction->reading
+               : "Въведете радиуса и натиснете \u201E" + captions.calculate + "\u201C.";
 }
 
 std::string notesHtml(const Construction* construction)
@@ -412,10 +413,11 @@ std::vector<Part> stepParts(const Construction* construction, int step)
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
-std::vector<Part> textParts(const Construction* construction, int step)
+std::vector<Part> textParts(const Construction* construction, int step,
+                            const WindowCaptions& captions)
 {
     return {{std::string(ids::stepSum), stepSum(construction, step)},
-            {std::string(ids::reading), shownText(readingText(construction))},
+            {std::string(ids::reading), shownText(readingText(construction, captions))},
             {std::string(ids::notes), notesHtml(construction)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::derivation), derivationHtml(construction)},
@@ -425,9 +427,10 @@ std::vector<Part> textParts(const Construction* construction, int step)
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
-std::vector<Part> allParts(const Construction* construction, int step)
+std::vector<Part> allParts(const Construction* construction, int step,
+                           const WindowCaptions& captions)
 {
-    std::vector<Part> parts = textParts(construction, step);
+    std::vector<Part> parts = textParts(construction, step, captions);
     parts.push_back({std::string(ids::stepControl), stepControl(step)});
     parts.push_back({std::string(ids::drawing), drawingSvg(construction, step)});
     return parts;

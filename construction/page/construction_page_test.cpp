@@ -19,7 +19,8 @@ const WindowControls window{.calculate = {"Command1", 0},
                             .clear = {"Command1", 1},
                             .radius = {"Text2", 0},
                             .area = {"Text2", 1},
-                            .radiusBoxLength = 4};
+                            .radiusBoxLength = 4,
+                            .captions = {.calculate = "Изчисли", .area = "Лице"}};
 
 // The parts as the page would hold them: the last content given to each element.
 class Page : public testing::Test {
@@ -27,17 +28,17 @@ protected:
     Page()
     {
         frame_ = companion_->frame();
-        apply(companion_->started());
+        apply(companion_->initialParts());
     }
     void click(const ControlId& button)
     {
-        apply(companion_->clicked(button, [this](const ControlId& id) {
+        apply(companion_->partsAfterClick(button, [this](const ControlId& id) {
             return id == window.radius ? radius_
                    : id == window.area ? area_
                                        : std::string("not a box of the window");
         }));
     }
-    void step(std::string_view value) { apply(companion_->inputChanged(ids::step, value)); }
+    void step(std::string_view value) { apply(companion_->partsAfterInput(ids::step, value)); }
     void apply(const std::vector<FormCompanion::Part>& parts)
     {
         changes_ = parts.size();

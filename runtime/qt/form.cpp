@@ -21,11 +21,8 @@ Form::Form(const ProjectDescription& project)
       window_(createWindow(project.startupForm.window)),
       events_(*window_, {.key =
                              [this](QWidget& widget, const KeyPress& key) {
-                                 // The window manager has seen the key first: what is the
-                                 // system's goes no further.
                                  const ControlId* const id = controls_.idOf(&widget);
-                                 return id != nullptr && session_.keyPressed(*id, key) !=
-                                                             FormSession::KeyOutcome::toControl;
+                                 return id != nullptr && session_.keyPressed(*id, key);
                              },
                          .labelClicked =
                              [this](QWidget& label) {
@@ -35,13 +32,8 @@ Form::Form(const ProjectDescription& project)
                              },
                          .activation =
                              [this](bool active) {
-                                 const ControlId* const focused =
-                                     controls_.idOf(window_->focusWidget());
-                                 if (active) {
-                                     session_.activated(focused);
-                                 } else {
-                                     session_.deactivated(focused);
-                                 }
+                                 session_.activationChanged(active,
+                                                            controls_.idOf(window_->focusWidget()));
                              }}),
       controls_(createControls(project.startupForm.controls)), session_(project, *this)
 {
@@ -123,6 +115,12 @@ void Form::focus(const ControlId& id, bool selectText)
         lineEdit != nullptr && selectText) {
         lineEdit->selectAll();
     }
+}
+
+// The window manager sees a key before the window does.
+SystemSeesKeys Form::systemSeesKeys() const
+{
+    return SystemSeesKeys::beforeWindow;
 }
 
 // Qt's pixels are independent of the density, which Qt applies itself.

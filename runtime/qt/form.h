@@ -45,6 +45,7 @@ private:
     void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
+    [[nodiscard]] SystemSeesKeys systemSeesKeys() const override;
 
     // Qt's own texts in the project's language show only in a box's menu and in an error's
     // report: they are loaded a moment after the first frame, or at once for a report before it.

@@ -56,28 +56,17 @@ ControlTable<std::string> adoptControls(const FormDescription& form)
     return controls;
 }
 
-void showParts(const std::vector<FormCompanion::Part>& parts)
-{
-    for (const FormCompanion::Part& part : parts) {
-        zantovel_page_set_html(part.elementId.c_str(), part.html.c_str());
-    }
-}
-
 } // namespace
 
 Form::Form(const ProjectDescription& project)
     : okText_(okButtonText(project.interfaceLanguage)),
-      controls_(adoptControls(project.startupForm)),
-      companion_(project.companion ? project.companion() : nullptr), session_(project, *this)
+      controls_(adoptControls(project.startupForm)), session_(project, *this)
 {
     zantovel_page_listen(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void Form::start()
 {
-    if (companion_) {
-        showParts(companion_->started());
-    }
     session_.start();
     zantovel_page_started(reinterpret_cast<std::uintptr_t>(this));
 }
@@ -96,10 +85,8 @@ void Form::pressed(std::string_view elementId) noexcept
 bool Form::keyPressed(std::string_view elementId, const KeyPress& key) noexcept
 {
     try {
-        // The browser and the system under it have seen the key first: what is the system's
-        // goes no further.
         const ControlId* const id = controls_.idOf(std::string(elementId));
-        return id != nullptr && session_.keyPressed(*id, key) != FormSession::KeyOutcome::toControl;
+        return id != nullptr && session_.keyPressed(*id, key);
     } catch (...) {
         return false;
     }
@@ -113,12 +100,7 @@ void Form::activationChanged(bool active, std::string_view focusedElementId,
         return;
     }
     try {
-        const ControlId* const focused = controls_.idOf(std::string(focusedElementId));
-        if (active) {
-            session_.activated(focused);
-        } else {
-            session_.deactivated(focused);
-        }
+        session_.activationChanged(active, controls_.idOf(std::string(focusedElementId)));
     } catch (...) {
         // The focus stays where the browser keeps it.
     }
@@ -126,24 +108,13 @@ void Form::activationChanged(bool active, std::string_view focusedElementId,
 
 void Form::companionInput(std::string_view elementId, std::string_view value) noexcept
 {
-    try {
-        if (companion_) {
-            showParts(companion_->inputChanged(elementId, value));
-        }
-    } catch (...) {
-        // What stands beside the window stays as it was; the window goes on.
-    }
+    session_.inputBesideChanged(elementId, value);
 }
 
-void Form::clicked(const ControlId& button) noexcept
+void Form::showBeside(const std::vector<FormCompanion::Part>& parts)
 {
-    try {
-        if (companion_) {
-            showParts(companion_->clicked(
-                button, [this](const ControlId& id) { return controls_.textBox(id).text(); }));
-        }
-    } catch (...) {
-        // What stands beside the window stays as it was; the window goes on.
+    for (const FormCompanion::Part& part : parts) {
+        zantovel_page_set_html(part.elementId.c_str(), part.html.c_str());
     }
 }
 
@@ -163,6 +134,12 @@ void Form::focus(const ControlId& id, bool selectText)
     if (const auto* const control = controls_.find(id)) {
         zantovel_page_focus(control->handle.c_str(), selectText);
     }
+}
+
+// The browser and the system under it see a key before the page does.
+SystemSeesKeys Form::systemSeesKeys() const
+{
+    return SystemSeesKeys::beforeWindow;
 }
 
 // The window is one part of the page: Tab goes on from it to the rest of the page, in the

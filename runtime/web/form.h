@@ -5,16 +5,16 @@
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zantovel::runtime::web {
 
 // The project's start-up window, as the elements that the page loaded with, and its session,
-// which decides what the elements' events mean; and what stands beside the window, which
-// follows its clicks. It lives as long as the page; the description's texts must too.
+// which decides what the elements' events mean and what stands beside the window shows. It
+// lives as long as the page; the description's texts must too.
 class Form final : private FormPlatform {
 public:
     explicit Form(const ProjectDescription& project);
@@ -42,12 +42,12 @@ private:
     void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
-    void clicked(const ControlId& button) noexcept override;
+    void showBeside(const std::vector<FormCompanion::Part>& parts) override;
+    [[nodiscard]] SystemSeesKeys systemSeesKeys() const override;
     [[nodiscard]] ChainEnds tabChainEnds() const override;
 
     std::string okText_; // the error report's button
     ControlTable<std::string> controls_;
-    std::unique_ptr<FormCompanion> companion_; // none when nothing stands beside the window
     FormSession session_;
 };
 

@@ -290,6 +290,11 @@ void Form::show(std::optional<PixelPoint> topLeft)
     PostMessageW(window_, afterFirstFrame, 0, 0);
 }
 
+SystemSeesKeys Form::systemSeesKeys() const
+{
+    return SystemSeesKeys::afterWindow;
+}
+
 void Form::reportError(std::string_view title, std::string_view text) noexcept
 {
     try {
@@ -299,26 +304,14 @@ void Form::reportError(std::string_view title, std::string_view text) noexcept
     }
 }
 
-// A key that goes down, with Alt or without, is the session's to take; what it does not take
-// goes on to the control, and through it to Windows, which sees keys after the window
-// (Alt+Space, Alt+F4). The character that a key types follows it, and goes where the key went.
+// What the session does not handle goes on to the control, and through it to Windows, which
+// sees keys after the window.
 bool Form::handleControlKey(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-        const ControlId* const id = controls_.idOf(control);
-        swallowCharacter_ =
-            id != nullptr &&
-            session_->keyPressed(*id, keyPressOf(wParam, lParam)) == FormSession::KeyOutcome::taken;
-        return swallowCharacter_;
-    }
-    case WM_CHAR:
-    case WM_SYSCHAR:
-        return std::exchange(swallowCharacter_, false);
-    default:
-        return false;
-    }
+    const ControlId* const id = controls_.idOf(control);
+    return keyMessages_.stops(message, wParam, lParam, [this, id](const KeyPress& key) {
+        return id != nullptr && session_->keyPressed(*id, key);
+    });
 }
 
 LRESULT Form::colourOfStatic(HDC dc, HWND control) const
@@ -372,17 +365,13 @@ LRESULT Form::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ACTIVATE:
         if (session_) {
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                session_->deactivated(controls_.idOf(GetFocus()));
-            } else {
-                session_->activated(controls_.idOf(GetFocus()));
-            }
+            session_->activationChanged(LOWORD(wParam) != WA_INACTIVE, controls_.idOf(GetFocus()));
         }
         return 0;
     case WM_SETFOCUS:
         // The window itself takes no input: the focus goes on to a control.
         if (session_) {
-            session_->activated(nullptr);
+            session_->activationChanged(true, nullptr);
         }
         return 0;
     case WM_DPICHANGED: {

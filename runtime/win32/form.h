@@ -5,6 +5,7 @@
 #include "runtime/form_session.h"
 #include "runtime/win32/accessibility.h"
 #include "runtime/win32/gdi.h"
+#include "runtime/win32/keyboard.h"
 
 #include <windows.h>
 
@@ -59,6 +60,7 @@ private:
     void show(std::optional<PixelPoint> topLeft) override;
     void applyLayout(const Layout& layout) override;
     void reportError(std::string_view title, std::string_view text) noexcept override;
+    [[nodiscard]] SystemSeesKeys systemSeesKeys() const override;
 
     const FormDescription& description_;
     int characterSet_;
@@ -71,8 +73,7 @@ private:
     Brush background_;
     ControlTable<HWND> controls_;
     std::map<HWND, Brush> ownColours_; // the brushes of the controls that have a colour
-    // Whether the session took the key whose character comes next, which then goes nowhere.
-    bool swallowCharacter_ = false;
+    ControlKeyMessages keyMessages_;
     bool closedByUser_ = false;
     std::unique_ptr<AccessibleNames> accessibleNames_; // made after the first frame
     std::optional<FormSession> session_;               // once the controls exist

@@ -1,5 +1,7 @@
 #include "runtime/win32/keyboard.h"
 
+#include <utility>
+
 namespace zantovel::runtime::win32 {
 
 namespace {
@@ -38,6 +40,22 @@ KeyPress keyPressOf(WPARAM virtualKey, LPARAM flags)
                           .alt = keyDown(VK_MENU),
                           .meta = keyDown(VK_LWIN) || keyDown(VK_RWIN)},
             .autoRepeat = (flags & wasDown) != 0};
+}
+
+bool ControlKeyMessages::stops(UINT message, WPARAM wParam, LPARAM lParam,
+                               const KeyHandled& keyHandled)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        swallowCharacter_ = keyHandled(keyPressOf(wParam, lParam));
+        return swallowCharacter_;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        return std::exchange(swallowCharacter_, false);
+    default:
+        return false;
+    }
 }
 
 } // namespace zantovel::runtime::win32
