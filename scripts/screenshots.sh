@@ -20,7 +20,7 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    bash "$top/scripts/wine-run.sh" --stop
+    bash "$top/cmake/wine-run.sh" --stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,17 +45,20 @@ window_of() { # CAPTION: the id of the window with that caption, once it is show
 caption=$(sed -n 's/.*\.caption = "\([^"]*\)".*/\1/p' main_window/zantovel_form.cpp | head -n 1)
 
 # Linux, in a window manager's frame, with no session bus.
-# shellcheck source=scripts/startup-common.sh
-source "$top/scripts/startup-common.sh"
-start_display "$work" --window-manager
-pids+=("$xvfb" "$wm")
+# shellcheck source=test_support/x-display.sh
+source "$top/test_support/x-display.sh"
+start_xvfb 1024x768
+pids+=("$xvfb_pid")
+export DISPLAY=$xvfb_display DBUS_SESSION_BUS_ADDRESS=disabled:
+start_window_manager
+pids+=("$wm_pid")
 build/release/zantovel >/dev/null 2>&1 &
 pids+=($!)
 import -frame -window "$(window_of "$caption")" "$work/linux.png"
 shrink "$work/linux.png" linux
 
 # Windows, under Wine, which draws the frame itself.
-bash scripts/wine-run.sh build/windows-i686/Zantovel.exe >/dev/null 2>&1 &
+bash cmake/wine-run.sh build/windows-i686/Zantovel.exe >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 600); do [[ -s "$top/build/wine-prefix.display" ]] && break; sleep 0.1; done
 read -r number _ <"$top/build/wine-prefix.display"

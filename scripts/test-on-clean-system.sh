@@ -20,9 +20,11 @@ clean_system_run "$root" bash -c 'cd /root/zantovel && scripts/test.sh'
 echo "the test command passed on a clean Debian 12 system in $(((SECONDS - started) / 60)) min"
 
 started=$SECONDS
-# -noreset: the server would reset as each probe leaves, refusing a program that connects
-# meanwhile.
-clean_system_run "$root" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+clean_system_run "$root" bash -c '
+    source /root/zantovel/test_support/x-display.sh
+    start_xvfb 1280x1024 || exit 1
+    export DISPLAY=$xvfb_display
+    trap "kill $xvfb_pid" EXIT
     (cd /root/zantovel && exec scripts/run.sh) >/tmp/run.log 2>&1 &
     for _ in $(seq 600); do
         if xwininfo -root -tree 2>/dev/null | grep -q " Zantovel\""; then

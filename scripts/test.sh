@@ -29,7 +29,7 @@ presets=(test)
 $quick || presets=(fuzz sanitizers test windows-i686 windows-x86_64 web linux-arm64 linux-armhf)
 cd "$top"
 # Wine's display and services, kept between the Windows tests, go at the end.
-trap 'bash "$top/scripts/wine-run.sh" --stop' EXIT
+trap 'bash "$top/cmake/wine-run.sh" --stop' EXIT
 
 declare -A outcome
 failed=0

@@ -11,13 +11,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-# -noreset: otherwise the server resets as each probe of window_titled leaves, and a program
-# that connects meanwhile, as a slow one under an emulator can, is refused.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+# shellcheck source=test_support/x-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x-display.sh"
+start_xvfb 800x600
+pids+=("$xvfb_pid")
+export DISPLAY=$xvfb_display
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # Prints the id of the first window whose title ends in TEXT once it is shown; fails after ten

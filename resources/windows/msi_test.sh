@@ -3,7 +3,7 @@
 # silently in a scratch Wine prefix, as an administrator deploys it, and checks that it installs
 # the zip's files, byte for byte, the shortcut and the entry among the installed programs;
 # starts the installed program; replaces the package with a later version, refuses the earlier
-# one over it, and removes it, leaving nothing of its own behind.
+# one over it, and removes it, leaving nothing of its own behind. All on a display of its own.
 #   resources/windows/msi_test.sh x86|x64 CPACK_CONFIG ICON WORK_FOLDER
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -27,8 +27,13 @@ make_msi "$work/zantovel-later.msi" "$later"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=test_support/x-display.sh
+source "$top/test_support/x-display.sh"
+start_xvfb 1280x1024
+export DISPLAY=$xvfb_display
 cleanup() {
     wineserver --kill 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work/prefix"
 }
 trap cleanup EXIT

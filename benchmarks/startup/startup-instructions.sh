@@ -2,11 +2,11 @@
 # Counts, with callgrind, the instructions that the program runs from its start to its window's
 # first drawing (the first flush of its backing store), on the offscreen, Wayland (headless
 # Weston) and X11 (Xvfb and openbox) platforms, for the working tree and for REVISION (main by
-# default), with the least Qt window of scripts/startup-benchmark.sh beside them. Counts do not
+# default), with the least Qt window of benchmarks/startup/startup-benchmark.sh beside them. Counts do not
 # drift with the machine's load as times do, so a small change shows.
-#   scripts/startup-instructions.sh [REVISION]
+#   benchmarks/startup/startup-instructions.sh [REVISION]
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 revision=${1:-main}
 build="$top/build/benchmark"
 
@@ -50,8 +50,8 @@ configure_and_build() { # SOURCE BUILD TARGET...
     cmake --build "$binary" --parallel "$(nproc)" --target "$@" >/dev/null
 }
 configure_and_build "$top" "$build" zantovel minimal_window
-# shellcheck source=scripts/startup-common.sh
-source "$top/scripts/startup-common.sh"
+# shellcheck source=benchmarks/startup/startup-common.sh
+source "$top/benchmarks/startup/startup-common.sh"
 old_program=$(build_revision "$top" "$revision")
 
 work=$(mktemp -d)
@@ -81,5 +81,5 @@ echo "  platform   this tree  $(printf '%12s' "$revision")  change   least windo
 measure offscreen
 measure wayland "$top/test_support/qt/with-headless-compositor.sh" "$(command -v weston)"
 
-start_display "$work" --window-manager
+start_display --window-manager
 measure xcb

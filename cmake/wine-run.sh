@@ -13,6 +13,9 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# shellcheck source=test_support/x-display.sh
+source "$top/test_support/x-display.sh"
+
 # One virtual display for all the programs of the prefix, started on first use and kept, as
 # Wine keeps its own services running; --stop ends both.
 display_file="$prefix.display"
@@ -49,15 +52,9 @@ mkdir -p "$(dirname "$prefix")"
 (
     flock 9
     if ! display_alive; then
-        numbers=$(mktemp)
-        # setsid: the display outlives this script and the test run that started it; -noreset:
-        # a program that connects as another leaves would be refused while the server resets.
-        setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numbers" 9>&- \
-            >/dev/null 2>&1 </dev/null &
-        for _ in $(seq 100); do [[ -s "$numbers" ]] && break; sleep 0.05; done
-        [[ -s "$numbers" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-        echo "$(head -n 1 "$numbers") $!" >"$display_file"
-        rm -f "$numbers"
+        # The display outlives this script and the test run that started it.
+        start_xvfb 1024x768 detached
+        echo "${xvfb_display#:} $xvfb_pid" >"$display_file"
     fi
 ) 9>"$prefix.lock"
 display_alive || { echo "no virtual display for Wine" >&2; exit 1; }

@@ -7,7 +7,7 @@
 # Prints the medians and the ratios.
 # RUNS sets the runs of each; ARCH (i686 or x86_64) the build, 32-bit by default.
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 runs=${RUNS:-30}
 arch=${ARCH:-i686}
 build="$top/build/benchmark-windows-$arch"
@@ -32,15 +32,15 @@ cmake --build "$host" --parallel "$(nproc)" --target map_timer >/dev/null
 timer="$host/benchmarks/startup/map_timer"
 
 # The project's Wine prefix, made on first use, as the tests have it.
-bash "$top/scripts/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
+bash "$top/cmake/wine-run.sh" cmd /c exit 0 >/dev/null 2>&1 || true
 export WINEPREFIX=${ZANTOVEL_WINEPREFIX:-$top/build/wine-prefix} WINEDEBUG=-all
 export DBUS_SESSION_BUS_ADDRESS=disabled: WINEDLLOVERRIDES="mscoree,mshtml="
 
-# shellcheck source=scripts/startup-common.sh
-source "$top/scripts/startup-common.sh"
+# shellcheck source=benchmarks/startup/startup-common.sh
+source "$top/benchmarks/startup/startup-common.sh"
 work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-start_display "$work"
+start_display
 # The 64-bit loader itself, so that the process timed and measured is the program's own
 # rather than a launcher's that hands it on.
 launcher=wine

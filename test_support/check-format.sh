@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the sources that git tracks against the project's style: the C++ against
 # .clang-format, the JavaScript and CSS against .prettierrc.json, the Python against .flake8.
-#   scripts/check-format.sh cpp|js|python TOOL
+#   test_support/check-format.sh cpp|js|python TOOL
 # TOOL is the program that checks: clang-format, prettier or flake8.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

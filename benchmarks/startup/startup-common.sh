@@ -2,27 +2,24 @@
 # Sourced by the start-up scripts: a virtual X display of their own, and the medians and
 # ratios of map_timer's lines.
 
-# Starts Xvfb, and openbox with --window-manager, keeping the display's number in WORK; sets
-# DISPLAY, and xvfb and wm to the processes for the caller to end.
-# shellcheck disable=SC2034 # xvfb and wm are the caller's
-start_display() { # WORK [--window-manager]
-    exec 3>"$1/display"
-    # -noreset: a program that connects as a probe leaves would be refused while the server resets.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [[ -s "$1/display" ]] && break; sleep 0.1; done
-    DISPLAY=":$(head -n 1 "$1/display")"
-    export DISPLAY
+# shellcheck source=test_support/x-display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/x-display.sh"
+
+# Starts a virtual X display, and a window manager with --window-manager; sets DISPLAY, and
+# xvfb and wm to the processes for the caller to end.
+# shellcheck disable=SC2034,SC2120 # xvfb and wm are the caller's
+start_display() { # [--window-manager]
+    start_xvfb 1024x768
+    xvfb=$xvfb_pid
+    export DISPLAY=$xvfb_display
     unset WAYLAND_DISPLAY
     # No session bus for any of them: where none runs the program starts none, and a yardstick
     # that connected to one would be timing the bus.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    if [[ "${2:-}" == --window-manager ]]; then
-        # A desktop has a window manager, which frames and places every window that maps.
-        openbox --sm-disable >/dev/null 2>&1 &
-        wm=$!
-        sleep 1
+    if [[ "${1:-}" == --window-manager ]]; then
+        start_window_manager
+        wm=$wm_pid
     fi
 }
 

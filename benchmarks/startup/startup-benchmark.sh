@@ -8,9 +8,9 @@
 # and the window manager (its frame, with the icon) have drawn. With REVISION, that commit's
 # program takes its turns too, built apart. Prints the medians and the ratios. RUNS sets the
 # runs of each (30 by default).
-#   scripts/startup-benchmark.sh [REVISION]
+#   benchmarks/startup/startup-benchmark.sh [REVISION]
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$top/build/benchmark"
 runs=${RUNS:-30}
 revision=${1:-}
@@ -21,12 +21,12 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZAN
 cmake --build "$build" --parallel "$(nproc)" --target zantovel minimal_window minimal_xft map_timer >/dev/null
 helpers="$build/benchmarks/startup"
 
-# shellcheck source=scripts/startup-common.sh
-source "$top/scripts/startup-common.sh"
+# shellcheck source=benchmarks/startup/startup-common.sh
+source "$top/benchmarks/startup/startup-common.sh"
 [[ -z "$revision" ]] || old_program=$(build_revision "$top" "$revision")
 work=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-start_display "$work" --window-manager
+start_display --window-manager
 unset QT_QPA_PLATFORM
 
 names=(zantovel qt-cyrillic qt-latin qt-measured xlib-xft)
