@@ -2,6 +2,7 @@
 
 #include "construction/decimal.h"
 #include "construction/math_text.h"
+#include "construction/quantity.h"
 
 #include <optional>
 #include <string>
@@ -9,19 +10,6 @@
 // Numbers as a Bulgarian mathematics text writes them: a decimal comma, thousands grouped by a
 // thin space, the minus sign "−", and a power of ten for the very large and the very small.
 namespace zantovel::construction {
-
-// A non-negative quantity as fraction · 2^exponent, which holds even 4·R·R for the largest R
-// that the program reads, where a double alone would overflow.
-struct Quantity {
-    double fraction = 0.0;
-    int exponent = 0;
-};
-
-[[nodiscard]] Quantity quantityOf(double value) noexcept;
-[[nodiscard]] Quantity times(Quantity quantity, double factor) noexcept;
-[[nodiscard]] Quantity timesPowerOfTwo(Quantity quantity, int power) noexcept;
-// The double nearest to the quantity: infinity beyond a double's range.
-[[nodiscard]] double valueOf(Quantity quantity) noexcept;
 
 // Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others with as many
 // significant digits as they have, at most six ("0,36", "14,1421"); 10¹² or more, or below
