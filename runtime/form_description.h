@@ -90,7 +90,9 @@ struct ProjectDescription {
     std::string_view applicationName{};
     std::string_view version{};
     std::string_view desktopFileName{};
-    std::string_view interfaceLanguage{}; // Qt's own texts follow it, where Qt has them
+    // The platform's own texts follow it (a box's menu, the error report's button), as do the
+    // fonts' script and the page's language.
+    std::string_view interfaceLanguage{};
 
     const FormDescription& startupForm;
     // What stands beside the start-up window, on a platform with room for it; none elsewhere.

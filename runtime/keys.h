@@ -36,7 +36,7 @@ enum class KeyAction {
 // Tab moves the focus, as Shift+Tab moves it back; with Ctrl, Alt or the Windows key it is the
 // control's. A focused button is pressed by Space, Return or keypad Enter, once however long
 // the key is held and never with a modifier; Alt+Space on it is the system's, as it is on a
-// box. Neither button is a default or cancel button, so Return, Enter and Escape do nothing
+// box. A window has no default or cancel button, so Return, Enter and Escape do nothing
 // anywhere else.
 [[nodiscard]] KeyAction keyAction(ControlKind target, const KeyPress& key) noexcept;
 

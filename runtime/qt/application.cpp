@@ -1,15 +1,10 @@
-// The Qt platform: Zantovel's window in Qt widgets, on Linux under X11 or Wayland, and wherever
-// else Qt 6 runs. It makes the window and its controls from the description, turns Qt's key
-// presses and button clicks into the form session's terms and carries out what the session
-// asks, and it offers what Qt gives: the clipboard and the text boxes' menu (in the project's
-// language, from Qt's own translations), the screen readers' names (through the widgets'
-// accessible names and the labels' buddies), and the density, which Qt applies beneath its
-// own pixels, so that the window is always laid out at 96 dpi and the session never hears of
-// another. Where it differs from the others: the window manager draws the frame and its
-// buttons from Qt's hints; on Wayland the compositor places the window, so it is centred only
-// where the platform lets a program place it, and a headless Weston, with no seat, gives the
-// tests no keyboard activation and no clipboard. The colour of a button depends on the style,
-// so buttons with a colour of their own are drawn in Qt's "Windows" style, which paints it.
+// The Qt platform: the window in Qt widgets, on Linux under X11 or Wayland and wherever else
+// Qt 6 runs. It makes the window from the description and hands the form session Qt's events.
+// Where it differs from the others:
+// - the window manager draws the frame; on Wayland the compositor places the window;
+// - Qt applies the density beneath its own pixels, so the window is laid out at 96 dpi alone;
+// - the boxes' menu is Qt's, in the project's language from Qt's own translations;
+// - buttons with a colour of their own are drawn in Qt's "Windows" style, which paints it.
 
 #include "runtime/qt/application.h"
 

@@ -1,15 +1,13 @@
-// The web platform: Zantovel as one page, compiled to WebAssembly, its window made of the
-// browser's own elements: labels that name their boxes, inputs, a text area and buttons, in a
-// panel of CSS pixels that the page places and the browser scales to the screen and its zoom.
-// The page loads with the elements, made from the description when the page was built
-// (markup.h); the program takes them over through the page's functions (library.js), turns
-// their keys and clicks into the form session's terms and carries out what the session asks.
-// Beside the window stands what the project puts there, which follows the window's clicks.
-// Where it differs from the desktop: the browser owns the event loop, so run() returns once the
-// window is up and the page keeps it; the error report is a modal dialog of the page, which the
-// handler does not wait for; the page's style sheet places the window, in the viewport rather
-// than on a screen's work area; a button's Space is the browser's own (it presses on key up);
-// closing the tab ends the program, and nothing is kept.
+// The web platform: one page, compiled to WebAssembly, its window made of the browser's own
+// elements in a panel of CSS pixels. The elements are made from the description as the page
+// is built (markup.h); the program takes them over through the page's functions (library.js)
+// and hands the form session their events. Where it differs from the desktops:
+// - the browser owns the event loop: run() returns once the window is up;
+// - the error report is a modal dialog of the page, which the handler does not wait for;
+// - the page's style sheet places the window, in the viewport;
+// - Tab goes on from the window's ends to the rest of the page;
+// - what the project puts beside the window stands there, following its clicks;
+// - a button's Space is the browser's own (it presses on key up); closing the tab ends it all.
 
 #include "runtime/application.h"
 

@@ -1,15 +1,11 @@
-// The Win32 platform: Zantovel as a native Windows program, its window made of Windows' own
-// controls with no toolkit beneath. It makes the window and its controls from the description
-// at the screen's density, turns the window's messages (the keys that reach each control, the
-// buttons' clicks and double clicks, a move to a screen of another density) into the form
-// session's terms and carries out what the session asks. What is its own: the coloured buttons
-// are drawn by the window (raised, sunken while pressed, with the focus mark); read-only boxes
-// keep the white of every text box; the focus goes back to the control that had it when the
-// window is active again, as in a dialog; the screen readers' names are set through Windows'
-// dynamic annotation once the first frame is up; a button's Space is Windows' own, which sinks
-// it on key down and presses it on key up. Under Wine, where the tests run, the annotation
-// service answers E_NOTIMPL and no WM_DPICHANGED comes, so neither can be seen whole there, and
-// Wine does not virtualise the density, so the manifest's awareness is checked in the file.
+// The Win32 platform: a native Windows program of Windows' own controls, no toolkit beneath.
+// It makes the window from the description at the screen's density and hands the form
+// session the window's messages. Where it differs from the others:
+// - the window draws its coloured buttons itself: raised, sunken while pressed, focus marked;
+// - read-only boxes keep the white of every text box;
+// - a move to a screen of another density lays the window out again;
+// - the screen readers' names go in through Windows' dynamic annotation, after the first frame;
+// - a button's Space is Windows' own, which sinks it on key down and presses it on key up.
 
 #include "runtime/application.h"
 

@@ -415,6 +415,9 @@ TEST_P(Geometry, IsTheTwipsAtTheScreensDpi)
     EXPECT_EQ(edges(clientRectOf(control(row.id))), edges(dpi == 144 ? row.at144 : row.at96));
 }
 
+// Wine sends no WM_DPICHANGED of its own, and does not scale a window whose manifest is not
+// aware of the density, so the test sends the message, and the manifest's awareness is checked
+// in the file (resources/version_resource_test.sh).
 TEST_P(Geometry, FollowsTheScreenToAnotherDpi)
 {
     const rows::GeometryRow& row = GetParam();
