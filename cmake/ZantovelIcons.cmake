@@ -27,15 +27,15 @@ function(zantovel_make_icons)
     set(png_sizes ${ZANTOVEL_DESKTOP_ICON_SIZES} ${ZANTOVEL_PAGE_ICON_SIZES})
     list(REMOVE_DUPLICATES png_sizes)
     zantovel_icon_files(pngs png ${png_sizes})
-    zantovel_icon_files(xpms xpm ${ZANTOVEL_DESKTOP_ICON_SIZES})
+    zantovel_icon_files(pixels pixels ${ZANTOVEL_DESKTOP_ICON_SIZES})
     set(outputs ${ZANTOVEL_ICON_DIR}/zantovel.ico
                 ${ZANTOVEL_ICON_DIR}/zantovel-home-${ZANTOVEL_HOME_SCREEN_ICON_SIZE}.png
-                ${pngs} ${xpms})
+                ${pngs} ${pixels})
     file(GLOB drawn CONFIGURE_DEPENDS ${drawings}/zantovel-*.xpm)
     add_custom_command(
         OUTPUT ${outputs}
         COMMAND Python3::Interpreter ${script} ${drawings} ${ZANTOVEL_ICON_DIR}
-                --png ${png_sizes} --xpm ${ZANTOVEL_DESKTOP_ICON_SIZES}
+                --png ${png_sizes} --pixels ${ZANTOVEL_DESKTOP_ICON_SIZES}
                 --ico ${ZANTOVEL_PROGRAM_ICON_SIZES}
                 --home-screen ${ZANTOVEL_HOME_SCREEN_ICON_SIZE}
         DEPENDS ${script} ${drawn}

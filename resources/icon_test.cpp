@@ -29,6 +29,8 @@ private slots:
     void windowIconUpToALargestSize();
     void windowIconBetweenSizesIsTheLargestThatFits_data();
     void windowIconBetweenSizesIsTheLargestThatFits();
+    void aPictureIsExpandedOnlyWhenWhole_data();
+    void aPictureIsExpandedOnlyWhenWhole();
 };
 
 namespace {
@@ -290,6 +292,47 @@ void IconTest::windowIconBetweenSizesIsTheLargestThatFits()
     const QString difference =
         firstDifference(icon.pixmap(QSize(asked, asked)).toImage(), expectedPicture(given));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void IconTest::aPictureIsExpandedOnlyWhenWhole_data()
+{
+    // A 2 x 2 picture: a transparent pixel and three of one opaque red.
+    const QByteArray whole = QByteArray::fromHex("0200"
+                                                 "0200"
+                                                 "00000000"
+                                                 "0000ffff"
+                                                 "00010101");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("whole") << whole << true;
+    QTest::newRow("a pixel short") << whole.chopped(1) << false;
+    QTest::newRow("a byte over") << whole + QByteArray(1, '\0') << false;
+    QTest::newRow("an index past the palette")
+        << whole.left(whole.size() - 1) + QByteArray(1, '\2') << false;
+    QTest::newRow("no palette") << QByteArray::fromHex("0100"
+                                                       "0000"
+                                                       "00")
+                                << false;
+    QTest::newRow("no side") << QByteArray::fromHex("0000"
+                                                    "0100"
+                                                    "00000000")
+                             << false;
+    QTest::newRow("a header cut short") << QByteArray::fromHex("0200") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void IconTest::aPictureIsExpandedOnlyWhenWhole()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, expanded);
+    const QImage image = zantovel::runtime::qt::expandedPicture(data);
+    QCOMPARE(!image.isNull(), expanded);
+    if (expanded) {
+        QCOMPARE(image.size(), QSize(2, 2));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(image.pixel(1, 0), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    }
 }
 
 QTEST_MAIN(IconTest)

@@ -6,10 +6,11 @@ The picture is drawn by hand as XPM at the small sizes, where shrinking would bl
 32 x 32 drawing scaled by a whole number, each pixel made a square of pixels, so that no edge
 is smoothed; a size that is neither drawn nor a whole multiple of 32 is refused.
 
-    make_icons.py DRAWINGS OUTPUT [--png N...] [--xpm N...] [--ico N...] [--home-screen N]
+    make_icons.py DRAWINGS OUTPUT [--png N...] [--pixels N...] [--ico N...] [--home-screen N]
 
 writes OUTPUT/zantovel-N.png (8-bit indexed, transparent outside the picture),
-OUTPUT/zantovel-N.xpm, OUTPUT/zantovel.ico (8-bit indexed pictures with their masks, and the
+OUTPUT/zantovel-N.pixels (the picture as the Linux window expands it, see pixels()),
+OUTPUT/zantovel.ico (8-bit indexed pictures with their masks, and the
 256 one as a PNG, as Windows reads it) and OUTPUT/zantovel-home-N.png, the whole picture on
 white with a margin, for a phone's home screen, which shows no transparency.
 """
@@ -28,10 +29,9 @@ TRANSPARENT = None
 class Picture:
     """Rows of palette indices; palette entries are (r, g, b) or TRANSPARENT."""
 
-    def __init__(self, palette, rows, keys=None):
+    def __init__(self, palette, rows):
         self.palette = palette
         self.rows = rows
-        self.keys = keys
 
     @property
     def size(self):
@@ -42,7 +42,7 @@ class Picture:
         for row in self.rows:
             wide = [index for index in row for _ in range(factor)]
             rows.extend(list(wide) for _ in range(factor))
-        return Picture(self.palette, rows, self.keys)
+        return Picture(self.palette, rows)
 
     def on_background(self, size, colour):
         """The picture in the middle of a square of the given size and colour."""
@@ -89,7 +89,7 @@ def read_xpm(path):
         rows.append([keys[line[i:i + per_pixel]] for i in range(0, len(line), per_pixel)])
     if len(rows) != height:
         raise ValueError(f"{path}: {len(rows)} rows, not {height}")
-    return Picture(palette, rows, list(keys))
+    return Picture(palette, rows)
 
 
 def picture_at(drawings, size):
@@ -125,16 +125,15 @@ def png(picture, indexed=True):
             + png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
 
 
-def xpm(picture, name):
-    keys = picture.keys
-    per_pixel = len(keys[0])
-    lines = [f"{picture.size} {picture.size} {len(picture.palette)} {per_pixel}"]
-    for key, entry in zip(keys, picture.palette):
-        lines.append(f"{key} c " + ("None" if entry is TRANSPARENT else
-                                    "#%02X%02X%02X" % entry))
-    lines.extend("".join(keys[i] for i in row) for row in picture.rows)
-    body = ",\n".join(f'"{line}"' for line in lines)
-    return f"/* XPM */\nstatic const char* const {name}[] = {{\n{body}\n}};\n"
+def pixels(picture):
+    """The picture as the program expands it, with no parsing: its side and the palette's
+    length (16-bit, little-endian), the palette as premultiplied ARGB (32-bit, little-endian;
+    0 for transparent), then a palette index a pixel, row by row."""
+    palette = [0 if entry is TRANSPARENT else 0xFF000000 | entry[0] << 16 | entry[1] << 8
+               | entry[2] for entry in picture.palette]
+    return (struct.pack("<HH", picture.size, len(palette))
+            + struct.pack(f"<{len(palette)}I", *palette)
+            + b"".join(bytes(row) for row in picture.rows))
 
 
 def bmp_icon(picture):
@@ -186,7 +185,7 @@ def main(argv):
     parser.add_argument("drawings", type=pathlib.Path)
     parser.add_argument("output", type=pathlib.Path)
     parser.add_argument("--png", type=int, nargs="*", default=[])
-    parser.add_argument("--xpm", type=int, nargs="*", default=[])
+    parser.add_argument("--pixels", type=int, nargs="*", default=[])
     parser.add_argument("--ico", type=int, nargs="*", default=[])
     parser.add_argument("--home-screen", type=int, nargs="*", default=[])
     arguments = parser.parse_args(argv)
@@ -204,9 +203,8 @@ def main(argv):
     out.mkdir(parents=True, exist_ok=True)
     for size in arguments.png:
         (out / f"zantovel-{size}.png").write_bytes(png(picture_at(drawings, size)))
-    for size in arguments.xpm:
-        (out / f"zantovel-{size}.xpm").write_text(
-            xpm(picture_at(drawings, size), f"zantovel_{size}"), encoding="ascii")
+    for size in arguments.pixels:
+        (out / f"zantovel-{size}.pixels").write_bytes(pixels(picture_at(drawings, size)))
     if arguments.ico:
         (out / "zantovel.ico").write_bytes(ico([picture_at(drawings, size)
                                                 for size in sorted(arguments.ico)]))

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QIcon>
+#include <QImage>
 
 #include <limits>
 #include <string_view>
 
 namespace zantovel::runtime::qt {
+
+// A picture as the build stores it for the window's icon: its side and its palette's length
+// (16-bit, little-endian), the palette as premultiplied ARGB (32-bit, little-endian), then an
+// index a pixel, row by row. Expanded by one lookup a pixel, with nothing to parse; a null
+// image where the data is not such a picture.
+[[nodiscard]] QImage expandedPicture(QByteArrayView data);
 
 // The window's icon of the given name at every size the program carries up to the largest,
 // from its own resources, each size read whenever it is asked for, and kept by whoever asks;
