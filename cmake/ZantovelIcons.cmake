@@ -46,10 +46,11 @@ endfunction()
 
 # The program file's icon, version information and manifest, for a Windows program.
 function(zantovel_add_program_resources target)
-    set(rc ${PROJECT_SOURCE_DIR}/resources/zantovel.rc)
+    set(rc ${ZANTOVEL_VERSIONED_DIR}/zantovel.rc)
     target_sources(${target} PRIVATE ${rc})
     add_dependencies(${target} zantovel_icons)
-    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:-I${ZANTOVEL_ICON_DIR}>)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:RC>:-I${ZANTOVEL_ICON_DIR}>
+                                             $<$<COMPILE_LANGUAGE:RC>:-I${ZANTOVEL_VERSIONED_DIR}>)
     set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES
                                 OBJECT_DEPENDS ${ZANTOVEL_ICON_DIR}/zantovel.ico)
 endfunction()

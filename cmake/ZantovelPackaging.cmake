@@ -3,8 +3,7 @@
 set(CPACK_PACKAGE_NAME zantovel)
 set(CPACK_PACKAGE_VERSION ${ZANTOVEL_VERSION_TEXT})
 # The Windows Installer's numeric form of it, which scripts/make-msi.sh reads from here.
-set(CPACK_ZANTOVEL_INSTALLER_VERSION
-    ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(CPACK_ZANTOVEL_INSTALLER_VERSION ${ZANTOVEL_INSTALLER_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zantovel developers")
 set(CPACK_PACKAGE_CONTACT "Zantovel developers <zantovel@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sum of the areas of squares inscribed in circles")

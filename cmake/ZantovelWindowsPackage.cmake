@@ -19,7 +19,7 @@ function(zantovel_windows_text source destination)
     file(WRITE ${destination} "${content}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
 endfunction()
-zantovel_windows_text(${PROJECT_SOURCE_DIR}/resources/windows/README.txt ${texts}/README.txt)
+zantovel_windows_text(${ZANTOVEL_VERSIONED_DIR}/windows/README.txt ${texts}/README.txt)
 zantovel_windows_text(${PROJECT_SOURCE_DIR}/LICENSE ${texts}/LICENSE.txt)
 install(FILES ${texts}/README.txt ${texts}/LICENSE.txt DESTINATION .)
 

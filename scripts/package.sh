@@ -45,7 +45,9 @@ if [[ $mode == --reproducible ]]; then
         sleep 1 # a second build at another time
     done
     failed=0
-    for package in "zantovel_1.00_$(dpkg --print-architecture).deb" zantovel.html zantovel-1.00-web.zip; do
+    version=$(<"$work/first/build/package/generated/version.txt")
+    for package in "zantovel_${version}_$(dpkg --print-architecture).deb" zantovel.html \
+        "zantovel-$version-web.zip"; do
         if cmp -s "$work/first/build/packages/$package" "$work/second/build/packages/$package"; then
             echo "the same, built twice: $package"
         else
@@ -150,11 +152,13 @@ windows_zip() {
     cmake --build "$build_windows" --parallel "$(nproc)"
     rm -f "$build_windows"/*.zip
     (cd "$build_windows" && cpack -G ZIP >/dev/null)
-    local zip="$build_windows/zantovel-1.00-windows-$name.zip"
+    local version
+    version=$(<"$build_windows/generated/version.txt")
+    local zip="$build_windows/zantovel-$version-windows-$name.zip"
     [[ -f "$zip" ]] || { echo "no $zip"; return 1; }
     echo "package: $zip"
 
-    local folder="zantovel-1.00-windows-$name" failed=0 entries
+    local folder="zantovel-$version-windows-$name" failed=0 entries
     entries=$(unzip -Z1 "$zip")
     for path in Zantovel.exe README.txt LICENSE.txt notices/mingw-w64-runtime-and-winpthreads.txt \
         notices/gcc-runtime-libraries.txt notices/fast_float.txt; do
@@ -192,7 +196,7 @@ windows_zip() {
 
     # The Windows Installer package of the zip's own files, for deployment; its program file is
     # the zip's, stripped.
-    local msi="$build_windows/zantovel-1.00-windows-$name.msi"
+    local msi="$build_windows/zantovel-$version-windows-$name.msi"
     # wixl's notes go to a log, shown when it fails.
     bash "$top/scripts/make-msi.sh" "$name" "$unpacked/$folder" \
         "$build_windows/generated/icons/zantovel.ico" "$build_windows/CPackConfig.cmake" "$msi" \
@@ -217,10 +221,11 @@ windows_zip() {
 # The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
 # C and C++ libraries and of the number reader, which it holds.
 web_zip() {
-    local build_web="$top/build/package-web" name=zantovel-1.00-web
+    local build_web="$top/build/package-web" name
     NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS="$(path_flags "$build_web")" \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
+    name="zantovel-$(<"$build_web/generated/version.txt")-web"
     NODE_PATH=/usr/share/nodejs cmake --build "$build_web" --parallel "$(nproc)"
     local staging="$build_web/$name"
     rm -rf "$staging" "$build_web/$name.zip"

@@ -22,7 +22,7 @@ cmake --build "$build" --parallel "$(nproc)" --target zantovel >/dev/null
 minimal="$top/benchmarks/startup/minimal_window_win32.cpp"
 "$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -DUNICODE -o "$build/minimal_window.exe" \
     "$minimal"
-echo "1 24 \"$top/resources/zantovel.manifest\"" >"$build/manifest.rc"
+echo "1 24 \"$build/generated/resources/zantovel.manifest\"" >"$build/manifest.rc"
 "$arch-w64-mingw32-windres" "$build/manifest.rc" -O coff -o "$build/manifest.o"
 "$arch-w64-mingw32-g++-posix" -std=c++20 -O2 -static -mwindows -DUNICODE -o "$build/minimal_manifest.exe" \
     "$minimal" "$build/manifest.o"
