@@ -20,8 +20,8 @@ set(ZANTOVEL_FILE_VERSION "${ZANTOVEL_INSTALLER_VERSION}.0")
 string(REPLACE "." "," ZANTOVEL_FILE_VERSION_COMMAS "${ZANTOVEL_FILE_VERSION}")
 
 set(ZANTOVEL_VERSIONED_DIR ${PROJECT_BINARY_DIR}/generated/resources)
-foreach(file version.h zantovel.rc zantovel.manifest com.example.Zantovel.metainfo.xml
-             zantovel.1 windows/README.txt)
+foreach(file version.h zantovel.rc zantovel.manifest ${ZANTOVEL_APP_ID}.metainfo.xml zantovel.1
+             windows/README.txt)
     configure_file(${PROJECT_SOURCE_DIR}/resources/${file}.in ${ZANTOVEL_VERSIONED_DIR}/${file}
                    @ONLY)
 endforeach()

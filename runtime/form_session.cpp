@@ -49,19 +49,24 @@ FormSession::laidOutBoxes(const FormDescription& form, FormPlatform& platform)
     return boxes;
 }
 
+FormSession::ReadRecordingBox*
+FormSession::boxOf(const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes, const ControlId& id)
+{
+    for (const auto& box : boxes) {
+        if (box->id() == id) {
+            return box.get();
+        }
+    }
+    return nullptr;
+}
+
 Controls FormSession::handlerViewOf(const FormDescription& form,
                                     const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes)
 {
     std::vector<Controls::Entry> entries;
     entries.reserve(form.controls.size());
     for (const ControlDescription& control : form.controls) {
-        TextBox* box = nullptr;
-        for (const auto& recording : boxes) {
-            if (recording->id() == control.id) {
-                box = recording.get();
-            }
-        }
-        entries.push_back({control.id, box});
+        entries.push_back({control.id, boxOf(boxes, control.id)});
     }
     return Controls(std::move(entries));
 }
@@ -137,12 +142,8 @@ void FormSession::showClickBeside(const ControlId& button) noexcept
     }
     try {
         platform_.showBeside(companion_->partsAfterClick(button, [this](const ControlId& id) {
-            for (const auto& box : boxes_) {
-                if (box->id() == id) {
-                    return box->readOrNow();
-                }
-            }
-            return std::string();
+            const ReadRecordingBox* const box = boxOf(boxes_, id);
+            return box != nullptr ? box->readOrNow() : std::string();
         }));
     } catch (...) {
         // What stands beside the window stays as it was; the window goes on.
@@ -186,43 +187,36 @@ void FormSession::activationChanged(bool active, const ControlId* focused) noexc
 bool FormSession::keyPressed(const ControlId& target, const KeyPress& key) noexcept
 {
     try {
-        switch (keyOutcome(target, key)) {
-        case KeyOutcome::taken:
-            return true;
-        case KeyOutcome::toControl:
-            return false;
-        case KeyOutcome::toSystem:
-            return platform_.systemSeesKeys() == SystemSeesKeys::beforeWindow;
-        }
+        return keyHandled(target, key);
     } catch (...) {
         // The platform's event loop goes on as if the key had not been looked at.
     }
     return false;
 }
 
-FormSession::KeyOutcome FormSession::keyOutcome(const ControlId& target, const KeyPress& key)
+bool FormSession::keyHandled(const ControlId& target, const KeyPress& key)
 {
     const ControlDescription* const control = findControl(form_.controls, target);
     if (control == nullptr) {
-        return KeyOutcome::toControl;
+        return false;
     }
     const KeyAction action = keyAction(control->kind, key);
     switch (action) {
     case KeyAction::toControl:
-        return KeyOutcome::toControl;
+        return false;
     case KeyAction::toSystem:
-        return KeyOutcome::toSystem;
+        // Where the system saw it first, it goes no further.
+        return platform_.systemSeesKeys() == SystemSeesKeys::beforeWindow;
     case KeyAction::nothing:
-        return KeyOutcome::taken;
+        return true;
     case KeyAction::pressButton:
         pressed(target);
-        return KeyOutcome::taken;
+        return true;
     case KeyAction::focusNext:
     case KeyAction::focusPrevious:
-        return moveFocus(target, action == KeyAction::focusNext) ? KeyOutcome::taken
-                                                                 : KeyOutcome::toControl;
+        return moveFocus(target, action == KeyAction::focusNext);
     }
-    return KeyOutcome::toControl;
+    return false;
 }
 
 // False where the focus leaves the window's chain, for the host to move on.

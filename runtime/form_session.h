@@ -108,14 +108,13 @@ public:
 
 private:
     class ReadRecordingBox;
-    // What became of a key: taken by the session, the control's, or the system's.
-    enum class KeyOutcome { taken, toControl, toSystem };
-
     static std::vector<std::unique_ptr<ReadRecordingBox>> laidOutBoxes(const FormDescription& form,
                                                                        FormPlatform& platform);
+    [[nodiscard]] static ReadRecordingBox*
+    boxOf(const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes, const ControlId& id);
     static Controls handlerViewOf(const FormDescription& form,
                                   const std::vector<std::unique_ptr<ReadRecordingBox>>& boxes);
-    [[nodiscard]] KeyOutcome keyOutcome(const ControlId& target, const KeyPress& key);
+    [[nodiscard]] bool keyHandled(const ControlId& target, const KeyPress& key);
     void showClickBeside(const ControlId& button) noexcept;
     void focusFirst();
     [[nodiscard]] bool moveFocus(const ControlId& from, bool forward);
