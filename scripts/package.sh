@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Builds every package and checks what each holds and needs: the Debian packages (this
-# machine's, and arm64 and armhf, cross-built), the Windows program's two zip files and two
-# Windows Installer packages, and the web page's zip file. The finished packages are gathered in
-# build/packages/, with their SHA256SUMS. Each is made from the sources alone: the same commit
-# gives the same bytes, wherever and whenever it is built.
+# Builds every package and checks what each holds and needs: the Debian packages from debian/
+# in a clean chroot (this machine's, and arm64 and armhf, cross-built, with their debug symbols
+# and their source package), the Windows program's two zip files and two Windows Installer
+# packages, and the web page's zip file. The finished packages are gathered in build/packages/,
+# with their SHA256SUMS. Each is made from the sources alone: the same commit gives the same
+# bytes, wherever and whenever it is built.
 #   scripts/package.sh                   every package
 #   scripts/package.sh --clean-system    also installs each Debian package into a fresh, minimal
 #                                        Debian 12 system and starts it there, the ARM ones under
 #                                        the emulator (root; reaches the package archive)
 #   scripts/package.sh --reproducible    builds the Debian package and the page twice, from two
 #                                        clones at two times, and fails unless they are the same
+#                                        and hold their sources' times
 #   scripts/package.sh --deb-and-page    only those two, as --reproducible builds them
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-all}
-# dpkg-buildflags maps the folder it is asked from out of the programs' paths: the sources'.
 cd "$top"
 
 lists=(run.txt package.txt web.txt)
@@ -22,13 +23,15 @@ lists=(run.txt package.txt web.txt)
 arm_packages=()
 "$top/scripts/install-packages.sh" "${lists[@]/#/$top/scripts/packages/}"
 
-# The time of the sources' last change stands for every time a package holds (Debian's
-# SOURCE_DATE_EPOCH): the commit's, or outside git the changelog's.
-if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2>/dev/null ||
-        date -d "$(sed -n 's/^ -- .*>  //p' "$top/resources/debian/changelog" | head -n 1)" +%s)
-fi
-export SOURCE_DATE_EPOCH
+# The time of the sources' last change stands for every time that the zip files, the Windows
+# Installer packages and the page hold (Debian's SOURCE_DATE_EPOCH): the commit's, or outside
+# git the changelog's. The Debian packages take their changelog's.
+changelog_time() { # SOURCES
+    date -d "$(dpkg-parsechangelog -l "$1/debian/changelog" -S Date)" +%s
+}
+sources_time() { # SOURCES
+    git -C "$1" log -1 --format=%ct 2>/dev/null || changelog_time "$1"
+}
 
 if [[ $mode == --reproducible ]]; then
     work=$(mktemp -d)
@@ -40,14 +43,15 @@ if [[ $mode == --reproducible ]]; then
         git -C "$top" ls-files --others --exclude-standard -z |
             (cd "$top" && xargs -0r cp --parents -t "$work/$build")
         echo "=== building in $work/$build"
-        bash "$work/$build/scripts/package.sh" --deb-and-page >"$work/$build.log" 2>&1 ||
-            { tail -n 30 "$work/$build.log"; exit 1; }
+        # As a user builds, with no time given: each build finds its own from the sources.
+        env -u SOURCE_DATE_EPOCH bash "$work/$build/scripts/package.sh" --deb-and-page \
+            >"$work/$build.log" 2>&1 || { tail -n 30 "$work/$build.log"; exit 1; }
         sleep 1 # a second build at another time
     done
     failed=0
-    version=$(<"$work/first/build/package/generated/version.txt")
-    for package in "zantovel_${version}_$(dpkg --print-architecture).deb" zantovel.html \
-        "zantovel-$version-web.zip"; do
+    version=$(<"$work/first/build/package-web/generated/version.txt")
+    deb="zantovel_$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)_$(dpkg --print-architecture).deb"
+    for package in "$deb" zantovel.html "zantovel-$version-web.zip"; do
         if cmp -s "$work/first/build/packages/$package" "$work/second/build/packages/$package"; then
             echo "the same, built twice: $package"
         else
@@ -55,8 +59,18 @@ if [[ $mode == --reproducible ]]; then
             failed=1
         fi
     done
+    # The times they hold are their sources', not the clock's.
+    python3 "$top/scripts/check-package-times.py" "$work/first/build/packages/$deb" \
+        "$(changelog_time "$work/first")" || failed=1
+    python3 "$top/scripts/check-package-times.py" \
+        "$work/first/build/packages/zantovel-$version-web.zip" "$(sources_time "$work/first")" ||
+        failed=1
+    [[ $failed -eq 0 ]] && echo "the times they hold: their sources'"
     exit "$failed"
 fi
+
+[[ -n "${SOURCE_DATE_EPOCH:-}" ]] || SOURCE_DATE_EPOCH=$(sources_time "$top")
+export SOURCE_DATE_EPOCH
 
 gathered="$top/build/packages"
 rm -rf "$gathered"
@@ -68,48 +82,128 @@ path_flags() { # BUILD
     echo "-ffile-prefix-map=$top=. -ffile-prefix-map=$1=build"
 }
 
-# The Debian package, made by cpack and then packed again by dpkg-deb, which keeps the
-# sources' time and root as owner in every header: for this machine's architecture, or for
-# arm64 or armhf, cross-built, with their dependencies found for their own architecture.
-debian_package() { # [ARCHITECTURE]
-    local architecture=${1:-$(dpkg --print-architecture)}
-    local build="$top/build/package" cross=()
-    if [[ $architecture != "$(dpkg --print-architecture)" ]]; then
-        build="$top/build/package-$architecture"
-        local toolchain=${architecture/arm64/aarch64}
-        cross=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/toolchain-linux-$toolchain.cmake"
-            -DCPACK_DEBIAN_PACKAGE_ARCHITECTURE="$architecture")
+# The Linux program's Debian packages, built from debian/ by Debian's own tools in a copy of
+# the sources as git has them (with the working tree's changes): dpkg-buildpackage here, for
+# this machine's architecture, or sbuild in a clean chroot for every architecture, as Debian's
+# build daemons build them, the ARM ones cross-built. Every time they hold is their
+# changelog's, which dpkg-buildpackage takes when SOURCE_DATE_EPOCH is not set.
+debian_version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+debian_build="$top/build/debian"
+
+debian_sources() { # FOLDER
+    local folder=$1
+    rm -rf "$folder"
+    mkdir -p "$folder"
+    if git -C "$top" rev-parse --git-dir >/dev/null 2>&1; then
+        git -C "$top" ls-files -z --cached --others --exclude-standard |
+            (cd "$top" && while IFS= read -r -d '' file; do
+                [[ -e "$file" ]] && printf '%s\0' "$file"
+            done | xargs -0r cp -a --parents -t "$folder")
+    else
+        tar -C "$top" --exclude=./build --exclude=node_modules -cf - . | tar -C "$folder" -xf -
     fi
-    # Debian's hardening flags, as its own packages are built with, for the architecture built.
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    local flags=(env DEB_HOST_ARCH="$architecture" dpkg-buildflags --get)
-    # Given on every run, not only the first: a build folder keeps the flags it was first given.
-    cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZANTOVEL_BENCHMARKS=OFF \
-        "${cross[@]}" \
-        -DCMAKE_CXX_FLAGS="$("${flags[@]}" CXXFLAGS) $("${flags[@]}" CPPFLAGS) $(path_flags "$build")" \
-        -DCMAKE_EXE_LINKER_FLAGS="$("${flags[@]}" LDFLAGS)"
-    cmake --build "$build" --parallel "$(nproc)"
-    rm -f "$build"/*.deb
-    # dpkg-shlibdeps looks for the libraries of the architecture that it is told.
-    (cd "$build" && DEB_HOST_ARCH="$architecture" cpack -G DEB)
-    local made unpacked
-    made=$(ls "$build"/zantovel_*.deb)
-    unpacked=$(mktemp -d)
-    dpkg-deb -R "$made" "$unpacked/root"
-    find "$unpacked/root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
-    dpkg-deb --root-owner-group -Zxz --build "$unpacked/root" "$made" >/dev/null
-    rm -rf "$unpacked"
-    package=$made
-    echo "package: $package"
-    check_debian_package
-    local size
-    size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
-    echo "  /usr/bin/zantovel ($architecture): $((size / 1024)) KiB"
+}
+
+# This machine's architecture, by dpkg-buildpackage, the tests left out: the test command
+# runs them, and this build checks only that the same sources make the same package.
+debian_package_here() {
+    local sources="$debian_build/here/zantovel-$debian_version"
+    debian_sources "$sources"
+    if ! (cd "$sources" && dpkg-checkbuilddeps -Pnocheck 2>/dev/null); then
+        local as_root=()
+        [[ $(id -u) -ne 0 ]] && as_root=(sudo)
+        (cd "$sources" && "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get build-dep -y -q -Pnocheck ./)
+    fi
+    (cd "$sources" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+        dpkg-buildpackage -us -uc -b -Pnocheck) >"$debian_build/here/build.log" 2>&1 ||
+        { tail -n 40 "$debian_build/here/build.log"; return 1; }
+    package="$debian_build/here/zantovel_${debian_version}_$(dpkg --print-architecture).deb"
+    check_debian_package "$debian_build/here/zantovel_${debian_version}_$(dpkg --print-architecture).changes"
     gather "$package"
 }
 
-check_debian_package() {
-    local failed=0 contents icons=() size path depends dependency
+# sbuild's unshare mode maps the user's ids onto a range of subordinate ones, which a fresh
+# machine has none of for root.
+subordinate_ids() {
+    local user file
+    user=$(id -un)
+    for file in /etc/subuid /etc/subgid; do
+        grep -q "^$user:" "$file" 2>/dev/null && continue
+        if [[ $(id -u) -ne 0 ]]; then
+            echo "sbuild needs subordinate ids for $user in $file (a line such as $user:100000:65536)"
+            return 1
+        fi
+        echo "adding root:100000:65536 to $file: the subordinate ids that sbuild's unshare mode needs"
+        echo "root:100000:65536" >>"$file"
+    done
+}
+
+# A minimal build system as Debian's build daemons have it, from this machine's own package
+# sources, made once into build/debian and used afresh by each build.
+build_chroot() {
+    local chroot="$debian_build/bookworm.tar"
+    if [[ ! -s "$chroot" ]]; then
+        local apt_sources=()
+        mapfile -t apt_sources < <(ls /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null)
+        mmdebstrap --quiet --variant=buildd --include=ca-certificates bookworm "$chroot.part.tar" \
+            "${apt_sources[@]}" >&2
+        mv "$chroot.part.tar" "$chroot"
+    fi
+    echo "$chroot"
+}
+
+# Every architecture's packages, each from the same source package in a chroot of its own, at
+# once. The native build also makes the source package and runs the tests.
+debian_packages_in_chroot() {
+    subordinate_ids
+    local chroot sources="$debian_build/zantovel-$debian_version" architecture
+    chroot=$(build_chroot)
+    debian_sources "$sources"
+    (cd "$debian_build" && dpkg-source --build "zantovel-$debian_version" >/dev/null)
+    local dsc="$debian_build/zantovel_$debian_version.dsc"
+    local architectures=("$(dpkg --print-architecture)" arm64 armhf) builds=()
+    for architecture in "${architectures[@]}"; do
+        local folder="$debian_build/$architecture" options=(--source)
+        rm -rf "$folder"
+        mkdir -p "$folder"
+        # Cross builds take the cross and nocheck profiles, and leave the tests out.
+        local build_options
+        build_options="parallel=$(nproc)"
+        if [[ $architecture != "$(dpkg --print-architecture)" ]]; then
+            options=(--host="$architecture")
+            build_options+=" nocheck"
+        fi
+        (cd "$folder" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="$build_options" \
+            sbuild --chroot-mode=unshare --chroot="$chroot" --dist=bookworm --nolog \
+            --no-run-lintian --no-run-piuparts --no-run-autopkgtest "${options[@]}" "$dsc" \
+            >build.log 2>&1) &
+        builds+=($!)
+    done
+    local index failed=0
+    for index in "${!architectures[@]}"; do
+        architecture=${architectures[$index]}
+        if ! wait "${builds[$index]}"; then
+            tail -n 40 "$debian_build/$architecture/build.log"
+            echo "sbuild failed for $architecture: $debian_build/$architecture/build.log"
+            failed=1
+        fi
+    done
+    [[ $failed -eq 0 ]] || return 1
+    for architecture in "${architectures[@]}"; do
+        package="$debian_build/$architecture/zantovel_${debian_version}_$architecture.deb"
+        check_debian_package "$debian_build/$architecture/zantovel_${debian_version}_$architecture.changes"
+        gather "$package" "$debian_build/$architecture/zantovel-dbgsym_${debian_version}_$architecture.deb"
+        [[ $architecture == "$(dpkg --print-architecture)" ]] && native_package=$package ||
+            arm_packages+=("$package")
+    done
+    gather "$dsc" "$debian_build/zantovel_$debian_version.tar.xz"
+}
+
+# What $package holds and needs; then Debian's checker on what CHANGES lists.
+check_debian_package() { # CHANGES
+    local changes=$1 failed=0 contents icons=() size path depends dependency
+    echo "package: $package"
     contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
     for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
         icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
@@ -135,11 +229,14 @@ check_debian_package() {
     done
     [[ $failed -eq 0 ]] || return 1
     echo "package contents and dependencies: as they should be"
+    local size
+    size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
+    echo "  /usr/bin/zantovel ($(dpkg-deb -f "$package" Architecture)): $((size / 1024)) KiB"
 
-    # Debian's own checker: any error or warning fails the package. Its notes on root are noise.
-    lintian --fail-on error,warning --display-info "$package" 2>&1 |
+    # Debian's own checker: any error or warning fails the packages. Its notes on root are noise.
+    lintian --fail-on error,warning --display-info "$changes" 2>&1 |
         { grep -v 'running with root privileges' || true; }
-    echo "lintian: no errors or warnings"
+    echo "lintian on $(basename "$changes"): no errors or warnings"
 }
 
 # The Windows program: what the zip file holds, what the program file imports, how large it is.
@@ -256,15 +353,12 @@ web_zip() {
     gather "$build_web/$name.zip" "$staging/zantovel.html"
 }
 
-debian_package
-if [[ $mode != --deb-and-page ]]; then
-    native_package=$package
-    for architecture in arm64 armhf; do
-        debian_package "$architecture"
-        arm_packages+=("$package")
-    done
+if [[ $mode == --deb-and-page ]]; then
+    debian_package_here
+else
+    debian_packages_in_chroot
     package=$native_package
-    echo "ARM Debian packages: as they should be"
+    echo "Debian packages: as they should be"
     windows_zip i686 x86 i686-w64-mingw32
     windows_zip x86_64 x64 x86_64-w64-mingw32
     echo "zip files and Windows Installer packages: as they should be"
