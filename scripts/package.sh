@@ -316,7 +316,7 @@ windows_zip() {
 }
 
 # The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
-# C and C++ libraries and of the number reader, which it holds.
+# C and C++ libraries, of the number reader and of the decompressor, which it holds.
 web_zip() {
     local build_web="$top/build/package-web" name
     NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -331,12 +331,14 @@ web_zip() {
     cp "$top/LICENSE" "$staging/LICENSE.txt"
     cp /usr/share/doc/emscripten/copyright "$staging/notices/emscripten-libc-and-libc++.txt"
     cp /usr/share/doc/libfast-float-dev/copyright "$staging/notices/fast_float.txt"
+    cp "$(sed -n 's/^ZANTOVEL_PAKO_LICENCE:FILEPATH=//p' "$build_web/CMakeCache.txt")" \
+        "$staging/notices/pako.txt"
     python3 "$top/scripts/make-zip.py" "$staging" "$build_web/$name.zip" "$SOURCE_DATE_EPOCH"
     echo "package: $build_web/$name.zip"
     local entries failed=0
     entries=$(unzip -Z1 "$build_web/$name.zip")
     for path in zantovel.html LICENSE.txt notices/emscripten-libc-and-libc++.txt \
-        notices/fast_float.txt; do
+        notices/fast_float.txt notices/pako.txt; do
         if ! grep -qxF "$name/$path" <<<"$entries"; then
             echo "the zip file lacks $path"
             failed=1

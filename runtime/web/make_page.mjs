@@ -3,17 +3,20 @@
 // markup's own style, the icons as data addresses, and the program's script with its
 // WebAssembly, compressed, under a content security policy that allows that script and that
 // style alone, by their hashes, and WebAssembly's compilation.
-//   node make_page.mjs TEMPLATE SCRIPT WASM PAGE_START INFLATE MARKUP OUTPUT
+//   node make_page.mjs TEMPLATE SCRIPT WASM PAGE_START INFLATE PAKO PAKO_LICENCE MARKUP OUTPUT
 //                      style:CSS... REL:PNG...
 // PAGE_START is the script that runs first: it fits the window to the viewport and notes the
-// presses made before the program has started. INFLATE decompresses the WebAssembly.
+// presses made before the program has started. PAKO, pako's inflate for a browser, decompresses
+// the WebAssembly, and INFLATE checks what it gives (decompressor.mjs).
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import {readFileSync, writeFileSync} from 'node:fs';
-import {constants, deflateRawSync} from 'node:zlib';
+import {constants, deflateSync} from 'node:zlib';
 
-const [template, script, wasm, pageStart, inflate, markupProgram, output, ...files] =
+import {decompressorScript} from './decompressor.mjs';
+
+const [template, script, wasm, pageStart, inflate, pako, licence, markupProgram, output, ...files] =
   process.argv.slice(2);
 const read = (file) => readFileSync(file, 'utf8');
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -35,14 +38,14 @@ const styleText = [...styles, markup.style].join('\n');
 // starts once the page has shown its first frame, which the window that the page loads with
 // is in.
 const program = readFileSync(wasm);
-const compressed = deflateRawSync(program, {level: constants.Z_BEST_COMPRESSION});
+const compressed = deflateSync(program, {level: constants.Z_BEST_COMPRESSION});
 const bytes = `Uint8Array.from(atob('${compressed.toString('base64')}'), function (c) {
   return c.charCodeAt(0);
 })`;
 const scriptText =
   `(function () {\n${read(pageStart)}\n` +
   'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
-  `${read(inflate)}\nvar Module;\n` +
+  `${decompressorScript({pako, licence, inflate})}\nvar Module;\n` +
   // A damaged page stops here, with a message, as a program that cannot start does.
   `try {\nModule = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
   '} catch (error) {\nconsole.error(error.message);\nreturn;\n}\n' +

@@ -1,12 +1,19 @@
-// The page's decompressor against node's compressor: every kind of block DEFLATE has, copies
-// that overlap themselves or reach the far end of the window, and damaged input, which must
-// stop it with an error rather than give wrong bytes.
+// The page's decompressor, as the page puts it together, against node's compressor: every kind
+// of block DEFLATE has, copies that overlap themselves or reach the far end of the window, and
+// damaged input, which must stop it with an error rather than give wrong bytes.
+// ZANTOVEL_PAKO and ZANTOVEL_PAKO_LICENCE name pako's inflate and its licence (Debian's, unless
+// given).
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
-import {constants, deflateRawSync} from 'node:zlib';
+import {constants, deflateRawSync, deflateSync} from 'node:zlib';
 
-const source = readFileSync(new URL('../inflate.js', import.meta.url), 'utf8');
+import {decompressorScript} from '../decompressor.mjs';
+
+const source = decompressorScript({
+  pako: process.env.ZANTOVEL_PAKO ?? '/usr/share/nodejs/pako/dist/pako_inflate.es5.min.js',
+  licence: process.env.ZANTOVEL_PAKO_LICENCE ?? '/usr/share/doc/node-pako/copyright',
+  inflate: new URL('../inflate.js', import.meta.url),
+});
 const inflate = new Function(`${source}\nreturn zantovelInflate;`)();
 
 // The same bytes whenever the test runs: a small linear congruential generator.
@@ -39,13 +46,18 @@ const cases = [
 
 for (const {name, data, level = constants.Z_BEST_COMPRESSION, strategy} of cases) {
   test(`inflates ${name}`, () => {
-    const compressed = deflateRawSync(data, {level, ...(strategy ? {strategy} : {})});
+    const compressed = deflateSync(data, {level, ...(strategy ? {strategy} : {})});
     assert.deepEqual(inflate(compressed, data.length), new Uint8Array(data));
   });
 }
 
 const text = Buffer.from(source);
-const compressed = deflateRawSync(text, {level: constants.Z_BEST_COMPRESSION});
+const changed = (bytes, at) => {
+  const copy = Uint8Array.from(bytes);
+  copy[at] ^= 0x10;
+  return copy;
+};
+const compressed = deflateSync(text, {level: constants.Z_BEST_COMPRESSION});
 const damaged = [
   {
     name: 'input cut short',
@@ -54,12 +66,23 @@ const damaged = [
   },
   {name: 'more bytes than said', input: compressed, size: text.length - 1},
   {name: 'fewer bytes than said', input: compressed, size: text.length + 1},
-  // A stored block whose length and its complement disagree.
-  {name: 'a damaged stored block', input: Uint8Array.of(1, 5, 0, 0, 0, 1, 2, 3, 4, 5), size: 5},
-  {name: 'a block of no known type', input: Uint8Array.of(7), size: 0},
+  {name: 'a byte changed', input: changed(compressed, compressed.length >> 1), size: text.length},
+  // After the zlib header: a stored block whose length and its complement disagree.
+  {
+    name: 'a damaged stored block',
+    input: Uint8Array.of(0x78, 0x01, 1, 5, 0, 0, 0, 1, 2, 3, 4, 5),
+    size: 5,
+  },
+  {name: 'a block of no known type', input: Uint8Array.of(0x78, 0x01, 7), size: 0},
+  {name: 'no zlib header', input: deflateRawSync(text), size: text.length},
 ];
 for (const {name, input, size} of damaged) {
   test(`stops on ${name}`, () => {
     assert.throws(() => inflate(input, size), /^Error: the compressed program /);
   });
 }
+
+test('leaves no global of its own behind', () => {
+  assert.equal(typeof globalThis.pako, 'undefined');
+  assert.equal(typeof globalThis.zantovelPako, 'undefined');
+});

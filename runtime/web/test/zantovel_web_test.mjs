@@ -5,9 +5,12 @@
 // browser (chromium.mjs).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
-import {readFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
@@ -733,6 +736,53 @@ describe('the page itself', () => {
     assert.ok(bottom.scrolled > 0 && bottom.panel.bottom <= 220, JSON.stringify(bottom));
     await page.close();
   });
+
+  // The page with its compressed program damaged, and its policy allowing the changed script:
+  // the program does not start, and says why, as a program that cannot start does.
+  const damages = [
+    {name: 'cut short', damage: (data) => data.slice(0, (data.length >> 1) & ~3)},
+    {
+      name: 'a byte changed',
+      damage: (data) => {
+        const bytes = Buffer.from(data, 'base64');
+        bytes[bytes.length >> 1] ^= 0x10;
+        return bytes.toString('base64');
+      },
+    },
+  ];
+  for (const {name, damage} of damages) {
+    test(`a page whose program is ${name} says so and leaves the window as it loaded`, async () => {
+      const folder = mkdtempSync(join(tmpdir(), 'zantovel-damaged-'));
+      const page = await browser.newPage();
+      try {
+        const original = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
+        const [, script] = original.match(/<script>([\s\S]*)<\/script>/);
+        const damaged = script.replace(/atob\('([^']*)'\)/, (_, data) => `atob('${damage(data)}')`);
+        assert.notEqual(damaged, script);
+        const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+        const file = join(folder, 'zantovel.html');
+        writeFileSync(
+          file,
+          original.replace(script, () => damaged).replace(hash(script), hash(damaged))
+        );
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        const reported = new Promise((resolve) =>
+          page.on('console', (message) => message.type() === 'error' && resolve(message.text()))
+        );
+        await page.goto(pathToFileURL(file).href);
+        assert.match(await reported, /^the compressed program /);
+        assert.deepEqual(errors, []);
+        assert.equal(
+          await page.$eval('#zantovel', (window) => window.hasAttribute('aria-busy')),
+          true
+        );
+      } finally {
+        await page.close();
+        rmSync(folder, {recursive: true, force: true});
+      }
+    });
+  }
 
   test('without its script the page says, in Bulgarian, that it needs it', async () => {
     const page = await browser.newPage();
