@@ -141,24 +141,23 @@ subordinate_ids() {
 
 # A minimal build system as Debian's build daemons have it, from this machine's own package
 # sources, made once into build/debian and used afresh by each build.
-build_chroot() {
-    local chroot="$debian_build/bookworm.tar"
-    if [[ ! -s "$chroot" ]]; then
-        local apt_sources=()
-        mapfile -t apt_sources < <(ls /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null)
-        mmdebstrap --quiet --variant=buildd --include=ca-certificates bookworm "$chroot.part.tar" \
-            "${apt_sources[@]}" >&2
-        mv "$chroot.part.tar" "$chroot"
-    fi
-    echo "$chroot"
+build_chroot="$debian_build/bookworm.tar"
+make_build_chroot() {
+    [[ -s "$build_chroot" ]] && return 0
+    mkdir -p "$debian_build"
+    local apt_sources=()
+    mapfile -t apt_sources < <(ls /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null)
+    mmdebstrap --quiet --variant=buildd --include=ca-certificates bookworm \
+        "$build_chroot.part.tar" "${apt_sources[@]}" || return 1
+    mv "$build_chroot.part.tar" "$build_chroot"
 }
 
 # Every architecture's packages, each from the same source package in a chroot of its own, at
 # once. The native build also makes the source package and runs the tests.
 debian_packages_in_chroot() {
     subordinate_ids
-    local chroot sources="$debian_build/zantovel-$debian_version" architecture
-    chroot=$(build_chroot)
+    make_build_chroot
+    local sources="$debian_build/zantovel-$debian_version" architecture
     debian_sources "$sources"
     (cd "$debian_build" && dpkg-source --build "zantovel-$debian_version" >/dev/null)
     local dsc="$debian_build/zantovel_$debian_version.dsc"
@@ -175,7 +174,7 @@ debian_packages_in_chroot() {
             build_options+=" nocheck"
         fi
         (cd "$folder" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="$build_options" \
-            sbuild --chroot-mode=unshare --chroot="$chroot" --dist=bookworm --nolog \
+            sbuild --chroot-mode=unshare --chroot="$build_chroot" --dist=bookworm --nolog \
             --no-run-lintian --no-run-piuparts --no-run-autopkgtest "${options[@]}" "$dsc" \
             >build.log 2>&1) &
         builds+=($!)
