@@ -668,16 +668,32 @@ describe('the page itself', () => {
     }
   });
 
-  test('declares a policy that allows nothing beyond the page', async () => {
+  test('declares a policy that allows nothing beyond the page, directive by directive', async () => {
     const {page} = await openWindow();
     const policy = await page.$eval(
       'meta[http-equiv="Content-Security-Policy"]',
       (meta) => meta.content
     );
-    assert.match(policy, /default-src 'none'/);
-    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval'(;|$)/);
-    assert.match(policy, /style-src 'sha256-[^']+'(;|$)/);
-    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*/);
+    // Its script and its style, allowed by their hashes, as the browser reads them.
+    const text = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
+    const hash = (element) => {
+      const [, content] = text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`));
+      return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
+    };
+    const directives = Object.fromEntries(
+      policy.split(';').map((directive) => {
+        const [name, ...sources] = directive.trim().split(/\s+/);
+        return [name, sources];
+      })
+    );
+    assert.deepEqual(directives, {
+      'default-src': ["'none'"],
+      'script-src': [hash('script'), "'wasm-unsafe-eval'"],
+      'style-src': [hash('style')],
+      'img-src': ['data:'],
+      'base-uri': ["'none'"],
+      'form-action': ["'none'"],
+    });
     await page.close();
   });
 
