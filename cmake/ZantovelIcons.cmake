@@ -9,6 +9,10 @@ set(ZANTOVEL_PROGRAM_ICON_SIZES 16 24 32 48 64 256)
 # A browser's tab, at one and two pixels to the CSS pixel, and a phone's home screen.
 set(ZANTOVEL_PAGE_ICON_SIZES 16 32 192)
 set(ZANTOVEL_HOME_SCREEN_ICON_SIZE 180)
+# The page installed as an app from a web server: its manifest's icons, and the one that the
+# system may cut to its own shape (maskable).
+set(ZANTOVEL_APP_ICON_SIZES 192 512)
+set(ZANTOVEL_MASKABLE_ICON_SIZE 512)
 
 # The files of the icon at the given sizes, NAME-SIZE.EXTENSION in ZANTOVEL_ICON_DIR.
 function(zantovel_icon_files variable extension)
@@ -24,12 +28,14 @@ endfunction()
 function(zantovel_make_icons)
     set(drawings ${PROJECT_SOURCE_DIR}/resources/icons)
     set(script ${drawings}/make_icons.py)
-    set(png_sizes ${ZANTOVEL_DESKTOP_ICON_SIZES} ${ZANTOVEL_PAGE_ICON_SIZES})
+    set(png_sizes ${ZANTOVEL_DESKTOP_ICON_SIZES} ${ZANTOVEL_PAGE_ICON_SIZES}
+                  ${ZANTOVEL_APP_ICON_SIZES})
     list(REMOVE_DUPLICATES png_sizes)
     zantovel_icon_files(pngs png ${png_sizes})
     zantovel_icon_files(pixels pixels ${ZANTOVEL_DESKTOP_ICON_SIZES})
     set(outputs ${ZANTOVEL_ICON_DIR}/zantovel.ico
                 ${ZANTOVEL_ICON_DIR}/zantovel-home-${ZANTOVEL_HOME_SCREEN_ICON_SIZE}.png
+                ${ZANTOVEL_ICON_DIR}/zantovel-maskable-${ZANTOVEL_MASKABLE_ICON_SIZE}.png
                 ${pngs} ${pixels})
     file(GLOB drawn CONFIGURE_DEPENDS ${drawings}/zantovel-*.xpm)
     add_custom_command(
@@ -38,6 +44,7 @@ function(zantovel_make_icons)
                 --png ${png_sizes} --pixels ${ZANTOVEL_DESKTOP_ICON_SIZES}
                 --ico ${ZANTOVEL_PROGRAM_ICON_SIZES}
                 --home-screen ${ZANTOVEL_HOME_SCREEN_ICON_SIZE}
+                --maskable ${ZANTOVEL_MASKABLE_ICON_SIZE}
         DEPENDS ${script} ${drawn}
         COMMENT "Making the icon at every size"
         VERBATIM)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 // The icon is drawn by hand at the small sizes, as XPM text; every other size is the 32 x 32
 // drawing with each pixel made a square. The files made from the drawings are read back here
@@ -24,7 +25,8 @@ private slots:
     void imagesAreThePictureAtTheirSize_data();
     void imagesAreThePictureAtTheirSize();
     void programFileIconHoldsEverySizeItsWindowsWay();
-    void homeScreenIconIsThePictureOnWhite();
+    void opaqueIconIsThePictureOnWhite_data();
+    void opaqueIconIsThePictureOnWhite();
     void windowIconCarriesEveryDesktopSize();
     void windowIconUpToALargestSize();
     void windowIconBetweenSizesIsTheLargestThatFits_data();
@@ -48,6 +50,7 @@ const QList<int> desktopSizes = sizes(ZANTOVEL_DESKTOP_ICON_SIZES);
 const QList<int> programFileSizes = sizes(ZANTOVEL_PROGRAM_ICON_SIZES);
 const QList<int> pageSizes = sizes(ZANTOVEL_PAGE_ICON_SIZES);
 constexpr int homeScreenSize = ZANTOVEL_HOME_SCREEN_ICON_SIZE;
+constexpr int maskableSize = ZANTOVEL_MASKABLE_ICON_SIZE;
 
 QString drawingFile(int size)
 {
@@ -79,6 +82,37 @@ QImage expectedPicture(int size)
         }
     }
     return picture;
+}
+
+// The whole number that the drawing BASE is scaled by in the middle of IMAGE, on white: the one
+// that puts its first row with a drawn pixel where IMAGE's first row that is not all white is;
+// 0 when none does.
+int scaleInTheMiddle(const QImage& image, const QImage& base)
+{
+    const auto rowHolds = [](const QImage& picture, int y, const auto& drawn) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (drawn(picture.pixel(x, y))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < image.height() &&
+           !rowHolds(image, top, [](QRgb pixel) { return pixel != qRgb(255, 255, 255); })) {
+        ++top;
+    }
+    int firstDrawn = 0;
+    while (firstDrawn < base.height() &&
+           !rowHolds(base, firstDrawn, [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+        ++firstDrawn;
+    }
+    for (int factor = 1; factor * base.height() <= image.height(); ++factor) {
+        if ((image.height() - base.height() * factor) / 2 + firstDrawn * factor == top) {
+            return factor;
+        }
+    }
+    return 0;
 }
 
 // Transparent pixels may keep any colour; what shows is what counts.
@@ -216,18 +250,44 @@ void IconTest::programFileIconHoldsEverySizeItsWindowsWay()
     }
 }
 
-// A phone's home screen shows no transparency: the whole picture on white, sharp, with a margin.
-void IconTest::homeScreenIconIsThePictureOnWhite()
+// A phone's home screen shows no transparency: the whole picture on white, sharp, with a
+// margin. An installed web app's maskable icon may be cut down to the circle in its middle,
+// four fifths of its side across: the picture stands inside that circle, on white to the edges.
+void IconTest::opaqueIconIsThePictureOnWhite_data()
 {
-    const QImage image(madeFile(QStringLiteral("zantovel-home-%1.png").arg(homeScreenSize)));
-    QCOMPARE(image.size(), QSize(homeScreenSize, homeScreenSize));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("safeRadius"); // where the whole picture must stand; 0: anywhere
+    QTest::newRow("home screen") << QStringLiteral("zantovel-home-%1.png").arg(homeScreenSize)
+                                 << homeScreenSize << 0.0;
+    QTest::newRow("maskable") << QStringLiteral("zantovel-maskable-%1.png").arg(maskableSize)
+                              << maskableSize << 0.4 * maskableSize;
+}
+
+void IconTest::opaqueIconIsThePictureOnWhite()
+{
+    QFETCH(QString, file);
+    QFETCH(int, size);
+    QFETCH(double, safeRadius);
+    const QImage image(madeFile(file));
+    QCOMPARE(image.size(), QSize(size, size));
     QCOMPARE(image.format(), QImage::Format_Indexed8);
-    const int factor = homeScreenSize * 15 / 16 / 32;
-    const int margin = (homeScreenSize - 32 * factor) / 2;
-    QVERIFY(margin > 0);
-    QImage expected(homeScreenSize, homeScreenSize, QImage::Format_ARGB32);
-    expected.fill(Qt::white);
+    // The picture is the drawing scaled by a whole number, in the middle: its scale is the one
+    // that puts the drawing's first row where the icon's first row that is not all white is.
     const QImage base = expectedPicture(32);
+    const int factor = scaleInTheMiddle(image, base);
+    QVERIFY(factor > 0);
+    const int margin = (size - 32 * factor) / 2;
+    QVERIFY(margin > 0);
+    if (safeRadius > 0) {
+        const double halfDiagonal = 32 * factor / 2.0 * std::sqrt(2.0);
+        QVERIFY2(halfDiagonal <= safeRadius,
+                 qPrintable(QStringLiteral("the picture reaches %1 from the middle, beyond %2")
+                                .arg(halfDiagonal)
+                                .arg(safeRadius)));
+    }
+    QImage expected(size, size, QImage::Format_ARGB32);
+    expected.fill(Qt::white);
     for (int y = 0; y < 32 * factor; ++y) {
         for (int x = 0; x < 32 * factor; ++x) {
             if (const QRgb pixel = base.pixel(x / factor, y / factor); qAlpha(pixel) != 0) {

@@ -2,16 +2,17 @@
 # Builds every package and checks what each holds and needs: the Debian packages from debian/
 # in a clean chroot (this machine's, and arm64 and armhf, cross-built, with their debug symbols
 # and their source package), the Windows program's two zip files and two Windows Installer
-# packages, and the web page's zip file. The finished packages are gathered in build/packages/,
+# packages, and the web page's zip files. The finished packages are gathered in build/packages/,
 # with their SHA256SUMS. Each is made from the sources alone: the same commit gives the same
 # bytes, wherever and whenever it is built.
 #   scripts/package.sh                   every package
 #   scripts/package.sh --clean-system    also installs each Debian package into a fresh, minimal
 #                                        Debian 12 system and starts it there, the ARM ones under
 #                                        the emulator (root; reaches the package archive)
-#   scripts/package.sh --reproducible    builds the Debian package and the page twice, from two
-#                                        clones at two times, and fails unless they are the same
-#                                        and hold their sources' times
+#   scripts/package.sh --reproducible    builds the Debian package and the page (with its folder
+#                                        for a web server) twice, from two clones at two times,
+#                                        and fails unless they are the same and hold their
+#                                        sources' times
 #   scripts/package.sh --deb-and-page    only those two, as --reproducible builds them
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -51,7 +52,8 @@ if [[ $mode == --reproducible ]]; then
     failed=0
     version=$(<"$work/first/build/package-web/generated/version.txt")
     deb="zantovel_$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)_$(dpkg --print-architecture).deb"
-    for package in "$deb" zantovel.html "zantovel-$version-web.zip"; do
+    for package in "$deb" zantovel.html "zantovel-$version-web.zip" \
+        "zantovel-$version-web-server.zip"; do
         if cmp -s "$work/first/build/packages/$package" "$work/second/build/packages/$package"; then
             echo "the same, built twice: $package"
         else
@@ -62,9 +64,10 @@ if [[ $mode == --reproducible ]]; then
     # The times they hold are their sources', not the clock's.
     python3 "$top/scripts/check-package-times.py" "$work/first/build/packages/$deb" \
         "$(changelog_time "$work/first")" || failed=1
-    python3 "$top/scripts/check-package-times.py" \
-        "$work/first/build/packages/zantovel-$version-web.zip" "$(sources_time "$work/first")" ||
-        failed=1
+    for package in "zantovel-$version-web.zip" "zantovel-$version-web-server.zip"; do
+        python3 "$top/scripts/check-package-times.py" "$work/first/build/packages/$package" \
+            "$(sources_time "$work/first")" || failed=1
+    done
     [[ $failed -eq 0 ]] && echo "the times they hold: their sources'"
     exit "$failed"
 fi
@@ -314,8 +317,32 @@ windows_zip() {
     return "$failed"
 }
 
-# The web page: one file that opens anywhere, with the licence and the notices of the toolchain's
-# C and C++ libraries, of the number reader and of the decompressor, which it holds.
+# The web page: one file that opens anywhere, and the folder for a web server, from which a
+# browser installs it as an app, each with the licence and the notices of the toolchain's C and
+# C++ libraries, of the number reader and of the decompressor, which it holds. The web zip file
+# holds both; the folder has a zip file of its own too.
+licences() { # FOLDER BUILD
+    mkdir -p "$1/notices"
+    cp "$top/LICENSE" "$1/LICENSE.txt"
+    cp /usr/share/doc/emscripten/copyright "$1/notices/emscripten-libc-and-libc++.txt"
+    cp /usr/share/doc/libfast-float-dev/copyright "$1/notices/fast_float.txt"
+    cp "$(sed -n 's/^ZANTOVEL_PAKO_LICENCE:FILEPATH=//p' "$2/CMakeCache.txt")" "$1/notices/pako.txt"
+}
+
+# Fails unless the zip file holds each of the paths, under FOLDER.
+zip_holds() { # ZIP FOLDER PATH...
+    local zip=$1 folder=$2 entries path failed=0
+    shift 2
+    entries=$(unzip -Z1 "$zip")
+    for path in "$@"; do
+        if ! grep -qxF "$folder/$path" <<<"$entries"; then
+            echo "$(basename "$zip") lacks $folder/$path"
+            failed=1
+        fi
+    done
+    return "$failed"
+}
+
 web_zip() {
     local build_web="$top/build/package-web" name
     NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -323,35 +350,34 @@ web_zip() {
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake >/dev/null
     name="zantovel-$(<"$build_web/generated/version.txt")-web"
     NODE_PATH=/usr/share/nodejs cmake --build "$build_web" --parallel "$(nproc)"
-    local staging="$build_web/$name"
-    rm -rf "$staging" "$build_web/$name.zip"
-    mkdir -p "$staging/notices"
+    local staging="$build_web/$name" site="$build_web/site/zantovel"
+    rm -rf "$staging" "$build_web/site" "$build_web/$name.zip" "$build_web/$name-server.zip"
+    mkdir -p "$staging" "$site"
     cp "$build_web/zantovel.html" "$staging/"
-    cp "$top/LICENSE" "$staging/LICENSE.txt"
-    cp /usr/share/doc/emscripten/copyright "$staging/notices/emscripten-libc-and-libc++.txt"
-    cp /usr/share/doc/libfast-float-dev/copyright "$staging/notices/fast_float.txt"
-    cp "$(sed -n 's/^ZANTOVEL_PAKO_LICENCE:FILEPATH=//p' "$build_web/CMakeCache.txt")" \
-        "$staging/notices/pako.txt"
+    licences "$staging" "$build_web"
+    cp -a "$build_web/zantovel-server/." "$site/"
+    licences "$site" "$build_web"
+    cp -a "$site" "$staging/zantovel"
     python3 "$top/scripts/make-zip.py" "$staging" "$build_web/$name.zip" "$SOURCE_DATE_EPOCH"
+    python3 "$top/scripts/make-zip.py" "$site" "$build_web/$name-server.zip" "$SOURCE_DATE_EPOCH"
     echo "package: $build_web/$name.zip"
-    local entries failed=0
-    entries=$(unzip -Z1 "$build_web/$name.zip")
-    for path in zantovel.html LICENSE.txt notices/emscripten-libc-and-libc++.txt \
-        notices/fast_float.txt notices/pako.txt; do
-        if ! grep -qxF "$name/$path" <<<"$entries"; then
-            echo "the zip file lacks $path"
-            failed=1
+    echo "package: $build_web/$name-server.zip"
+    local notices=(LICENSE.txt notices/emscripten-libc-and-libc++.txt notices/fast_float.txt
+        notices/pako.txt)
+    local served=(index.html manifest.webmanifest service-worker.js icons/zantovel-192.png
+        icons/zantovel-512.png icons/zantovel-maskable-512.png "${notices[@]}")
+    zip_holds "$build_web/$name.zip" "$name" zantovel.html "${notices[@]}" "${served[@]/#/zantovel/}"
+    zip_holds "$build_web/$name-server.zip" zantovel "${served[@]}"
+    local page size
+    for page in "$staging/zantovel.html" "$site/index.html"; do
+        size=$(stat -c %s "$page")
+        if ((size > 256 * 1024)); then
+            echo "$page is $size bytes, over 256 KiB"
+            return 1
         fi
+        echo "  ${page#"$build_web/"}: $((size / 1024)) KiB"
     done
-    [[ $failed -eq 0 ]] || return 1
-    local size
-    size=$(stat -c %s "$staging/zantovel.html")
-    if ((size > 256 * 1024)); then
-        echo "zantovel.html is $size bytes, over 256 KiB"
-        return 1
-    fi
-    echo "  zantovel.html: $((size / 1024)) KiB"
-    gather "$build_web/$name.zip" "$staging/zantovel.html"
+    gather "$build_web/$name.zip" "$build_web/$name-server.zip" "$staging/zantovel.html"
 }
 
 if [[ $mode == --deb-and-page ]]; then

@@ -7,15 +7,19 @@ The picture is drawn by hand as XPM at the small sizes, where shrinking would bl
 is smoothed; a size that is neither drawn nor a whole multiple of 32 is refused.
 
     make_icons.py DRAWINGS OUTPUT [--png N...] [--pixels N...] [--ico N...] [--home-screen N]
+                  [--maskable N]
 
 writes OUTPUT/zantovel-N.png (8-bit indexed, transparent outside the picture),
 OUTPUT/zantovel-N.pixels (the picture as the Linux window expands it, see pixels()),
 OUTPUT/zantovel.ico (8-bit indexed pictures with their masks, and the
-256 one as a PNG, as Windows reads it) and OUTPUT/zantovel-home-N.png, the whole picture on
-white with a margin, for a phone's home screen, which shows no transparency.
+256 one as a PNG, as Windows reads it), OUTPUT/zantovel-home-N.png, the whole picture on
+white with a margin, for a phone's home screen, which shows no transparency, and
+OUTPUT/zantovel-maskable-N.png, the picture on white inside the circle that an installed web
+app's icon may be cut down to (four fifths of its side across), the white to its edges.
 """
 
 import argparse
+import math
 import pathlib
 import re
 import struct
@@ -188,6 +192,7 @@ def main(argv):
     parser.add_argument("--pixels", type=int, nargs="*", default=[])
     parser.add_argument("--ico", type=int, nargs="*", default=[])
     parser.add_argument("--home-screen", type=int, nargs="*", default=[])
+    parser.add_argument("--maskable", type=int, nargs="*", default=[])
     arguments = parser.parse_args(argv)
 
     drawings = {}
@@ -213,6 +218,12 @@ def main(argv):
         factor = (size - size // 16) // BASE
         picture = drawings[BASE].scaled(factor).on_background(size, (255, 255, 255))
         (out / f"zantovel-home-{size}.png").write_bytes(png(picture))
+    for size in arguments.maskable:
+        # The biggest whole multiple whose square fits in the middle circle, 0.8 of the side
+        # across: a square's diagonal is its side times the square root of 2.
+        factor = int(size * 0.8 / math.sqrt(2)) // BASE
+        picture = drawings[BASE].scaled(factor).on_background(size, (255, 255, 255))
+        (out / f"zantovel-maskable-{size}.png").write_bytes(png(picture))
 
 
 if __name__ == "__main__":

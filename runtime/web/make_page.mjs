@@ -4,14 +4,21 @@
 // WebAssembly, compressed, under a content security policy that allows that script and that
 // style alone, by their hashes, and WebAssembly's compilation.
 //   node make_page.mjs TEMPLATE SCRIPT WASM PAGE_START INFLATE PAKO PAKO_LICENCE MARKUP OUTPUT
-//                      style:CSS... REL:PNG...
+//                      style:CSS... REL:PNG... [server:FOLDER ...]
 // PAGE_START is the script that runs first: it fits the window to the viewport and notes the
 // presses made before the program has started. PAKO, pako's inflate for a browser, decompresses
 // the WebAssembly, and INFLATE checks what it gives (decompressor.mjs).
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
+// With server:FOLDER it also makes the page for a web server, which a browser installs as an
+// app, in FOLDER: index.html, the same page with the link to its manifest, the registration of
+// its worker (register:SCRIPT) and a policy that allows those two from its own origin; and
+// manifest.webmanifest, from manifest:JSON, with the description of the desktop entry
+// (entry:DESKTOP_FILE), the window's colour and the icons app-icon:PNG... and maskable:PNG,
+// which go into FOLDER/icons. make_server.mjs then adds the worker.
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
-import {readFileSync, writeFileSync} from 'node:fs';
+import {copyFileSync, mkdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {basename, join} from 'node:path';
 import {constants, deflateSync} from 'node:zlib';
 
 import {decompressorScript} from './decompressor.mjs';
@@ -27,8 +34,11 @@ const escaped = (text) =>
 const markup = JSON.parse(
   execFileSync(process.execPath, [markupProgram], {encoding: 'utf8', maxBuffer: 1 << 24})
 );
-const styles = files.filter((f) => split(f)[0] === 'style').map((f) => read(split(f)[1]));
-const icons = files.filter((f) => split(f)[0] !== 'style');
+// The files given as KIND:FILE.
+const given = (...kinds) => files.filter((f) => kinds.includes(split(f)[0]));
+const givenFile = (kind) => given(kind).map((f) => split(f)[1])[0];
+const styles = given('style').map((f) => read(split(f)[1]));
+const icons = given('icon', 'apple-touch-icon');
 
 const styleText = [...styles, markup.style].join('\n');
 // The toolchain's script takes its WebAssembly from Module.wasmBinary when it is there, and
@@ -52,25 +62,33 @@ const scriptText =
   `${read(script)}\n});\n});\n` +
   '})();\n';
 // An inline script ends at the first "</script", wherever it stands.
-if (/<\/script/i.test(scriptText)) {
-  throw new Error(`${script} holds "</script", which would end the page's script early`);
-}
-const policy = [
-  "default-src 'none'",
-  `script-src ${hash(scriptText)} 'wasm-unsafe-eval'`,
-  `style-src ${hash(styleText)}`,
-  'img-src data:',
-  "base-uri 'none'",
-  "form-action 'none'",
-].join('; ');
+// An inline script ends at the first "</script", wherever it stands.
+const checked = (text) => {
+  if (/<\/script/i.test(text)) {
+    throw new Error(`${script} holds "</script", which would end the page's script early`);
+  }
+  return text;
+};
+const policyFor = (text, ...more) =>
+  [
+    "default-src 'none'",
+    `script-src ${hash(text)} 'wasm-unsafe-eval'`,
+    `style-src ${hash(styleText)}`,
+    ...more,
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
 // A PNG's width and height stand in its first chunk, at bytes 16 and 20.
-const iconLink = (argument) => {
-  const [rel, file] = split(argument);
-  const png = readFileSync(file);
+const pngSize = (file, png = readFileSync(file)) => {
   if (!png.subarray(0, 8).equals(Buffer.from('\x89PNG\r\n\x1a\n', 'latin1'))) {
     throw new Error(`${file} is not a PNG`);
   }
-  const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+  return `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+};
+const iconLink = (argument) => {
+  const [rel, file] = split(argument);
+  const png = readFileSync(file);
+  const size = pngSize(file, png);
   return (
     `<link rel="${rel}" type="image/png" sizes="${size}" ` +
     `href="data:image/png;base64,${png.toString('base64')}">`
@@ -78,7 +96,7 @@ const iconLink = (argument) => {
 };
 
 const fill = {
-  '@POLICY@': policy,
+  '@POLICY@': policyFor(checked(scriptText), 'img-src data:'),
   '@LANGUAGE@': escaped(markup.language),
   '@CAPTION@': escaped(markup.caption),
   '@ICONS@': icons.map(iconLink).join('\n'),
@@ -91,10 +109,53 @@ const fill = {
   '@SCRIPT@': scriptText,
 };
 // One pass, so that nothing filled in is read as a placeholder.
-const page = read(template).replace(/@[A-Z]+@/g, (placeholder) => {
-  if (!(placeholder in fill)) {
-    throw new Error(`${template}: no text for ${placeholder}`);
+const pageWith = (texts) =>
+  read(template).replace(/@[A-Z]+@/g, (placeholder) => {
+    if (!(placeholder in texts)) {
+      throw new Error(`${template}: no text for ${placeholder}`);
+    }
+    return texts[placeholder];
+  });
+writeFileSync(output, pageWith(fill));
+
+const server = givenFile('server');
+if (server) {
+  // The icons are fetched from the page's own folder, as its manifest names them.
+  mkdirSync(join(server, 'icons'), {recursive: true});
+  const appIcon = (file, purpose) => {
+    copyFileSync(file, join(server, 'icons', basename(file)));
+    return {src: `icons/${basename(file)}`, sizes: pngSize(file), type: 'image/png', purpose};
+  };
+  const description = read(givenFile('entry')).match(/^Comment\[bg\]=(.*)$/m);
+  if (!description) {
+    throw new Error(`${givenFile('entry')} has no Bulgarian comment`);
   }
-  return fill[placeholder];
-});
-writeFileSync(output, page);
+  const manifest = {
+    name: markup.caption,
+    ...JSON.parse(read(givenFile('manifest'))),
+    description: description[1],
+    lang: markup.language,
+    theme_color: markup.background,
+    background_color: markup.background,
+    icons: [
+      ...given('app-icon').map((f) => appIcon(split(f)[1], 'any')),
+      appIcon(givenFile('maskable'), 'maskable'),
+    ],
+  };
+  writeFileSync(join(server, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
+  const serverScript = checked(`${scriptText}${read(givenFile('register'))}`);
+  writeFileSync(
+    join(server, 'index.html'),
+    pageWith({
+      ...fill,
+      '@POLICY@': policyFor(
+        serverScript,
+        "img-src data: 'self'",
+        "manifest-src 'self'",
+        "worker-src 'self'"
+      ),
+      '@ICONS@': `${fill['@ICONS@']}\n<link rel="manifest" href="manifest.webmanifest">`,
+      '@SCRIPT@': serverScript,
+    })
+  );
+}

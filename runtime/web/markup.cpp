@@ -152,13 +152,14 @@ PageMarkup pageMarkup(const ProjectDescription& project)
     const FormDescription& form = project.startupForm;
     const Layout layout = layoutAt(form, pageDotsPerInch);
     PageMarkup page{.caption = std::string(form.window.caption),
-                    .language = std::string(project.interfaceLanguage)};
+                    .language = std::string(project.interfaceLanguage),
+                    .background = cssColour(form.window.background)};
     const std::string font = cssFont(form.window.font);
     page.style = ":root{--zantovel-window-width:" + pixels(layout.client.width) + "}\n" +
                  "#zantovel{width:" + pixels(layout.client.width) +
                  ";height:" + pixels(layout.client.height) +
-                 ";background-color:" + cssColour(form.window.background) + ";" + font + "}\n" +
-                 "#zantovel-report{" + font + "}\n";
+                 ";background-color:" + page.background + ";" + font + "}\n" + "#zantovel-report{" +
+                 font + "}\n";
     // In tab order, so that the browser's own Tab, which comes into the window and leaves it,
     // keeps the window's order.
     for (const ControlDescription* const control : inTabOrder(form.controls)) {

@@ -13,9 +13,10 @@ namespace zantovel::runtime::web {
 struct PageMarkup {
     std::string caption;
     std::string language;
-    std::string window;    // the panel's controls, as HTML
-    std::string style;     // the panel's and the controls' places, sizes, colours and font
-    std::string companion; // its frame; empty when nothing stands beside the window
+    std::string background; // the window's colour, as CSS
+    std::string window;     // the panel's controls, as HTML
+    std::string style;      // the panel's and the controls' places, sizes, colours and font
+    std::string companion;  // its frame; empty when nothing stands beside the window
     // The whole text of each box that scrolls, for print, where a box shows only what fits.
     std::string printed;
 };

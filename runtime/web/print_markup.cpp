@@ -18,6 +18,7 @@ int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
         const web::PageMarkup page = web::pageMarkup(project);
         const std::string text = "{\"caption\":" + json::quoted(page.caption) +
                                  ",\"language\":" + json::quoted(page.language) +
+                                 ",\"background\":" + json::quoted(page.background) +
                                  ",\"window\":" + json::quoted(page.window) +
                                  ",\"style\":" + json::quoted(page.style) +
                                  ",\"companion\":" + json::quoted(page.companion) +

@@ -1,0 +1,261 @@
+// The folder for a web server in headless Chromium, from a static server on 127.0.0.1 (serve.py):
+// the page installs as an app, its worker keeps it for use offline, a new build on the server
+// shows at the next visit after it was seen, and no request leaves the server's origin. Beside
+// it, the single page, which registers nothing, from a file or a server.
+// ZANTOVEL_SERVER_FOLDER names the folder, ZANTOVEL_PAGE the single page, ZANTOVEL_PYTHON the
+// Python that runs serve.py (python3 by default), CHROMIUM the browser (chromium.mjs).
+import assert from 'node:assert/strict';
+import {execFileSync, spawn} from 'node:child_process';
+import {createHash} from 'node:crypto';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {createInterface} from 'node:readline';
+import {after, before, describe, test} from 'node:test';
+import {fileURLToPath, pathToFileURL} from 'node:url';
+
+import {launchChromium} from './chromium.mjs';
+
+const here = (file) => fileURLToPath(new URL(file, import.meta.url));
+
+// The page's policy as its directives, each with its sources.
+const directives = (policy) =>
+  Object.fromEntries(
+    policy.split(';').map((directive) => {
+      const [name, ...sources] = directive.trim().split(/\s+/);
+      return [name, sources];
+    })
+  );
+const policyOf = (page) =>
+  page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+// What an inline element holds, allowed by its hash, as the browser reads it.
+const hashOf = (text, element) => {
+  const [, content] = text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`));
+  return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
+};
+
+const waitForStart = (page) =>
+  page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
+
+// serve.py on FOLDER, on PORT (any free one by default), with every request noted as its path
+// and its Cache-Control header.
+async function serve(folder, port = 0) {
+  const python = process.env.ZANTOVEL_PYTHON ?? 'python3';
+  const server = spawn(python, [here('serve.py'), folder, String(port)], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const lines = createInterface({input: server.stdout});
+  const paths = [];
+  const listening = await new Promise((resolve, reject) => {
+    server.once('exit', () => reject(new Error('serve.py stopped before it listened')));
+    lines.once('line', resolve);
+  });
+  lines.on('line', (path) => paths.push(path));
+  return {
+    port: Number(listening),
+    paths,
+    stop: () =>
+      new Promise((resolve) => {
+        server.once('exit', resolve);
+        server.kill();
+      }),
+  };
+}
+
+describe('the folder for a web server', () => {
+  let browser;
+  let folder;
+  let server;
+  let page;
+  let origin;
+  // Every request of the page and of its worker.
+  const requests = [];
+
+  // The worker's own requests, which the page does not see, through its DevTools session.
+  async function watchWorkers() {
+    const watch = async (target) => {
+      if (target.type() === 'service_worker') {
+        const session = await target.createCDPSession();
+        session.on('Network.requestWillBeSent', ({request}) => requests.push(request.url));
+        await session.send('Network.enable');
+      }
+    };
+    browser.on('targetcreated', watch);
+    await Promise.all(browser.targets().map(watch));
+  }
+
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  const visit = async () => {
+    await page.reload();
+    await waitForStart(page);
+  };
+
+  before(async () => {
+    folder = mkdtempSync(join(tmpdir(), 'zantovel-server-'));
+    cpSync(process.env.ZANTOVEL_SERVER_FOLDER, folder, {recursive: true});
+    server = await serve(folder);
+    origin = `http://127.0.0.1:${server.port}`;
+    browser = await launchChromium();
+    await watchWorkers();
+    page = await browser.newPage();
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(`${origin}/`);
+    await waitForStart(page);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+    rmSync(folder, {recursive: true, force: true});
+  });
+
+  test('its worker controls the page after a reload', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await visit();
+    assert.equal(
+      await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
+      `${origin}/service-worker.js`
+    );
+  });
+
+  test('its manifest parses and the browser finds nothing that keeps it from installing', async () => {
+    const session = await page.createCDPSession();
+    const {errors, data} = await session.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const manifest = JSON.parse(data);
+    const background = await page.$eval('#zantovel', (window) => {
+      const [red, green, blue] = getComputedStyle(window).backgroundColor.match(/\d+/g);
+      return `#${[red, green, blue].map((c) => Number(c).toString(16).padStart(2, '0')).join('')}`;
+    });
+    assert.deepEqual(
+      {
+        lang: manifest.lang,
+        start_url: manifest.start_url,
+        scope: manifest.scope,
+        display: manifest.display,
+        theme_color: manifest.theme_color,
+        background_color: manifest.background_color,
+        icons: manifest.icons.map(({sizes, purpose}) => `${sizes} ${purpose}`),
+      },
+      {
+        lang: 'bg',
+        start_url: './',
+        scope: './',
+        display: 'standalone',
+        theme_color: background,
+        background_color: background,
+        icons: ['192x192 any', '512x512 any', '512x512 maskable'],
+      }
+    );
+    assert.match(manifest.short_name, /^[А-Яа-я]+$/);
+    assert.match(manifest.description, /[А-Яа-я]/);
+    const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    await session.detach();
+  });
+
+  test('its policy allows, beyond the page, only its manifest and worker from its origin', async () => {
+    const text = readFileSync(join(folder, 'index.html'), 'utf8');
+    assert.deepEqual(directives(await policyOf(page)), {
+      'default-src': ["'none'"],
+      'script-src': [hashOf(text, 'script'), "'wasm-unsafe-eval'"],
+      'style-src': [hashOf(text, 'style')],
+      'img-src': ['data:', "'self'"],
+      'manifest-src': ["'self'"],
+      'worker-src': ["'self'"],
+      'base-uri': ["'none'"],
+      'form-action': ["'none'"],
+    });
+  });
+
+  test('with the server gone, a reload shows the window, and 2.5 gives 25 and the construction', async () => {
+    await server.stop();
+    await visit();
+    await page.$eval('#Text2-0', (box) => {
+      box.value = '';
+    });
+    await page.type('#Text2-0', '2.5');
+    await page.click('#Command1-0');
+    assert.equal(await page.$eval('#Text2-1', (box) => box.value), '25');
+    assert.match(await page.$eval('#zantovel-companion', (aside) => aside.textContent), /25/);
+  });
+
+  test('a new build on the server shows within two visits, and the old one is removed', async () => {
+    const [before] = await cacheNames();
+    const index = join(folder, 'index.html');
+    writeFileSync(
+      index,
+      readFileSync(index, 'utf8').replace('<html lang="bg">', '<html lang="bg" data-build="2">')
+    );
+    execFileSync(process.execPath, [
+      here('../make_server.mjs'),
+      folder,
+      here('../service-worker.js'),
+    ]);
+    server = await serve(folder, new URL(origin).port);
+    const rebuilt = () => page.evaluate(() => document.documentElement.dataset.build === '2');
+    await visit();
+    if (!(await rebuilt())) {
+      // The new worker takes over once it has its files; the next visit is the new build's.
+      await page.waitForFunction(
+        async (old) => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] !== old;
+        },
+        {},
+        before
+      );
+      await visit();
+    }
+    assert.equal(await rebuilt(), true);
+    // Its files were taken past every cache on the way.
+    assert.ok(server.paths.includes('/index.html no-cache'), server.paths.join('\n'));
+    const names = await cacheNames();
+    assert.equal(names.length, 1);
+    assert.notEqual(names[0], before);
+  });
+
+  test('no request leaves the server', () => {
+    assert.ok(requests.length > 0);
+    assert.deepEqual(
+      requests.filter((url) => !url.startsWith(`${origin}/`)),
+      []
+    );
+  });
+});
+
+describe('the single page', () => {
+  // From a file it cannot register a worker at all; served as it is, it must not either.
+  test('links no manifest and registers no worker, from a file or a server', async () => {
+    const browser = await launchChromium();
+    const folder = mkdtempSync(join(tmpdir(), 'zantovel-single-'));
+    cpSync(process.env.ZANTOVEL_PAGE, join(folder, 'zantovel.html'));
+    const server = await serve(folder);
+    try {
+      for (const address of [
+        pathToFileURL(process.env.ZANTOVEL_PAGE).href,
+        `http://127.0.0.1:${server.port}/zantovel.html`,
+      ]) {
+        const page = await browser.newPage();
+        await page.goto(address, {waitUntil: 'load'});
+        await waitForStart(page);
+        assert.equal(await page.$('link[rel="manifest"]'), null, address);
+        const registrations = await page.evaluate(() =>
+          (navigator.serviceWorker?.getRegistrations() ?? Promise.resolve([])).then(
+            (found) => found.length,
+            () => 0
+          )
+        );
+        assert.equal(registrations, 0, address);
+        await page.close();
+      }
+      assert.deepEqual(
+        browser.targets().filter((target) => target.type() === 'service_worker'),
+        []
+      );
+    } finally {
+      await browser.close();
+      await server.stop();
+      rmSync(folder, {recursive: true, force: true});
+    }
+  });
+});
