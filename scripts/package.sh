@@ -33,6 +33,7 @@ changelog_time() { # SOURCES
 sources_time() { # SOURCES
     git -C "$1" log -1 --format=%ct 2>/dev/null || changelog_time "$1"
 }
+debian_version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 
 if [[ $mode == --reproducible ]]; then
     work=$(mktemp -d)
@@ -51,7 +52,7 @@ if [[ $mode == --reproducible ]]; then
     done
     failed=0
     version=$(<"$work/first/build/package-web/generated/version.txt")
-    deb="zantovel_$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)_$(dpkg --print-architecture).deb"
+    deb="zantovel_${debian_version}_$(dpkg --print-architecture).deb"
     for package in "$deb" zantovel.html "zantovel-$version-web.zip" \
         "zantovel-$version-web-server.zip"; do
         if cmp -s "$work/first/build/packages/$package" "$work/second/build/packages/$package"; then
@@ -90,7 +91,6 @@ path_flags() { # BUILD
 # this machine's architecture, or sbuild in a clean chroot for every architecture, as Debian's
 # build daemons build them, the ARM ones cross-built. Every time they hold is their
 # changelog's, which dpkg-buildpackage takes when SOURCE_DATE_EPOCH is not set.
-debian_version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
 debian_build="$top/build/debian"
 
 debian_sources() { # FOLDER
