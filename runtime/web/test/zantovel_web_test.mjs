@@ -771,15 +771,15 @@ describe('the page itself', () => {
       const folder = mkdtempSync(join(tmpdir(), 'zantovel-damaged-'));
       const page = await browser.newPage();
       try {
-        const original = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-        const [, script] = original.match(/<script>([\s\S]*)<\/script>/);
+        const built = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
+        const [, script] = built.match(/<script>([\s\S]*)<\/script>/);
         const damaged = script.replace(/atob\('([^']*)'\)/, (_, data) => `atob('${damage(data)}')`);
         assert.notEqual(damaged, script);
         const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
         const file = join(folder, 'zantovel.html');
         writeFileSync(
           file,
-          original.replace(script, () => damaged).replace(hash(script), hash(damaged))
+          built.replace(script, () => damaged).replace(hash(script), hash(damaged))
         );
         const errors = [];
         page.on('pageerror', (error) => errors.push(error.message));
