@@ -1,7 +1,8 @@
 #include "area_sum/area_sum.h"
 
 #include "runtime/error.h"
-#include "runtime/numbers.h"
+
+#include <cstdint>
 
 namespace zantovel {
 
@@ -26,7 +27,7 @@ std::string areaSum(std::string_view radiusText)
     if (!sum.whole) {
         throw runtime::overflowError();
     }
-    return runtime::toDecimalText(*sum.whole);
+    return runtime::toDecimalText(sum.whole->value);
 }
 
 } // namespace zantovel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include "runtime/numbers.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,10 +9,11 @@
 namespace zantovel {
 
 // The area sum for a radius as the program computes it: the product 4·R·R in doubles, and the
-// whole number that it is shown as, none where that does not fit a signed 32-bit integer.
+// whole number that it is shown as, with what its rounding did; none where that does not fit
+// a signed 32-bit integer.
 struct ComputedAreaSum {
     double product = 0.0;
-    std::optional<std::int32_t> whole{};
+    std::optional<runtime::RoundedWhole> whole{};
 };
 
 [[nodiscard]] ComputedAreaSum computedAreaSum(double radius) noexcept;

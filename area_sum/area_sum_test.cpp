@@ -62,17 +62,21 @@ TEST_P(AreaSum, GivesTheRoundedSumOrTheOverflow)
 INSTANTIATE_TEST_SUITE_P(Rows, AreaSum, testing::ValuesIn(areaSumRows), rowName);
 
 // What the construction explains the area box's number from.
+using zantovel::runtime::RoundedWhole;
+using zantovel::runtime::Rounding;
+
 struct ComputedRow {
     const char* name;
     double radius;
     double product;
-    std::optional<std::int32_t> whole;
+    std::optional<RoundedWhole> whole;
 };
 
 const ComputedRow computedRows[] = {
-    {"whole", 10, 400, 400},
-    {"rounded", 1.25, 6.25, 6},
-    {"negative radius", -5, 100, 100},
+    {"whole", 10, 400, RoundedWhole{400, Rounding::none}},
+    {"rounded", 1.25, 6.25, RoundedWhole{6, Rounding::toNearest}},
+    {"halfway, to the even one", 0.9354143466934853, 3.5, RoundedWhole{4, Rounding::halfToEven}},
+    {"negative radius", -5, 100, RoundedWhole{100, Rounding::none}},
     {"beyond the largest whole number", 23171, 2147580964, std::nullopt},
     {"beyond a double", 1e200, std::numeric_limits<double>::infinity(), std::nullopt},
 };

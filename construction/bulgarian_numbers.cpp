@@ -1,25 +1,21 @@
 #include "construction/bulgarian_numbers.h"
 
-#include <array>
+#include "construction/notation.h"
+
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace zantovel::construction {
 
 namespace {
 
-constexpr std::string_view minus = "\u2212";
-constexpr std::string_view thinSpace = "\u2009";
-constexpr std::string_view timesTen = " \u00B7 10";
-
-constexpr int significantDigits = 6;
+constexpr std::size_t significantDigits = 6;
 constexpr int largeOrder = 12; // from 10¹² on, a power of ten
 constexpr int smallOrder = -6; // below 10⁻⁶, too
 constexpr double largeBound = 1e12;
 constexpr std::size_t groupedFrom = 5; // digits in the whole part; four stay together
 
-// Digits with a period, as printf writes them, in the Bulgarian way.
+// Digits with a period, in the Bulgarian way.
 std::string localised(std::string_view digits)
 {
     const std::size_t point = digits.find('.');
@@ -27,7 +23,7 @@ std::string localised(std::string_view digits)
     std::string text;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (whole.size() >= groupedFrom && i > 0 && (whole.size() - i) % 3 == 0) {
-            text += thinSpace;
+            text += notation::thinSpace;
         }
         text += whole[i];
     }
@@ -36,13 +32,6 @@ std::string localised(std::string_view digits)
         text += digits.substr(point + 1);
     }
     return text;
-}
-
-std::string printed(const char* format, int precision, double value)
-{
-    std::array<char, 400> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), format, precision, value);
-    return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
 constexpr std::size_t exactDigits = 8;
@@ -57,35 +46,19 @@ int orderOf(const Decimal& decimal)
 MathText writtenDigits(const Decimal& decimal)
 {
     const std::string& digits = decimal.digits;
-    if (digits.empty()) {
-        return "0";
-    }
     const int order = orderOf(decimal);
-    if (order >= largeOrder || order < smallOrder) {
+    if (!digits.empty() && (order >= largeOrder || order < smallOrder)) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
-        return MathText(localised(mantissa) + std::string(timesTen)) + raised(exponentText(order));
+        return multiplied(localised(mantissa), "10") + raised(exponentText(order));
     }
-    const int size = static_cast<int>(digits.size());
-    if (decimal.exponent >= 0) {
-        return localised(digits + std::string(static_cast<std::size_t>(decimal.exponent), '0'));
-    }
-    const int whole = size + decimal.exponent;
-    if (whole > 0) {
-        return localised(digits.substr(0, static_cast<std::size_t>(whole)) + "." +
-                         digits.substr(static_cast<std::size_t>(whole)));
-    }
-    return localised("0." + std::string(static_cast<std::size_t>(-whole), '0') + digits);
+    return localised(pointedText(decimal));
 }
 
-// A double's six significant digits, as printf rounds them.
+// A double's six significant digits, a half going to the even neighbour.
 Decimal sixDigitsOf(double magnitude)
 {
-    const std::string text = printed("%.*e", significantDigits - 1, magnitude); // 1.27279e+10
-    const std::size_t letter = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, letter - 2);
-    const int exponent = std::stoi(text.substr(letter + 1)) - (significantDigits - 1);
-    return decimalOf(digits + "e" + std::to_string(exponent)).value_or(Decimal{});
+    return rounded(decimalOf(magnitude), significantDigits, Halves::toEven);
 }
 
 // Below 10¹², a whole number and the whole part of any other keep all their digits, the rest to
@@ -95,7 +68,7 @@ Decimal digitsOf(double magnitude)
     constexpr double sixWholeDigits = 1e5;
     if (magnitude < largeBound &&
         (magnitude == std::floor(magnitude) || magnitude >= sixWholeDigits)) {
-        return decimalOf(printed("%.*f", 0, magnitude)).value_or(Decimal{});
+        return roundedTo(decimalOf(magnitude), 0, Halves::toEven);
     }
     return sixDigitsOf(magnitude);
 }
@@ -120,20 +93,24 @@ Written written(Quantity size, const std::optional<Decimal>& exact)
 
 MathText equalsSign(const Written& value)
 {
-    return value.exact ? " = " : " \u2248 ";
+    return value.exact ? " = " : " " + std::string(notation::approximately) + " ";
 }
 
 std::string exponentText(int power)
 {
     const std::string digits = std::to_string(power < 0 ? -static_cast<long long>(power) : power);
-    return power < 0 ? std::string(minus) + digits : digits;
+    return power < 0 ? std::string(notation::minusSign) + digits : digits;
+}
+
+MathText withSign(bool negative, const MathText& magnitude)
+{
+    return negative ? MathText(notation::minusSign) + magnitude : magnitude;
 }
 
 MathText numberText(double value)
 {
     const Decimal digits = digitsOf(std::fabs(value));
-    const MathText magnitude = writtenDigits(digits);
-    return value < 0 && !digits.digits.empty() ? MathText(minus) + magnitude : magnitude;
+    return withSign(value < 0 && !digits.digits.empty(), writtenDigits(digits));
 }
 
 MathText numberText(Quantity quantity)

@@ -11,9 +11,10 @@
 // thin space, the minus sign "−", and a power of ten for the very large and the very small.
 namespace zantovel::construction {
 
-// Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others with as many
-// significant digits as they have, at most six ("0,36", "14,1421"); 10¹² or more, or below
-// 10⁻⁶, with a power of ten, raised ("3,24 · 10²⁰⁰").
+// Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others to six
+// significant digits ("0,36", "14,1421"), except that below 10¹² the whole part keeps all its
+// digits ("123 457" for 123 456,7). 10¹² or more, or below 10⁻⁶, with a power of ten, raised
+// ("3,24 · 10²⁰⁰"). Digits are rounded from the double's exact value, a half to the even one.
 [[nodiscard]] MathText numberText(double value);
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] MathText numberText(Quantity quantity);
@@ -31,6 +32,9 @@ struct Written {
 [[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);
+
+// The magnitude with the minus sign before it, where the number is negative.
+[[nodiscard]] MathText withSign(bool negative, const MathText& magnitude);
 
 // An exponent as it is raised: "12", "−7".
 [[nodiscard]] std::string exponentText(int power);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "construction/bulgarian_numbers.h"
+#include "construction/decimal.h"
 #include "construction/math_text.h"
+#include "construction/quantity.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +38,13 @@ enum class Measure { circleRadius, side, area, partialSum };
 // A level's length or area as a textbook writes it: exactly, or rounded.
 [[nodiscard]] Written written(const Level& level, Measure measure);
 
+// What the construction can show.
+enum class Stage {
+    beforePress,   // no R read yet: everything in letters
+    beyondReading, // the radius text begins with a number beyond what the program reads
+    numbers,       // R read: the lengths, areas and sums for it
+};
+
 // What the area box shows for the radius, and why.
 enum class Outcome {
     whole,      // 4·R·R is a whole number, shown as it is
@@ -60,6 +69,7 @@ struct PressedWindow {
 };
 
 struct Construction {
+    Stage stage = Stage::beforePress;
     std::string radiusText{};      // the radius box, as it was
     double radius = 0.0;           // R as read
     MathText reading{};            // which R was read from the text, and why
@@ -73,6 +83,14 @@ struct Construction {
     std::optional<std::int32_t> areaBoxNumber{}; // none on an overflow
     MathText explanation{};                      // how 4·R² becomes the area box's number
 };
+
+// The construction before any press: in letters, asking for R by the window's captions.
+[[nodiscard]] Construction constructionBeforePress(const WindowCaptions& captions);
+// The construction for the radius box's text, with the first `levels` squares.
+[[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
+
+// The nth level in numbers; none where the construction has no numbers for it.
+[[nodiscard]] const Level* levelAt(const Construction& construction, int n);
 
 // A level in letters, for before any R is read: "R · √2 / 2", "R² / 2", "7 · R² / 2".
 struct LetteredLevel {
@@ -90,31 +108,21 @@ struct LetteredLevel {
 // From the drawing to the sum, as on the board, a line a step: the first square's side and
 // area from its diagonal, the next circle's radius and the ratio, and the progression's sums,
 // up to the sum itself, which the working gives. With the construction's numbers, if any.
-[[nodiscard]] std::vector<MathText> derivation(const Construction* construction);
+[[nodiscard]] std::vector<MathText> derivation(const Construction& construction);
 // The nth square counted: its circle's radius, its side and its area.
-[[nodiscard]] std::vector<MathText> stepLengths(const Construction* construction, int step);
+[[nodiscard]] std::vector<MathText> stepLengths(const Construction& construction, int step);
 
-// The sum in letters, S = a₁ / (1 − q) = … = 4 · R², and how the program makes it whole.
-[[nodiscard]] MathText sumFormula();
+// How the program makes the sum whole, in letters.
 [[nodiscard]] MathText roundingRule();
-
-// The construction for the radius box's text, with the first `levels` squares.
-[[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
 
 // R as a textbook writes it, exactly or rounded, and 4 · R².
 [[nodiscard]] Written writtenRadius(const Construction& construction);
 [[nodiscard]] Written writtenLimit(const Construction& construction);
 
-// A quantity's letter with its index: "S₁₂".
-[[nodiscard]] MathText indexed(std::string_view name, int index);
-// The general index: "Sₙ".
-[[nodiscard]] MathText indexedByN(std::string_view name);
 // R, or |R| where the lengths are of a negative R's size.
-[[nodiscard]] MathText lengthOfRadius(const Construction* construction);
+[[nodiscard]] MathText lengthOfRadius(const Construction& construction);
 
-// What the drawing shows, for a screen reader: its levels and, of the first `step` squares
-// counted, their sum; with letters for the lengths before any R is read.
-[[nodiscard]] std::string drawingDescription(const Construction* construction, int levels,
-                                             int step);
+// "b₁ = R · √2", and its value where the level has one: "b₁ = R · √2 ≈ 3,53553".
+[[nodiscard]] MathText valued(const MathText& letters, const Level* level, Measure measure);
 
 } // namespace zantovel::construction

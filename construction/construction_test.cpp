@@ -2,6 +2,9 @@
 #include "construction/construction.h"
 #include "construction/decimal.h"
 #include "construction/drawing.h"
+#include "construction/notation.h"
+#include "construction/sentences.h"
+#include "runtime/numbers.h"
 #include "test_support/table.h"
 
 #include <cmath>
@@ -21,6 +24,14 @@ const WindowCaptions captions{.calculate = "Изчисли", .area = "Лице"}
 template <class Value> std::string plainNumber(Value value)
 {
     return plainText(numberText(value));
+}
+
+// The construction after a press that read the text; before any press where there is none.
+Construction constructionOf(const char* radiusText, int levels)
+{
+    return radiusText != nullptr
+               ? constructionFor({.radiusText = radiusText, .captions = captions}, levels)
+               : constructionBeforePress(captions);
 }
 
 std::vector<std::string> plainTexts(const std::vector<MathText>& texts)
@@ -406,12 +417,7 @@ class DrawingDescription : public testing::TestWithParam<DescriptionRow> {};
 TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
 {
     const DescriptionRow& row = GetParam();
-    const std::optional<Construction> construction =
-        row.radiusText != nullptr ? std::optional(constructionFor(
-                                        {.radiusText = row.radiusText, .captions = captions}, 10))
-                                  : std::nullopt;
-    EXPECT_EQ(drawingDescription(construction ? &*construction : nullptr, 10, row.step),
-              row.expected);
+    EXPECT_EQ(drawingDescription(constructionOf(row.radiusText, 10), 10, row.step), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DrawingDescription, testing::ValuesIn(descriptionRows), rowName);
@@ -449,11 +455,7 @@ class Derivation : public testing::TestWithParam<DerivationRow> {};
 TEST_P(Derivation, GoesFromTheDrawingToTheSum)
 {
     const DerivationRow& row = GetParam();
-    const std::optional<Construction> construction =
-        row.radiusText != nullptr ? std::optional(constructionFor(
-                                        {.radiusText = row.radiusText, .captions = captions}, 8))
-                                  : std::nullopt;
-    EXPECT_EQ(plainTexts(derivation(construction ? &*construction : nullptr)), row.expected);
+    EXPECT_EQ(plainTexts(derivation(constructionOf(row.radiusText, 8))), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), rowName);
@@ -476,12 +478,7 @@ class StepLengths : public testing::TestWithParam<DerivationRow> {};
 TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
 {
     const DerivationRow& row = GetParam();
-    const std::optional<Construction> construction =
-        row.radiusText != nullptr ? std::optional(constructionFor(
-                                        {.radiusText = row.radiusText, .captions = captions}, 8))
-                                  : std::nullopt;
-    EXPECT_EQ(plainTexts(stepLengths(construction ? &*construction : nullptr, row.step)),
-              row.expected);
+    EXPECT_EQ(plainTexts(stepLengths(constructionOf(row.radiusText, 8), row.step)), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, StepLengths, testing::ValuesIn(stepLengthRows), rowName);
@@ -503,12 +500,76 @@ const DecimalRow decimalRows[] = {
 
 class Decimals : public testing::TestWithParam<DecimalRow> {};
 
-TEST_P(Decimals, AreReadFromTheNumberAsItWasWritten)
+TEST_P(Decimals, AreMadeFromTheNumberAsItWasRead)
 {
-    EXPECT_EQ(decimalOf(GetParam().written), GetParam().expected);
+    EXPECT_EQ(decimalOf(zantovel::runtime::readNumber(GetParam().written).number),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Decimals, testing::ValuesIn(decimalRows), rowName);
+
+struct DoubleDecimalRow {
+    const char* name;
+    double value;
+    std::size_t digitCount;
+    const char* leadingDigits;
+    int exponent;
+};
+
+// Every digit of the double, as Python's decimal.Decimal(float) gives them.
+const DoubleDecimalRow doubleDecimalRows[] = {
+    {"zero", 0.0, 0, "", 0},
+    {"exact in binary", 2.5, 2, "25", -1},
+    {"0.3 as it is held", 0.3, 54, "299999999999999988897769753748434595763683319091796875", -54},
+    {"its sign left out", -0.1, 55, "1000000000000000055511151231257827", -55},
+    {"a whole number above 2⁵³", 1e23, 23, "99999999999999991611392", 0},
+    {"the largest double", 1.7976931348623157e308, 309, "17976931348623157081452742373170435679",
+     0},
+    {"the smallest subnormal", 5e-324, 751, "49406564584124654417656879286822137236", -1074},
+};
+
+class DoubleDecimals : public testing::TestWithParam<DoubleDecimalRow> {};
+
+TEST_P(DoubleDecimals, HoldEveryDigitOfTheDouble)
+{
+    const DoubleDecimalRow& row = GetParam();
+    const Decimal decimal = decimalOf(row.value);
+    EXPECT_EQ(decimal.digits.size(), row.digitCount);
+    EXPECT_EQ(decimal.digits.substr(0, std::string(row.leadingDigits).size()), row.leadingDigits);
+    EXPECT_EQ(decimal.exponent, row.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DoubleDecimals, testing::ValuesIn(doubleDecimalRows), rowName);
+
+struct RoundedToRow {
+    const char* name;
+    Decimal decimal;
+    int exponent;
+    Halves halves;
+    Decimal expected;
+};
+
+const RoundedToRow roundedToRows[] = {
+    {"a half to the even one, down", {"625", -4}, -3, Halves::toEven, {"62", -3}},
+    {"a half away from zero", {"625", -4}, -3, Halves::awayFromZero, {"63", -3}},
+    {"a half to the even one, up", {"35", -1}, 0, Halves::toEven, {"4", 0}},
+    {"more than a half", {"2501", -3}, 0, Halves::toEven, {"3", 0}},
+    {"a half of the unit, with nothing kept", {"5", -4}, -3, Halves::toEven, {}},
+    {"a half of the unit, away from zero", {"5", -4}, -3, Halves::awayFromZero, {"1", -3}},
+    {"below a tenth of the unit", {"9", -5}, -3, Halves::awayFromZero, {}},
+    {"carried into a new digit", {"99996", -4}, -3, Halves::toEven, {"1", 1}},
+    {"fine enough already", {"25", -1}, -3, Halves::toEven, {"25", -1}},
+};
+
+class RoundedTo : public testing::TestWithParam<RoundedToRow> {};
+
+TEST_P(RoundedTo, KeepsTheUnitAndTakesHalvesAsAsked)
+{
+    const RoundedToRow& row = GetParam();
+    EXPECT_EQ(roundedTo(row.decimal, row.exponent, row.halves), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RoundedTo, testing::ValuesIn(roundedToRows), rowName);
 
 TEST(Decimals, MultiplyAndHalveExactly)
 {

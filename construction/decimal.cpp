@@ -1,8 +1,7 @@
 #include "construction/decimal.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace zantovel::construction {
@@ -11,7 +10,7 @@ namespace {
 
 // Enough for any number that fits the radius box, and for its square over 2⁶⁴.
 constexpr std::size_t mostDigits = 200;
-constexpr int largestExponent = 1000;
+constexpr long long largestExponent = 1000;
 
 // Leading zeros dropped, trailing ones moved into the exponent.
 Decimal normalised(std::string digits, int exponent)
@@ -27,40 +26,103 @@ Decimal normalised(std::string digits, int exponent)
     return {std::move(digits), exponent};
 }
 
+// A whole number in limbs of nine decimal digits, the lowest first: a double's mantissa times
+// a power of two or five, which is all that its exact decimal takes.
+class WholeNumber {
+public:
+    explicit WholeNumber(std::uint64_t value)
+    {
+        for (; value != 0; value /= limbBase) {
+            limbs_.push_back(static_cast<std::uint32_t>(value % limbBase));
+        }
+    }
+
+    // A limb below 10⁹ times 2³⁰ or 5¹³, with its carry, stays below 2⁶⁴.
+    void timesPowerOfTwo(int power) { timesPower(2, power, 30); }
+    void timesPowerOfFive(int power) { timesPower(5, power, 13); }
+
+    [[nodiscard]] std::string digits() const
+    {
+        std::string text;
+        for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+            std::string part = std::to_string(*limb);
+            if (!text.empty()) {
+                part.insert(0, limbDigits - part.size(), '0');
+            }
+            text += part;
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::uint64_t limbBase = 1'000'000'000;
+    static constexpr std::size_t limbDigits = 9;
+
+    void timesPower(std::uint64_t base, int power, int mostAtOnce)
+    {
+        while (power > 0) {
+            const int now = power < mostAtOnce ? power : mostAtOnce;
+            std::uint64_t factor = 1;
+            for (int i = 0; i < now; ++i) {
+                factor *= base;
+            }
+            times(factor);
+            power -= now;
+        }
+    }
+
+    void times(std::uint64_t factor)
+    {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t value = limb * factor + carry;
+            limb = static_cast<std::uint32_t>(value % limbBase);
+            carry = value / limbBase;
+        }
+        for (; carry != 0; carry /= limbBase) {
+            limbs_.push_back(static_cast<std::uint32_t>(carry % limbBase));
+        }
+    }
+
+    std::vector<std::uint32_t> limbs_;
+};
+
 } // namespace
 
-std::optional<Decimal> decimalOf(std::string_view writtenNumber)
+std::optional<Decimal> decimalOf(const runtime::DecimalNumber& number)
 {
-    std::string_view text = writtenNumber;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        text.remove_prefix(1);
-    }
-    const std::size_t letter = text.find_first_of("eE");
-    int exponent = 0;
-    if (letter != std::string_view::npos) {
-        std::string_view power = text.substr(letter + 1);
-        if (!power.empty() && power.front() == '+') {
-            power.remove_prefix(1);
-        }
-        const auto [end, error] =
-            std::from_chars(power.data(), power.data() + power.size(), exponent);
-        if (error != std::errc{} || end != power.data() + power.size() ||
-            exponent > largestExponent || exponent < -largestExponent) {
-            return std::nullopt;
-        }
-        text = text.substr(0, letter);
-    }
-    std::string digits;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
-                 [](char c) { return c != '.'; });
-    const std::size_t point = text.find('.');
-    if (point != std::string_view::npos) {
-        exponent -= static_cast<int>(text.size() - point - 1);
-    }
-    if (digits.size() > mostDigits) {
+    if (number.exponent > largestExponent || number.exponent < -largestExponent ||
+        number.wholeDigits.size() + number.fractionDigits.size() > mostDigits) {
         return std::nullopt;
     }
-    return normalised(std::move(digits), exponent);
+    std::string digits(number.wholeDigits);
+    digits += number.fractionDigits;
+    return normalised(std::move(digits), static_cast<int>(number.exponent) -
+                                             static_cast<int>(number.fractionDigits.size()));
+}
+
+Decimal decimalOf(double value)
+{
+    if (value == 0.0 || !std::isfinite(value)) {
+        return {};
+    }
+    // value = mantissa · 2^power, the mantissa a whole number of 53 bits.
+    constexpr int mantissaBits = 53;
+    int power = 0;
+    const double fraction = std::frexp(std::fabs(value), &power);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, mantissaBits));
+    power -= mantissaBits;
+    for (; mantissa % 2 == 0; mantissa /= 2) {
+        ++power;
+    }
+    WholeNumber whole(mantissa);
+    if (power >= 0) {
+        whole.timesPowerOfTwo(power);
+        return normalised(whole.digits(), 0);
+    }
+    // m / 2ᵏ = m · 5ᵏ / 10ᵏ
+    whole.timesPowerOfFive(-power);
+    return normalised(whole.digits(), power);
 }
 
 Decimal product(const Decimal& left, const Decimal& right)
@@ -108,25 +170,63 @@ Decimal overPowerOfTwo(const Decimal& decimal, int power)
     return divided;
 }
 
-Decimal rounded(const Decimal& decimal, std::size_t digits)
+Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves)
+{
+    const std::string& digits = decimal.digits;
+    if (digits.empty() || decimal.exponent >= exponent) {
+        return decimal;
+    }
+    const auto size = static_cast<long long>(digits.size());
+    const long long keptCount = size - (static_cast<long long>(exponent) - decimal.exponent);
+    if (keptCount < 0) {
+        return {}; // below a tenth of the unit: nearer to 0
+    }
+    const auto kept = static_cast<std::size_t>(keptCount);
+    std::string whole = digits.substr(0, kept);
+    // The digits have no trailing zeros: beyond the first digit dropped, any more make it more
+    // than a half.
+    const char first = digits[kept];
+    const bool beyondHalf = first > '5' || (first == '5' && digits.size() > kept + 1);
+    const bool half = first == '5' && digits.size() == kept + 1;
+    const bool oddBefore = !whole.empty() && (whole.back() - '0') % 2 == 1;
+    if (beyondHalf || (half && (halves == Halves::awayFromZero || oddBefore))) {
+        std::size_t at = whole.size();
+        while (at > 0 && whole[at - 1] == '9') {
+            whole[--at] = '0';
+        }
+        if (at == 0) {
+            whole.insert(whole.begin(), '1');
+        } else {
+            ++whole[at - 1];
+        }
+    }
+    return normalised(std::move(whole), exponent);
+}
+
+Decimal rounded(const Decimal& decimal, std::size_t digits, Halves halves)
 {
     if (decimal.digits.size() <= digits) {
         return decimal;
     }
-    std::string kept = decimal.digits.substr(0, digits);
-    const int exponent = decimal.exponent + static_cast<int>(decimal.digits.size() - digits);
-    if (decimal.digits[digits] >= '5') {
-        std::size_t at = kept.size();
-        while (at > 0 && kept[at - 1] == '9') {
-            kept[--at] = '0';
-        }
-        if (at == 0) {
-            kept.insert(kept.begin(), '1');
-        } else {
-            ++kept[at - 1];
-        }
+    return roundedTo(decimal, decimal.exponent + static_cast<int>(decimal.digits.size() - digits),
+                     halves);
+}
+
+std::string pointedText(const Decimal& decimal)
+{
+    const std::string& digits = decimal.digits;
+    if (digits.empty()) {
+        return "0";
     }
-    return normalised(std::move(kept), exponent);
+    if (decimal.exponent >= 0) {
+        return digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
+    }
+    const long long whole = static_cast<long long>(digits.size()) + decimal.exponent;
+    if (whole > 0) {
+        const auto at = static_cast<std::size_t>(whole);
+        return digits.substr(0, at) + "." + digits.substr(at);
+    }
+    return "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
 }
 
 } // namespace zantovel::construction

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "runtime/numbers.h"
+
+#include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
-// Exact decimals, for the lengths and areas whose decimal the radius text fixes: R as it was
-// typed, R², and both over powers of two, as a textbook works them out.
+// Exact decimals: R as it was typed, R², both over powers of two, as a textbook works them
+// out, and every digit of a double.
 namespace zantovel::construction {
 
 // digits × 10^exponent, the digits without leading or trailing zeros; none for zero.
@@ -16,15 +18,28 @@ struct Decimal {
     friend bool operator==(const Decimal&, const Decimal&) = default;
 };
 
-// The magnitude of a number as the program reads it ("-2.5", ".5E-1"): none where it has more
+// The magnitude of a number as the program read it ("-2.5", ".5E-1"): none where it has more
 // digits, or a larger exponent, than a worked example needs.
-[[nodiscard]] std::optional<Decimal> decimalOf(std::string_view writtenNumber);
+[[nodiscard]] std::optional<Decimal> decimalOf(const runtime::DecimalNumber& number);
+// Every digit of a finite double's magnitude, m · 2ᵉ: for e < 0 those of m · 5⁻ᵉ.
+[[nodiscard]] Decimal decimalOf(double value);
+
 [[nodiscard]] Decimal product(const Decimal& left, const Decimal& right);
 [[nodiscard]] Decimal product(const Decimal& decimal, unsigned factor);
 // The decimal over 2ᵏ, exactly: times 5ᵏ, over 10ᵏ.
 [[nodiscard]] Decimal overPowerOfTwo(const Decimal& decimal, int power);
 
-// The decimal rounded to `digits` significant digits, halves away from zero, as pupils learn.
-[[nodiscard]] Decimal rounded(const Decimal& decimal, std::size_t digits);
+// Which way a half goes: away from zero, as pupils learn, or to the even neighbour, as the
+// C library prints a double.
+enum class Halves { awayFromZero, toEven };
+
+// The decimal rounded to `digits` significant digits.
+[[nodiscard]] Decimal rounded(const Decimal& decimal, std::size_t digits,
+                              Halves halves = Halves::awayFromZero);
+// The decimal rounded to a multiple of 10^exponent: to a whole number for 0.
+[[nodiscard]] Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves);
+
+// The digits with a period where the value has a fractional part: "120", "0.0625".
+[[nodiscard]] std::string pointedText(const Decimal& decimal);
 
 } // namespace zantovel::construction

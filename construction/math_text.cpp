@@ -1,5 +1,7 @@
 #include "construction/math_text.h"
 
+#include "construction/notation.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -30,15 +32,13 @@ constexpr std::array<Shifted, 13> shifted = {{
     {'-', "\u207B", "\u208B"},
 }};
 
-constexpr std::string_view minusSign = "\u2212";
-
 // A raised or lowered run in Unicode's own characters, where it has them.
 std::string shiftedText(std::string_view text, MathText::Position position)
 {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         // The minus sign is three bytes, which the table knows as '-'.
-        const bool minus = text.substr(at, minusSign.size()) == minusSign;
+        const bool minus = text.substr(at, notation::minusSign.size()) == notation::minusSign;
         const char character = minus ? '-' : text[at];
         const auto* const found =
             std::find_if(shifted.begin(), shifted.end(),
@@ -48,7 +48,7 @@ std::string shiftedText(std::string_view text, MathText::Position position)
             continue;
         }
         out += position == MathText::Position::raised ? found->raised : found->lowered;
-        at += minus ? minusSign.size() : 1;
+        at += minus ? notation::minusSign.size() : 1;
     }
     return out;
 }

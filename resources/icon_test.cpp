@@ -299,10 +299,11 @@ void IconTest::opaqueIconIsThePictureOnWhite()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// The window's own icon set: every desktop size, so that a window manager picks a sharp one.
+// The window's own icon set, once its second step is taken: every desktop size, so that a
+// window manager picks a sharp one.
 void IconTest::windowIconCarriesEveryDesktopSize()
 {
-    const QIcon icon = zantovel::runtime::qt::windowIcon("zantovel");
+    const QIcon icon = zantovel::runtime::qt::windowIconSteps("zantovel", 48).later;
     QList<int> carried;
     for (const QSize& size : icon.availableSizes()) {
         QCOMPARE(size.width(), size.height());
@@ -316,14 +317,17 @@ void IconTest::windowIconCarriesEveryDesktopSize()
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("%1: %2").arg(size).arg(difference)));
     }
-    QVERIFY(zantovel::runtime::qt::windowIcon("no such picture").isNull());
+    const auto missing = zantovel::runtime::qt::windowIconSteps("no such picture", 48);
+    QVERIFY(missing.first.isNull());
+    QVERIFY(missing.later.isNull());
 }
 
 // What the window hands a window manager before its first frame.
 void IconTest::windowIconUpToALargestSize()
 {
     QList<int> carried;
-    for (const QSize& size : zantovel::runtime::qt::windowIcon("zantovel", 48).availableSizes()) {
+    for (const QSize& size :
+         zantovel::runtime::qt::windowIconSteps("zantovel", 48).first.availableSizes()) {
         carried.append(size.width());
     }
     std::sort(carried.begin(), carried.end());
@@ -343,7 +347,7 @@ void IconTest::windowIconBetweenSizesIsTheLargestThatFits()
 {
     QFETCH(int, asked);
     QFETCH(int, given);
-    const QIcon icon = zantovel::runtime::qt::windowIcon("zantovel");
+    const QIcon icon = zantovel::runtime::qt::windowIconSteps("zantovel", 48).later;
     QCOMPARE(icon.pixmap(QSize(asked, asked)).size(), QSize(given, given));
     QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
     if (given == asked) {

@@ -241,9 +241,13 @@ void FormSession::focusControl(const ControlId& id, bool byKeyboard)
     focusLeft_ = false;
 }
 
-void FormSession::densityChanged(int dotsPerInch)
+void FormSession::densityChanged(int dotsPerInch) noexcept
 {
-    platform_.applyLayout(layoutAt(form_, dotsPerInch));
+    try {
+        platform_.applyLayout(layoutAt(form_, dotsPerInch));
+    } catch (...) {
+        // The window keeps the layout it had, at the old density; it goes on.
+    }
 }
 
 } // namespace zantovel::runtime

@@ -104,7 +104,7 @@ public:
     // One of the inputs beside the window holds a new value.
     void inputBesideChanged(std::string_view elementId, std::string_view value) noexcept;
     // The window moved to a screen of another density.
-    void densityChanged(int dotsPerInch);
+    void densityChanged(int dotsPerInch) noexcept;
 
 private:
     class ReadRecordingBox;

@@ -94,44 +94,69 @@ TEST_P(LeadingNumber, ReadsTheNumberTheTextBeginsWith)
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumber, testing::ValuesIn(leadingNumberRows), rowName);
 
-struct NumberTextRow {
+struct ReadingRow {
     const char* name;
     std::string text;
     std::string blanks;
-    std::string number;
-    std::size_t exponentAt;
+    std::string written;
+    bool negative;
+    std::string wholeDigits;
+    bool point;
+    std::string fractionDigits;
+    bool exponentWritten;
+    long long exponent;
     std::string rest;
 };
 
-constexpr std::size_t none = std::string_view::npos;
-
-const NumberTextRow numberTextRows[] = {
-    {"empty", "", "", "", none, ""},
-    {"no number", "abc", "", "", none, "abc"},
-    {"sign alone", "-", "", "", none, "-"},
-    {"blanks alone", "  ", "", "", none, "  "},
-    {"the whole text", "2.5", "", "2.5", none, ""},
-    {"blanks before it", " \t7 ", " \t", "7", none, " "},
-    {"a comma ends it", "-1,5", "", "-1", none, ",5"},
-    {"with its exponent", "3E4x", "", "3E4", 1, "x"},
-    {"a signed exponent", "+.5e-1", "", "+.5e-1", 3, ""},
-    {"an exponent without digits is none", "7e", "", "7", none, "e"},
+const ReadingRow readingRows[] = {
+    {"empty", "", "", "", false, "", false, "", false, 0, ""},
+    {"no number", "abc", "", "", false, "", false, "", false, 0, "abc"},
+    {"sign alone", "-", "", "", false, "", false, "", false, 0, "-"},
+    {"sign and period alone", "-.", "", "", false, "", false, "", false, 0, "-."},
+    {"blanks alone", "  ", "", "", false, "", false, "", false, 0, "  "},
+    {"the whole text", "2.5", "", "2.5", false, "2", true, "5", false, 0, ""},
+    {"blanks before it", " \t7 ", " \t", "7", false, "7", false, "", false, 0, " "},
+    {"a comma ends it", "-1,5", "", "-1", true, "1", false, "", false, 0, ",5"},
+    {"a trailing period", "5.x", "", "5.", false, "5", true, "", false, 0, "x"},
+    {"with its exponent", "3E4x", "", "3E4", false, "3", false, "", true, 4, "x"},
+    {"a signed exponent", "+.5e-1", "", "+.5e-1", false, "", true, "5", true, -1, ""},
+    {"an exponent of leading zeros", "1e+007", "", "1e+007", false, "1", false, "", true, 7, ""},
+    {"an exponent without digits is none", "7e", "", "7", false, "7", false, "", false, 0, "e"},
+    {"an exponent sign without digits", "7e-x", "", "7", false, "7", false, "", false, 0, "e-x"},
+    {"an exponent beyond any integer stops", "1e99999999999999999999", "", "1e99999999999999999999",
+     false, "1", false, "", true, 1'000'000'000'000'000, ""},
 };
 
-class LeadingNumberText : public testing::TestWithParam<NumberTextRow> {};
+class Reading : public testing::TestWithParam<ReadingRow> {};
 
-TEST_P(LeadingNumberText, SplitsTheTextWhereTheNumberBeginsAndEnds)
+TEST_P(Reading, FindsTheBlanksTheNumbersPartsAndTheRest)
 {
-    const NumberTextRow& row = GetParam();
-    const zantovel::runtime::LeadingNumberText read =
-        zantovel::runtime::leadingNumberText(row.text);
+    const ReadingRow& row = GetParam();
+    const zantovel::runtime::NumberReading read = zantovel::runtime::readNumber(row.text);
     EXPECT_EQ(read.blanks, row.blanks);
-    EXPECT_EQ(read.number, row.number);
-    EXPECT_EQ(read.exponentAt, row.exponentAt);
+    EXPECT_EQ(read.written, row.written);
+    EXPECT_EQ(read.number.negative, row.negative);
+    EXPECT_EQ(read.number.wholeDigits, row.wholeDigits);
+    EXPECT_EQ(read.point, row.point);
+    EXPECT_EQ(read.number.fractionDigits, row.fractionDigits);
+    EXPECT_EQ(read.exponentWritten, row.exponentWritten);
+    EXPECT_EQ(read.number.exponent, row.exponent);
     EXPECT_EQ(read.rest, row.rest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LeadingNumberText, testing::ValuesIn(numberTextRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Reading, testing::ValuesIn(readingRows), rowName);
+
+// A number made of parts apart from any text: "0,5" read as 0.5, its digits on both sides of
+// the comma.
+TEST(ValueOf, TakesTheDigitsFromWhereverTheyStand)
+{
+    const std::string text = "-0,5";
+    zantovel::runtime::DecimalNumber number = zantovel::runtime::readNumber(text).number;
+    number.fractionDigits = std::string_view(text).substr(3);
+    EXPECT_EQ(zantovel::runtime::valueOf(number), -0.5);
+    number.exponent = 400;
+    EXPECT_EQ(errorOf([&] { static_cast<void>(zantovel::runtime::valueOf(number)); }), overflow);
+}
 
 struct MultiplyRow {
     const char* name;
@@ -159,11 +184,14 @@ TEST_P(Multiply, IsDoublePrecisionArithmetic)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Multiply, testing::ValuesIn(multiplyRows), rowName);
 
+using zantovel::runtime::Rounding;
+
 struct ToInt32Row {
     const char* name;
     double value;
     std::int32_t expected;
     int error;
+    Rounding rounding = Rounding::none;
 };
 
 constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
@@ -171,19 +199,20 @@ constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
 
 const ToInt32Row toInt32Rows[] = {
     {"zero", 0.0, 0, noError},
-    {"below a half", 0.49999999999999994, 0, noError},
-    {"0.5 to even 0", 0.5, 0, noError},
-    {"1.5 to even 2", 1.5, 2, noError},
-    {"2.5 to even 2", 2.5, 2, noError},
-    {"above a half", 2.5000000000000004, 3, noError},
-    {"-0.5 to even 0", -0.5, 0, noError},
-    {"-1.5 to even -2", -1.5, -2, noError},
-    {"-2.5 to even -2", -2.5, -2, noError},
-    {"0.64 to 1", 0.64, 1, noError},
+    {"below a half", 0.49999999999999994, 0, noError, Rounding::toNearest},
+    {"0.5 to even 0", 0.5, 0, noError, Rounding::halfToEven},
+    {"1.5 to even 2", 1.5, 2, noError, Rounding::halfToEven},
+    {"2.5 to even 2", 2.5, 2, noError, Rounding::halfToEven},
+    {"above a half", 2.5000000000000004, 3, noError, Rounding::toNearest},
+    {"-0.5 to even 0", -0.5, 0, noError, Rounding::halfToEven},
+    {"-1.5 to even -2", -1.5, -2, noError, Rounding::halfToEven},
+    {"-2.5 to even -2", -2.5, -2, noError, Rounding::halfToEven},
+    {"0.64 to 1", 0.64, 1, noError, Rounding::toNearest},
     {"largest", 2147483647.0, max, noError},
-    {"just under largest + 0.5", std::nextafter(2147483647.5, 0.0), max, noError},
+    {"just under largest + 0.5", std::nextafter(2147483647.5, 0.0), max, noError,
+     Rounding::toNearest},
     {"largest + 0.5 to even, overflows", 2147483647.5, 0, overflow},
-    {"lowest - 0.5 to even, fits", -2147483648.5, min, noError},
+    {"lowest - 0.5 to even, fits", -2147483648.5, min, noError, Rounding::halfToEven},
     {"just beyond lowest - 0.5", std::nextafter(-2147483648.5, -infinity), 0, overflow},
     {"lowest - 1.5 to even, overflows", -2147483649.5, 0, overflow},
     {"far beyond", 1e300, 0, overflow},
@@ -194,12 +223,15 @@ const ToInt32Row toInt32Rows[] = {
 
 class ToInt32 : public testing::TestWithParam<ToInt32Row> {};
 
-TEST_P(ToInt32, RoundsHalfToEvenWithinTheRange)
+TEST_P(ToInt32, RoundsHalfToEvenWithinTheRangeAndSaysHow)
 {
     const ToInt32Row& row = GetParam();
-    std::int32_t result = 0;
+    zantovel::runtime::RoundedWhole result{};
     EXPECT_EQ(errorOf([&] { result = zantovel::runtime::toInt32(row.value); }), row.error);
-    EXPECT_EQ(result, row.expected);
+    EXPECT_EQ(result.value, row.expected);
+    if (row.error == noError) {
+        EXPECT_EQ(result.rounding, row.rounding);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ToInt32, testing::ValuesIn(toInt32Rows), rowName);

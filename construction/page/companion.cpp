@@ -4,7 +4,6 @@
 #include "construction/page/construction_page.h"
 
 #include <charconv>
-#include <optional>
 #include <string>
 
 namespace zantovel::construction::page {
@@ -13,12 +12,15 @@ namespace {
 
 class ConstructionCompanion final : public runtime::FormCompanion {
 public:
-    explicit ConstructionCompanion(const WindowControls& controls) : controls_(controls) {}
+    explicit ConstructionCompanion(const WindowControls& controls)
+        : controls_(controls), construction_(constructionBeforePress(controls.captions))
+    {
+    }
 
     [[nodiscard]] std::string frame() const override { return frameHtml(); }
     [[nodiscard]] std::vector<Part> initialParts() override
     {
-        return textParts(current(), step_, controls_.captions);
+        return textParts(construction_, step_);
     }
 
     [[nodiscard]] std::vector<Part> partsAfterClick(const runtime::ControlId& button,
@@ -33,12 +35,12 @@ public:
                                              .captions = controls_.captions},
                                             levelCount());
         } else if (button == controls_.clear) {
-            construction_.reset();
+            construction_ = constructionBeforePress(controls_.captions);
             step_ = firstStep;
         } else {
             return {};
         }
-        return allParts(current(), step_, controls_.captions);
+        return allParts(construction_, step_);
     }
 
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
@@ -51,19 +53,14 @@ public:
             return {};
         }
         step_ = step;
-        return stepParts(current(), step_);
+        return stepParts(construction_, step_);
     }
 
 private:
-    // The construction for the last press of the calculate button; none before it, or after
-    // the clear button.
-    [[nodiscard]] const Construction* current() const
-    {
-        return construction_ ? &*construction_ : nullptr;
-    }
-
     WindowControls controls_;
-    std::optional<Construction> construction_;
+    // For the last press of the calculate button; in letters before it, and after the clear
+    // button.
+    Construction construction_;
     int step_ = firstStep;
 };
 

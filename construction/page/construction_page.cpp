@@ -1,9 +1,11 @@
 #include "construction/page/construction_page.h"
 
+#include "construction/decimal.h"
+#include "construction/notation.h"
+#include "construction/sentences.h"
 #include "runtime/html.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zantovel::construction::page {
 
@@ -18,13 +20,11 @@ constexpr double margin = 4;
 constexpr double smallestGap = 2.5;
 constexpr int fewestLevels = 8;
 
-constexpr std::string_view ellipsis = "\u2026";
-
 // A text as the page shows it: a number's thin spaces joined to the digits after them, so that
 // no line breaks inside a number ("2 147 483 647" stays on one line).
 std::string joinedText(std::string_view text)
 {
-    constexpr std::string_view thinSpace = "\u2009";
+    constexpr std::string_view thinSpace = notation::thinSpace;
     constexpr std::string_view wordJoiner = "\u2060";
     std::string joined;
     for (std::size_t at = 0; at < text.size();) {
@@ -73,16 +73,9 @@ std::string shownText(const MathText& text, Markup markup = Markup::html)
 // A coordinate to a thousandth of a pixel, with no trailing zeros.
 std::string coordinate(double value)
 {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.3f", value);
-    std::string text = digits;
-    while (text.back() == '0') {
-        text.pop_back();
-    }
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    constexpr int thousandths = -3;
+    const Decimal digits = roundedTo(decimalOf(value), thousandths, Halves::toEven);
+    return (value < 0 && !digits.digits.empty() ? "-" : "") + pointedText(digits);
 }
 
 std::string attribute(std::string_view name, std::string_view value)
@@ -93,11 +86,6 @@ std::string attribute(std::string_view name, std::string_view value)
 std::string attribute(std::string_view name, double value)
 {
     return attribute(name, coordinate(value));
-}
-
-bool hasNumbers(const Construction* construction)
-{
-    return construction != nullptr && !construction->levels.empty();
 }
 
 // The first n squares counted, the nth marked, the rest faint; every other one a shade darker,
@@ -124,27 +112,15 @@ std::string line(double x1, double y1, double x2, double y2)
            attribute("x2", x2) + attribute("y2", y2) + "/>";
 }
 
-// "b₁ ≈ 3,53553"
-MathText withValue(const MathText& name, const Written& value)
-{
-    return name + equalsSign(value) + value.text;
-}
-
 // R to the first square's corner, b₁ over its top side, r₂ down to its bottom side, where the
 // second circle touches it, as the derivation names them: letters, or the lengths for the R
 // read.
-std::string measures(const Construction* construction)
+std::string measures(const Construction& construction)
 {
-    MathText radius = var("R");
-    MathText side = indexed("b", 1);
-    MathText inner = indexed("r", 2);
-    if (hasNumbers(construction)) {
-        const std::vector<Level>& levels = construction->levels;
-        radius =
-            withValue(lengthOfRadius(construction), written(levels.front(), Measure::circleRadius));
-        side = withValue(side, written(levels.front(), Measure::side));
-        inner = withValue(inner, written(levels.at(1), Measure::circleRadius));
-    }
+    const Level* const firstLevel = levelAt(construction, 1);
+    const MathText radius = valued(lengthOfRadius(construction), firstLevel, Measure::circleRadius);
+    const MathText side = valued(indexed("b", 1), firstLevel, Measure::side);
+    const MathText inner = valued(indexed("r", 2), levelAt(construction, 2), Measure::circleRadius);
     const DrawnLevel first = drawnLevels().front();
     const double centre = first.circle.centreX;
     const double half = first.square.side / 2;
@@ -171,16 +147,13 @@ std::string stepRadius(int step)
            attribute("y2", level.square.top) + "/>";
 }
 
-std::string drawingSvg(const Construction* construction, int step)
+std::string drawingSvg(const Construction& construction, int step)
 {
     const std::string size = coordinate(viewSize);
     std::string svg =
         "<svg viewBox=\"0 0 " + size + " " + size + "\"" + attribute("width", size) +
         attribute("height", size) + " role=\"img\"" +
-        attribute("aria-label",
-                  drawingDescription(hasNumbers(construction) ? construction : nullptr,
-                                     levelCount(), step)) +
-        ">";
+        attribute("aria-label", drawingDescription(construction, levelCount(), step)) + ">";
     int n = 0;
     for (const DrawnLevel& level : drawnLevels()) {
         ++n;
@@ -194,34 +167,16 @@ std::string drawingSvg(const Construction* construction, int step)
     return svg + measures(construction) + stepRadius(step) + "</svg>";
 }
 
-// a₁ + a₂ + … + aₙ
-MathText termsOfSum(int step)
+std::string stepSumHtml(const Construction& construction, int step)
 {
-    MathText terms = indexed("a", 1);
-    if (step > 3) {
-        return terms + " + " + indexed("a", 2) + " + " + std::string(ellipsis) + " + " +
-               indexed("a", step);
-    }
-    for (int n = 2; n <= step; ++n) {
-        terms += " + " + indexed("a", n);
-    }
-    return terms;
-}
-
-std::string stepSum(const Construction* construction, int step)
-{
-    const Written sum = hasNumbers(construction)
-                            ? written(construction->levels.at(step - 1), Measure::partialSum)
-                            : Written{letteredLevels(step).back().partialSum};
-    return shownText(var("n") + " = " + std::to_string(step) + ": " + indexed("S", step) + " = " +
-                     termsOfSum(step) + equalsSign(sum) + sum.text);
+    return shownText(stepSum(construction, step));
 }
 
 std::string stepControl(int step)
 {
-    return "<label" + attribute("for", ids::step) +
-           ">Брой квадрати <var>n</var></label><input type=\"range\"" + attribute("id", ids::step) +
-           " min=\"1\"" + attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
+    return "<label" + attribute("for", ids::step) + ">" + shownText(stepControlLabel()) +
+           "</label><input type=\"range\"" + attribute("id", ids::step) + " min=\"1\"" +
+           attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
            attribute("value", std::to_string(step)) + ">";
 }
 
@@ -230,42 +185,36 @@ std::string cell(const MathText& text)
     return "<td>" + shownText(text) + "</td>";
 }
 
-// A rounded value stands after "≈", in its column as anywhere else.
 std::string cell(const Written& value)
 {
-    return cell(value.exact ? value.text : "\u2248 " + value.text);
+    return cell(alone(value));
 }
 
-std::string table(const Construction* construction, int step)
+std::string table(const Construction& construction, int step)
 {
-    const bool numbers = hasNumbers(construction);
-    std::string html = "<table><caption>";
-    html += numbers
-                ? shownText("Квадратите при " + withValue(var("R"), writtenRadius(*construction)))
-                : "Квадратите: страна, лице и сума на лицата";
-    html += "</caption><thead><tr><th scope=\"col\">" + shownText(var("n")) +
-            "</th><th scope=\"col\">" + shownText("страна " + indexedByN("b")) +
-            "</th><th scope=\"col\">" + shownText("лице " + indexedByN("a")) +
-            "</th><th scope=\"col\">" + shownText("сума " + indexedByN("S")) +
+    const TableHeadings headings = tableHeadings();
+    std::string html = "<table><caption>" + shownText(tableCaption(construction)) + "</caption>";
+    html += "<thead><tr><th scope=\"col\">" + shownText(headings.n) + "</th><th scope=\"col\">" +
+            shownText(headings.side) + "</th><th scope=\"col\">" + shownText(headings.area) +
+            "</th><th scope=\"col\">" + shownText(headings.partialSum) +
             "</th></tr></thead><tbody>";
     const int levels = levelCount();
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
     for (int n = 1; n <= levels; ++n) {
         html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
-        html += "<th scope=\"row\">" + std::to_string(n) + "</th>";
-        if (numbers) {
-            const Level& level = construction->levels.at(n - 1);
-            html += cell(written(level, Measure::side)) + cell(written(level, Measure::area)) +
-                    cell(written(level, Measure::partialSum));
+        html += "<th scope=\"row\">" + shownText(numberText(n)) + "</th>";
+        if (const Level* const level = levelAt(construction, n)) {
+            html += cell(written(*level, Measure::side)) + cell(written(*level, Measure::area)) +
+                    cell(written(*level, Measure::partialSum));
         } else {
-            const LetteredLevel& level = lettered.at(n - 1);
-            html += cell(level.side) + cell(level.area) + cell(level.partialSum);
+            const LetteredLevel& letters = lettered.at(n - 1);
+            html += cell(letters.side) + cell(letters.area) + cell(letters.partialSum);
         }
         html += "</tr>";
     }
-    html += "</tbody><tfoot><tr><th scope=\"row\">\u221E</th><td colspan=\"2\">" +
-            shownText(var("S") + " = 4 \u00B7 " + var("R") + raised("2")) + "</td>";
-    html += numbers ? cell(writtenLimit(*construction)) : "<td></td>";
+    html += "</tbody><tfoot><tr><th scope=\"row\">" + shownText(headings.limit) +
+            "</th><td colspan=\"2\">" + shownText(sumIsFourRadiusSquared()) + "</td>";
+    html += construction.stage == Stage::numbers ? cell(writtenLimit(construction)) : "<td></td>";
     return html + "</tr></tfoot></table>";
 }
 
@@ -289,23 +238,7 @@ double shareOfLimit(const Quantity& sum, const Quantity& limit)
     return std::ldexp(sum.fraction / limit.fraction, sum.exponent - limit.exponent);
 }
 
-std::string plotDescription(const Construction* construction, int step)
-{
-    const int levels = levelCount();
-    MathText text = "Сумите " + indexed("S", 1) + " до " + indexed("S", levels) + " растат към " +
-                    var("S") + " = 4 \u00B7 " + var("R") + raised("2");
-    if (hasNumbers(construction)) {
-        const Written limit = writtenLimit(*construction);
-        const Written sum = written(construction->levels.at(step - 1), Measure::partialSum);
-        text += equalsSign(limit) + limit.text + "; отбелязана е " + indexed("S", step) +
-                equalsSign(sum) + sum.text;
-    } else {
-        text += "; отбелязана е " + indexed("S", step);
-    }
-    return plainText(text + ".");
-}
-
-std::string plotSvg(const Construction* construction, int step)
+std::string plotSvg(const Construction& construction, int step)
 {
     using namespace plotView;
     const int levels = levelCount();
@@ -313,23 +246,22 @@ std::string plotSvg(const Construction* construction, int step)
         return left + (right - left) * (n - 1) / (levels - 1);
     };
     const auto y = [&](int n) {
-        const double share =
-            hasNumbers(construction)
-                ? shareOfLimit(construction->levels.at(n - 1).partialSum, construction->limit)
-                : 1 - std::ldexp(1.0, -n);
+        const Level* const level = levelAt(construction, n);
+        const double share = level != nullptr ? shareOfLimit(level->partialSum, construction.limit)
+                                              : 1 - std::ldexp(1.0, -n);
         return bottom - (bottom - top) * share;
     };
     std::string svg = "<svg viewBox=\"0 0 " + coordinate(width) + " " + coordinate(height) + "\"" +
                       attribute("width", width) + attribute("height", height) + " role=\"img\"" +
-                      attribute("aria-label", plotDescription(construction, step)) + ">";
+                      attribute("aria-label", plotDescription(construction, levels, step)) + ">";
     svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
            attribute("y1", bottom) + attribute("x2", right + 6) + attribute("y2", bottom) + "/>";
     svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
            attribute("y1", bottom) + attribute("x2", left - 10) + attribute("y2", top - 20) + "/>";
     svg += "<line class=\"construction-plot-limit\"" + attribute("x1", left - 10) +
            attribute("y1", top) + attribute("x2", right + 6) + attribute("y2", top) + "/>";
-    svg += label(right + 6, top - 6, "end", var("S") + " = 4 \u00B7 " + var("R") + raised("2"));
-    svg += label(left - 13, bottom + 4, "end", "0");
+    svg += label(right + 6, top - 6, "end", sumIsFourRadiusSquared());
+    svg += label(left - 13, bottom + 4, "end", numberText(0));
     std::string points;
     std::string marks;
     for (int n = 1; n <= levels; ++n) {
@@ -339,57 +271,29 @@ std::string plotSvg(const Construction* construction, int step)
             attribute("class", n == step ? "construction-point current" : "construction-point") +
             attribute("cx", x(n)) + attribute("cy", y(n)) + attribute("r", n == step ? 5 : 3) +
             "/>";
-        svg += label(x(n), bottom + 16, "middle", std::to_string(n));
+        svg += label(x(n), bottom + 16, "middle", numberText(n));
     }
     svg += label(width - 1, bottom - 5, "end", var("n"));
     return svg + "<polyline class=\"construction-plot-line\"" + attribute("points", points) + "/>" +
            marks + "</svg>";
 }
 
-MathText readingText(const Construction* construction, const WindowCaptions& captions)
-{
-    return construction != nullptr
-               ? construction->reading
-               : "Въведете радиуса и натиснете \u201E" + captions.calculate + "\u201C.";
-}
-
-std::string notesHtml(const Construction* construction)
+std::string listItems(const std::vector<MathText>& items)
 {
     std::string html;
-    for (const MathText& note :
-         construction != nullptr ? construction->notes : std::vector<MathText>{}) {
-        html += "<li>" + shownText(note) + "</li>";
+    for (const MathText& item : items) {
+        html += "<li>" + shownText(item) + "</li>";
     }
     return html;
 }
 
-std::string derivationHtml(const Construction* construction)
+std::string stepLengthsHtml(const Construction& construction, int step)
 {
     std::string html;
-    for (const MathText& line : derivation(hasNumbers(construction) ? construction : nullptr)) {
-        html += "<li>" + shownText(line) + "</li>";
-    }
-    return html;
-}
-
-std::string stepLengthsHtml(const Construction* construction, int step)
-{
-    std::string html;
-    for (const MathText& length :
-         stepLengths(hasNumbers(construction) ? construction : nullptr, step)) {
+    for (const MathText& length : stepLengths(construction, step)) {
         html += (html.empty() ? "" : "<br>") + shownText(length);
     }
     return html;
-}
-
-MathText workingText(const Construction* construction)
-{
-    return construction != nullptr ? construction->working : sumFormula();
-}
-
-MathText explanationText(const Construction* construction)
-{
-    return construction != nullptr ? construction->explanation : roundingRule();
 }
 
 } // namespace
@@ -404,33 +308,31 @@ int levelCount()
     return static_cast<int>(drawnLevels().size());
 }
 
-std::vector<Part> stepParts(const Construction* construction, int step)
+std::vector<Part> stepParts(const Construction& construction, int step)
 {
     return {{std::string(ids::drawing), drawingSvg(construction, step)},
-            {std::string(ids::stepSum), stepSum(construction, step)},
+            {std::string(ids::stepSum), stepSumHtml(construction, step)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
-std::vector<Part> textParts(const Construction* construction, int step,
-                            const WindowCaptions& captions)
+std::vector<Part> textParts(const Construction& construction, int step)
 {
-    return {{std::string(ids::stepSum), stepSum(construction, step)},
-            {std::string(ids::reading), shownText(readingText(construction, captions))},
-            {std::string(ids::notes), notesHtml(construction)},
+    return {{std::string(ids::stepSum), stepSumHtml(construction, step)},
+            {std::string(ids::reading), shownText(construction.reading)},
+            {std::string(ids::notes), listItems(construction.notes)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
-            {std::string(ids::derivation), derivationHtml(construction)},
-            {std::string(ids::working), shownText(workingText(construction))},
-            {std::string(ids::explanation), shownText(explanationText(construction))},
+            {std::string(ids::derivation), listItems(derivation(construction))},
+            {std::string(ids::working), shownText(construction.working)},
+            {std::string(ids::explanation), shownText(construction.explanation)},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
 
-std::vector<Part> allParts(const Construction* construction, int step,
-                           const WindowCaptions& captions)
+std::vector<Part> allParts(const Construction& construction, int step)
 {
-    std::vector<Part> parts = textParts(construction, step, captions);
+    std::vector<Part> parts = textParts(construction, step);
     parts.push_back({std::string(ids::stepControl), stepControl(step)});
     parts.push_back({std::string(ids::drawing), drawingSvg(construction, step)});
     return parts;
@@ -443,9 +345,10 @@ std::string frameHtml()
         return "<" + std::string(tag) + attribute("id", id) + std::string(extra) + ">" + content +
                "</" + std::string(tag) + ">";
     };
-    std::string html = "<h2 id=\"construction-title\">Построението</h2>";
+    std::string html = "<h2 id=\"construction-title\">" +
+                       runtime::html::escapedText(constructionHeading()) + "</h2>";
     html += "<div class=\"construction-figure\">";
-    html += element("div", ids::drawing, "", drawingSvg(nullptr, firstStep));
+    html += element("div", ids::drawing, "", drawingSvg(Construction{}, firstStep));
     html += "<div class=\"construction-side\">";
     html += element("div", ids::stepControl, "", stepControl(firstStep));
     html += element("output", ids::stepSum, attribute("for", ids::step), {});
@@ -453,7 +356,7 @@ std::string frameHtml()
     html += element("p", ids::reading, "", {});
     html += element("ul", ids::notes, "", {});
     html += "</div></div>";
-    html += element("ol", ids::derivation, attribute("aria-label", "Извод"), {});
+    html += element("ol", ids::derivation, attribute("aria-label", derivationLabel()), {});
     html += element("p", ids::working, " aria-live=\"polite\"", {});
     html += element("p", ids::explanation, "", {});
     html += "<div class=\"construction-results\">";

@@ -40,15 +40,15 @@ inline constexpr std::string_view plot = "construction-plot";
 [[nodiscard]] std::string frameHtml();
 // The parts with texts: the step's sum and lengths, the reading of R and its notes, the
 // derivation, the working, the explanation, the table and the plot; the first n = step squares
-// counted. Before a press the reading asks for one, by the window's captions.
-[[nodiscard]] std::vector<runtime::FormCompanion::Part>
-textParts(const Construction* construction, int step, const WindowCaptions& captions);
+// counted.
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> textParts(const Construction& construction,
+                                                                  int step);
 // The parts that follow the step alone: the drawing, the step's sum and lengths, the table and
 // the plot.
-[[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction* construction,
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction& construction,
                                                                   int step);
 // The parts that follow R too: all of them.
-[[nodiscard]] std::vector<runtime::FormCompanion::Part>
-allParts(const Construction* construction, int step, const WindowCaptions& captions);
+[[nodiscard]] std::vector<runtime::FormCompanion::Part> allParts(const Construction& construction,
+                                                                 int step);
 
 } // namespace zantovel::construction::page

@@ -143,13 +143,6 @@ QImage expandedPicture(QByteArrayView data)
     return image;
 }
 
-QIcon windowIcon(std::string_view name, int largest)
-{
-    std::map<int, QString> files = pictureFiles(name);
-    files.erase(files.upper_bound(largest), files.end());
-    return iconOf(std::move(files));
-}
-
 WindowIconSteps windowIconSteps(std::string_view name, int largestFirst)
 {
     std::map<int, QString> every = pictureFiles(name);

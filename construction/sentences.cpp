@@ -1,0 +1,112 @@
+#include "construction/sentences.h"
+
+#include "construction/notation.h"
+
+namespace zantovel::construction {
+
+namespace {
+
+std::string squaresCounted(int step)
+{
+    return step == 1 ? "първият квадрат" : "първите " + std::to_string(step) + " квадрата";
+}
+
+// a₁ + a₂ + … + aₙ
+MathText termsOfSum(int step)
+{
+    MathText terms = indexed("a", 1);
+    if (step > 3) {
+        return terms + " + " + indexed("a", 2) + " + " + notation::ellipsis + " + " +
+               indexed("a", step);
+    }
+    for (int n = 2; n <= step; ++n) {
+        terms += " + " + indexed("a", n);
+    }
+    return terms;
+}
+
+} // namespace
+
+std::string constructionHeading()
+{
+    return "Построението";
+}
+
+std::string derivationLabel()
+{
+    return "Извод";
+}
+
+MathText stepControlLabel()
+{
+    return "Брой квадрати " + var("n");
+}
+
+MathText stepSum(const Construction& construction, int step)
+{
+    const Level* const counted = levelAt(construction, step);
+    const Written sum = counted != nullptr ? written(*counted, Measure::partialSum)
+                                           : Written{letteredLevels(step).back().partialSum};
+    return var("n") + " = " + numberText(step) + ": " + indexed("S", step) + " = " +
+           termsOfSum(step) + equalsSign(sum) + sum.text;
+}
+
+MathText tableCaption(const Construction& construction)
+{
+    if (construction.stage != Stage::numbers) {
+        return "Квадратите: страна, лице и сума на лицата";
+    }
+    const Written radius = writtenRadius(construction);
+    return "Квадратите при " + var("R") + equalsSign(radius) + radius.text;
+}
+
+TableHeadings tableHeadings()
+{
+    return {.n = var("n"),
+            .side = "страна " + indexedByN("b"),
+            .area = "лице " + indexedByN("a"),
+            .partialSum = "сума " + indexedByN("S"),
+            .limit = notation::infinity};
+}
+
+MathText alone(const Written& value)
+{
+    return value.exact ? value.text : MathText(notation::approximately) + " " + value.text;
+}
+
+std::string drawingDescription(const Construction& construction, int levels, int step)
+{
+    // Each level is a circle and its square; the outer circle is the first level's.
+    const auto count = [&](int circles) {
+        return std::to_string(levels) + " квадрата и " + std::to_string(circles) + " окръжности; " +
+               (step == 1 ? "отбелязан е " : "отбелязани са ") + squaresCounted(step);
+    };
+    const Level* const counted = levelAt(construction, step);
+    if (counted == nullptr) {
+        return plainText("Окръжност с радиус " + var("R") + ", вписан в нея квадрат със страна " +
+                         indexed("b", 1) + ", вписана в квадрата окръжност с радиус " +
+                         indexed("r", 2) + " и така нататък: " + count(levels) + ".");
+    }
+    const Written radius = writtenRadius(construction);
+    const Written sum = written(*counted, Measure::partialSum);
+    return plainText("Окръжност с радиус " + var("R") + equalsSign(radius) + radius.text +
+                     " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е " +
+                     indexed("S", step) + equalsSign(sum) + sum.text + ".");
+}
+
+std::string plotDescription(const Construction& construction, int levels, int step)
+{
+    MathText text = "Сумите " + indexed("S", 1) + " до " + indexed("S", levels) + " растат към " +
+                    sumIsFourRadiusSquared();
+    if (const Level* const counted = levelAt(construction, step)) {
+        const Written limit = writtenLimit(construction);
+        const Written sum = written(*counted, Measure::partialSum);
+        text += equalsSign(limit) + limit.text + "; отбелязана е " + indexed("S", step) +
+                equalsSign(sum) + sum.text;
+    } else {
+        text += "; отбелязана е " + indexed("S", step);
+    }
+    return plainText(text + ".");
+}
+
+} // namespace zantovel::construction
