@@ -5,7 +5,7 @@ if(NOT ZANTOVEL_PLATFORM STREQUAL "win32")
 endif()
 set(CPACK_PACKAGE_NAME zantovel)
 set(CPACK_PACKAGE_VERSION ${ZANTOVEL_VERSION_TEXT})
-# The Windows Installer's numeric form of it, which scripts/make-msi.sh reads from here.
+# The Windows Installer's numeric form of it, which packaging/make-msi.sh reads from here.
 set(CPACK_ZANTOVEL_INSTALLER_VERSION ${ZANTOVEL_INSTALLER_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zantovel developers")
 set(CPACK_STRIP_FILES ON)

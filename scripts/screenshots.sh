@@ -66,8 +66,8 @@ DISPLAY=":$number" import -window "$(DISPLAY=":$number" window_of "$caption")" "
 shrink "$work/windows.png" windows
 
 # The page, in the browser.
-node scripts/screenshot-page.mjs build/web-release/zantovel.html "$work/web.png"
+node runtime/web/test/screenshot-page.mjs build/web-release/zantovel.html "$work/web.png"
 shrink "$work/web.png" web
-node scripts/screenshot-page.mjs --construction build/web-release/zantovel.html \
+node runtime/web/test/screenshot-page.mjs --construction build/web-release/zantovel.html \
     "$work/construction.png"
 shrink "$work/construction.png" construction

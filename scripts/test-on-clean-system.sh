@@ -7,7 +7,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap and chroot"; exit 1; }
-source "$top/scripts/clean-system.sh"
+# shellcheck source=packaging/clean-system.sh
+source "$top/packaging/clean-system.sh"
 
 root=$(mktemp -d /var/tmp/zantovel-clean.XXXXXX)
 [[ "${KEEP:-}" == 1 ]] || trap 'clean_system_remove "$root"' EXIT

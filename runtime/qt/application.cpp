@@ -1,10 +1,18 @@
 // The Qt platform: the window in Qt widgets, on Linux under X11 or Wayland and wherever else
 // Qt 6 runs. It makes the window from the description and hands the form session Qt's events.
-// Where it differs from the others:
-// - the window manager draws the frame; on Wayland the compositor places the window;
-// - Qt applies the density beneath its own pixels, so the window is laid out at 96 dpi alone;
-// - the boxes' menu is Qt's, in the project's language from Qt's own translations;
-// - buttons with a colour of their own are drawn in Qt's "Windows" style, which paints it.
+//   event loop        Qt's; run() returns when the window closes
+//   frame and place   the window manager's frame; centred in the work area, but on Wayland,
+//                     where the compositor places it
+//   density           Qt's, beneath its own pixels: the window is laid out at 96 dpi alone
+//   coloured buttons  drawn in Qt's "Windows" style, which paints their colour
+//   read-only boxes   white as every text box, as Qt draws them
+//   boxes' menu       Qt's, in the project's language from Qt's own translations
+//   names for readers Qt's accessibility, from the description's names
+//   error report      a modal message box, which the handler waits for
+//   Tab at the ends   around the window
+//   beside the window nothing
+//   a button's Space  Qt's own: down on key down, pressed on key up
+//   the end           closing the window ends the program
 
 #include "runtime/qt/application.h"
 

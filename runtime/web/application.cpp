@@ -1,13 +1,19 @@
 // The web platform: one page, compiled to WebAssembly, its window made of the browser's own
 // elements in a panel of CSS pixels. The elements are made from the description as the page
 // is built (markup.h); the program takes them over through the page's functions (library.js)
-// and hands the form session their events. Where it differs from the desktops:
-// - the browser owns the event loop: run() returns once the window is up;
-// - the error report is a modal dialog of the page, which the handler does not wait for;
-// - the page's style sheet places the window, in the viewport;
-// - Tab goes on from the window's ends to the rest of the page;
-// - what the project puts beside the window stands there, following its clicks;
-// - a button's Space is the browser's own (it presses on key up); closing the tab ends it all.
+// and hands the form session their events.
+//   event loop        the browser's; run() returns once the window is up
+//   frame and place   none of its own; the page's style sheet places the window in the viewport
+//   density           CSS pixels, which the browser scales
+//   coloured buttons  the browser's, raised and sunken by the page's style sheet
+//   read-only boxes   white as every text box, as the browser draws them
+//   boxes' menu       the browser's
+//   names for readers the elements' own labels, from the description's names
+//   error report      a modal dialog of the page, which the handler does not wait for
+//   Tab at the ends   on to the rest of the page
+//   beside the window what the project puts there, following its clicks
+//   a button's Space  the browser's own: pressed on key up
+//   the end           closing the tab ends it all
 
 #include "runtime/application.h"
 

@@ -1,11 +1,17 @@
 // The Win32 platform: a native Windows program of Windows' own controls, no toolkit beneath.
-// It makes the window from the description at the screen's density and hands the form
-// session the window's messages. Where it differs from the others:
-// - the window draws its coloured buttons itself: raised, sunken while pressed, focus marked;
-// - read-only boxes keep the white of every text box;
-// - a move to a screen of another density lays the window out again;
-// - the screen readers' names go in through Windows' dynamic annotation, after the first frame;
-// - a button's Space is Windows' own, which sinks it on key down and presses it on key up.
+// It makes the window from the description and hands the form session the window's messages.
+//   event loop        the program's own message loop; run() returns when the window closes
+//   frame and place   Windows' frame; centred in the work area
+//   density           the screen's: laid out at it, and again on a move to another density
+//   coloured buttons  drawn by the window itself: raised, sunken while pressed, focus marked
+//   read-only boxes   white as every text box, where Windows would grey them
+//   boxes' menu       Windows' own
+//   names for readers Windows' dynamic annotation, after the first frame
+//   error report      a modal message box, which the handler waits for
+//   Tab at the ends   around the window
+//   beside the window nothing
+//   a button's Space  Windows' own: down on key down, pressed on key up
+//   the end           closing the window ends the program
 
 #include "runtime/application.h"
 

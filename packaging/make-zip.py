@@ -2,7 +2,7 @@
 """Writes a zip file of a folder that depends on nothing but the files' contents: the entries in
 a fixed order, each at one given time, with fixed permissions and no owner.
 
-    scripts/make-zip.py FOLDER OUTPUT.zip SECONDS_SINCE_1970
+    packaging/make-zip.py FOLDER OUTPUT.zip SECONDS_SINCE_1970
 
 The folder goes into the zip file under its own name, as a zip file meant to be unpacked
 anywhere holds it.

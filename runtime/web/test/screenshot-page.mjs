@@ -1,17 +1,19 @@
 // Takes a picture of the page as a browser shows it, at a device scale of 1: the window alone,
 // or, with --construction, the window and the construction beside it, on a 1024 x 768 screen,
 // after R = 2.5 and three squares counted:
-//   node scripts/screenshot-page.mjs [--construction] PAGE.html OUTPUT.png
-// It drives the browser with the page test's own puppeteer-core (runtime/web/test, after npm ci).
+//   node runtime/web/test/screenshot-page.mjs [--construction] PAGE.html OUTPUT.png
+// It drives the browser with the page test's own puppeteer-core (beside it, after npm ci).
 import {pathToFileURL} from 'node:url';
 import {resolve} from 'node:path';
 
-import {launchChromium} from '../runtime/web/test/chromium.mjs';
+import {launchChromium} from './chromium.mjs';
 
 const construction = process.argv[2] === '--construction';
 const [page, output] = process.argv.slice(construction ? 3 : 2);
 if (!page || !output) {
-  console.error('usage: node scripts/screenshot-page.mjs [--construction] PAGE.html OUTPUT.png');
+  console.error(
+    'usage: node runtime/web/test/screenshot-page.mjs [--construction] PAGE.html OUTPUT.png'
+  );
   process.exit(2);
 }
 const browser = await launchChromium();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes a Windows Installer package of the program with wixl, from resources/windows/zantovel.wxs.
-#   scripts/make-msi.sh x86|x64 FOLDER ICON CPACK_CONFIG OUTPUT.msi [VERSION]
+#   packaging/make-msi.sh x86|x64 FOLDER ICON CPACK_CONFIG OUTPUT.msi [VERSION]
 # FOLDER is the zip file's folder, unpacked: the package installs the same files, the program
 # file stripped, with the read-me, the licence and the notices. ICON is the program's
 # zantovel.ico, which the build makes in generated/icons. CPACK_CONFIG is the Windows build's

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Fails unless every time that a package holds is the given one: each member of a Debian
 package and of its control and data archives, or each entry of a zip file (which keeps times
-to two seconds, in UTC as scripts/make-zip.py writes them).
+to two seconds, in UTC as packaging/make-zip.py writes them).
 
-    scripts/check-package-times.py PACKAGE.deb|PACKAGE.zip SECONDS_SINCE_1970
+    packaging/check-package-times.py PACKAGE.deb|PACKAGE.zip SECONDS_SINCE_1970
 """
 
 import io

@@ -2,7 +2,7 @@
 # The packages' time check on packages of its own: a Debian package and a zip file whose every
 # time is one, which it passes, and each with one member at another time, which it fails,
 # naming that member.
-#   test_support/check-package-times-test.sh scripts/check-package-times.py scripts/make-zip.py
+#   packaging/check-package-times-test.sh packaging/check-package-times.py packaging/make-zip.py
 set -euo pipefail
 check=$1 make_zip=$2
 work=$(mktemp -d)

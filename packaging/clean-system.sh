@@ -3,7 +3,7 @@
 # debootstrap, given this machine's package sources, apt settings and certificate authorities and
 # nothing else. Needs root. Sourced; the caller owns the folder's lifetime:
 #
-#   source scripts/clean-system.sh
+#   source packaging/clean-system.sh
 #   clean_system_make DIR          # debootstrap, then the sources, settings and authorities
 #   clean_system_mount DIR         # /dev, /proc and /sys, as a booted system has them
 #   clean_system_run DIR COMMAND…  # in the system, with a clean environment

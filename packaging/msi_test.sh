@@ -4,9 +4,9 @@
 # the zip's files, byte for byte, the shortcut and the entry among the installed programs;
 # starts the installed program; replaces the package with a later version, refuses the earlier
 # one over it, and removes it, leaving nothing of its own behind. All on a display of its own.
-#   resources/windows/msi_test.sh x86|x64 CPACK_CONFIG ICON WORK_FOLDER
+#   packaging/msi_test.sh x86|x64 CPACK_CONFIG ICON WORK_FOLDER
 set -euo pipefail
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 arch=$1 cpack_config=$2 icon=$3 work=$4
 
 rm -rf "$work"
@@ -19,7 +19,7 @@ zip_folder=$(find "$work/zip" -mindepth 1 -maxdepth 1 -type d ! -name _CPack_Pac
 shipped=$(sed -n 's/^set(CPACK_ZANTOVEL_INSTALLER_VERSION "\(.*\)")$/\1/p' "$cpack_config")
 later=${shipped%.*}.$((${shipped##*.} + 1))
 make_msi() {
-    bash "$top/scripts/make-msi.sh" "$arch" "$zip_folder" "$icon" "$cpack_config" "$@" \
+    bash "$top/packaging/make-msi.sh" "$arch" "$zip_folder" "$icon" "$cpack_config" "$@" \
         2>"$work/make-msi.log" || { cat "$work/make-msi.log"; exit 1; }
 }
 make_msi "$work/zantovel-shipped.msi"
