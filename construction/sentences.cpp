@@ -2,6 +2,8 @@
 
 #include "construction/notation.h"
 
+#include <string>
+
 namespace zantovel::construction {
 
 namespace {

@@ -29,25 +29,14 @@ constexpr bool isSign(char c) noexcept
 // is taken from it.
 constexpr long long exponentBound = 1'000'000'000'000'000;
 
-// The exponent at the head of the text, its letter already passed: an optional sign and digits.
-// Without digits it is no exponent.
-std::optional<long long> exponentAt(std::string_view text, std::size_t& length) noexcept
+// The digits that stand in the text from `at` on.
+std::string_view digitsAt(std::string_view text, std::size_t at) noexcept
 {
-    std::size_t at = 0;
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && isSign(text.front())) {
-        ++at;
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end])) {
+        ++end;
     }
-    const std::string_view digits = leadingDigits(text.substr(at));
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    for (const char digit : digits) {
-        value = std::min(value * 10 + (digit - '0'), exponentBound);
-    }
-    length = at + digits.size();
-    return negative ? -value : value;
+    return {text.data() + at, end - at};
 }
 
 // Fifteen decimal digits always fit a double's 53 bits exactly.
@@ -104,43 +93,53 @@ double generalMagnitude(const DecimalNumber& number)
 
 std::string_view leadingDigits(std::string_view text) noexcept
 {
-    return text.substr(0, static_cast<std::size_t>(
-                              std::find_if_not(text.begin(), text.end(), isDigit) - text.begin()));
+    return digitsAt(text, 0);
 }
 
 NumberReading readNumber(std::string_view text) noexcept
 {
     NumberReading reading;
+    DecimalNumber& number = reading.number;
     std::size_t at = 0;
     while (at < text.size() && isBlank(text[at])) {
         ++at;
     }
     const std::size_t start = at;
     if (at < text.size() && isSign(text[at])) {
-        reading.number.negative = text[at] == '-';
+        number.negative = text[at] == '-';
         ++at;
     }
-    reading.number.wholeDigits = leadingDigits(text.substr(at));
-    at += reading.number.wholeDigits.size();
+    number.wholeDigits = digitsAt(text, at);
+    at += number.wholeDigits.size();
     if (at < text.size() && text[at] == '.') {
         reading.point = true;
-        reading.number.fractionDigits = leadingDigits(text.substr(at + 1));
-        at += 1 + reading.number.fractionDigits.size();
+        number.fractionDigits = digitsAt(text, ++at);
+        at += number.fractionDigits.size();
     }
-    if (reading.number.wholeDigits.empty() && reading.number.fractionDigits.empty()) {
+    if (number.wholeDigits.empty() && number.fractionDigits.empty()) {
         return {.rest = text};
     }
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t length = 0;
-        if (const std::optional<long long> exponent = exponentAt(text.substr(at + 1), length)) {
+        // Without digits the letter is no exponent, and the number ends before it.
+        std::size_t digitsStart = at + 1;
+        const bool negative = digitsStart < text.size() && text[digitsStart] == '-';
+        if (digitsStart < text.size() && isSign(text[digitsStart])) {
+            ++digitsStart;
+        }
+        const std::string_view digits = digitsAt(text, digitsStart);
+        if (!digits.empty()) {
+            long long exponent = 0;
+            for (const char digit : digits) {
+                exponent = std::min(exponent * 10 + (digit - '0'), exponentBound);
+            }
             reading.exponentWritten = true;
-            reading.number.exponent = *exponent;
-            at += 1 + length;
+            number.exponent = negative ? -exponent : exponent;
+            at = digitsStart + digits.size();
         }
     }
-    reading.blanks = text.substr(0, start);
-    reading.written = text.substr(start, at - start);
-    reading.rest = text.substr(at);
+    reading.blanks = {text.data(), start};
+    reading.written = {text.data() + start, at - start};
+    reading.rest = {text.data() + at, text.size() - at};
     return reading;
 }
 
