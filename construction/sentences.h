@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/bulgarian_numbers.h"
 #include "construction/construction.h"
 #include "construction/math_text.h"
 

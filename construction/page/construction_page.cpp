@@ -24,7 +24,7 @@ constexpr int fewestLevels = 8;
 // no line breaks inside a number ("2 147 483 647" stays on one line).
 std::string joinedText(std::string_view text)
 {
-    constexpr std::string_view thinSpace = notation::thinSpace;
+    using notation::thinSpace;
     constexpr std::string_view wordJoiner = "\u2060";
     std::string joined;
     for (std::size_t at = 0; at < text.size();) {
