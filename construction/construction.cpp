@@ -34,7 +34,7 @@ MathText areaKept(const PressedWindow& window)
     if (window.areaText.empty()) {
         return box + " и остава празно.";
     }
-    return box + ": в него остава " + quoted(window.areaText) + ", от предишното натискане на " +
+    return box + ": в него остава " + quoted(window.areaText) + " от предишното натискане на " +
            quoted(window.captions.calculate) + ".";
 }
 
@@ -234,13 +234,13 @@ std::vector<MathText> derivation(const Construction& construction)
     const Level* const first = levelAt(construction, 1);
     const Level* const second = levelAt(construction, 2);
     const bool numbers = second != nullptr;
-    const std::vector<LetteredLevel> lettered =
-        letteredLevels(2, numbers ? lengthOfRadius(construction) : var("R"));
+    const MathText length = numbers ? lengthOfRadius(construction) : var("R");
+    const std::vector<LetteredLevel> lettered = letteredLevels(2, length);
     const MathText b1 = indexed("b", 1);
     const MathText a1 = indexed("a", 1);
     const MathText minus = " " + MathText(notation::minusSign) + " ";
     return {
-        "Диагоналът на квадрата е диаметърът на окръжността, " + multiplied("2", var("R")) +
+        "Диагоналът на квадрата е диаметърът на окръжността, " + multiplied("2", length) +
             ". По теоремата на Питагор " + multiplied("2", b1 + raised("2")) + " = " +
             fourRadiusSquared() + ", затова " +
             valued(b1 + " = " + lettered.at(0).side, numbers ? first : nullptr, Measure::side) +
@@ -254,7 +254,7 @@ std::vector<MathText> derivation(const Construction& construction)
             ". Затова всеки следващ квадрат има половината от лицето на предишния: " + var("q") +
             " = " + notation::half + ".",
         "Лицата " + a1 + ", " + indexed("a", 2) + ", " + indexed("a", 3) + ", " +
-            notation::ellipsis + " са безкрайна намаляваща геометрична прогресия, затова " +
+            notation::ellipsis + " са безкрайно намаляваща геометрична прогресия, затова " +
             indexedByN("S") + " = " +
             multiplied(a1, "(1" + minus + var("q") + raised(var("n")) + ")") + " / (1" + minus +
             var("q") + "), а сумата на всички лица е:",
@@ -266,10 +266,19 @@ std::vector<MathText> stepLengths(const Construction& construction, int step)
     const Level* const counted = levelAt(construction, step);
     const LetteredLevel lettered =
         letteredLevels(step, counted != nullptr ? lengthOfRadius(construction) : var("R")).back();
-    return {
+    std::vector<MathText> lengths = {
         valued(indexed("r", step) + " = " + lettered.circleRadius, counted, Measure::circleRadius),
         valued(indexed("b", step) + " = " + lettered.side, counted, Measure::side),
         valued(indexed("a", step) + " = " + lettered.area, counted, Measure::area)};
+    if (construction.stage == Stage::zero) {
+        lengths.push_back(noSquares());
+    }
+    return lengths;
+}
+
+MathText noSquares()
+{
+    return "При " + var("R") + " = 0 няма квадрати: всяко лице и всяка сума са 0.";
 }
 
 MathText roundingRule()
@@ -304,6 +313,9 @@ Construction constructionFor(const PressedWindow& window, int levels)
         return construction;
     }
     const double radius = construction.radius;
+    if (radius == 0.0) {
+        construction.stage = Stage::zero;
+    }
     construction.exactRadius = decimalOf(read.number);
     construction.reading = readingOf(window.radiusText, read, radius, construction.exactRadius);
     construction.notes = notesOf(window, read, radius);

@@ -42,6 +42,7 @@ enum class Measure { circleRadius, side, area, partialSum };
 enum class Stage {
     beforePress,   // no R read yet: everything in letters
     beyondReading, // the radius text begins with a number beyond what the program reads
+    zero,          // R read as 0: no squares, so the lengths stay in letters
     numbers,       // R read: the lengths, areas and sums for it
 };
 
@@ -111,6 +112,9 @@ struct LetteredLevel {
 [[nodiscard]] std::vector<MathText> derivation(const Construction& construction);
 // The nth square counted: its circle's radius, its side and its area.
 [[nodiscard]] std::vector<MathText> stepLengths(const Construction& construction, int step);
+
+// What R = 0 gives: no squares.
+[[nodiscard]] MathText noSquares();
 
 // How the program makes the sum whole, in letters.
 [[nodiscard]] MathText roundingRule();

@@ -62,11 +62,13 @@ std::optional<MathText> exponentNote(const runtime::NumberReading& read, double 
     mantissa.exponent = 0;
     try {
         const Written value = writtenSigned(radius, decimalOf(read.number));
-        return quoted(read.written) + " означава " +
-               multiplied(writtenSigned(runtime::valueOf(mantissa), decimalOf(mantissa)).text,
-                          "10") +
-               raised(exponentText(static_cast<int>(exponent))) + equalsSign(value) + value.text +
-               ".";
+        const MathText meaning =
+            multiplied(writtenSigned(runtime::valueOf(mantissa), decimalOf(mantissa)).text, "10") +
+            raised(exponentText(static_cast<int>(exponent)));
+        // Where the value is written as that power of ten already, once is enough.
+        const MathText valueAfter =
+            value.exact && value.text == meaning ? MathText() : equalsSign(value) + value.text;
+        return quoted(read.written) + " означава " + meaning + valueAfter + ".";
     } catch (const runtime::Error&) {
         return std::nullopt;
     }
@@ -135,10 +137,23 @@ MathText readingOf(std::string_view text, const runtime::NumberReading& read, do
     return "От " + quoted(text) + " програмата чете " + value + ": " + leftOut + ".";
 }
 
+// A radius is a length: what a negative R means to the construction.
+std::optional<MathText> negativeNote(double radius, const std::optional<Decimal>& exact)
+{
+    if (!(radius < 0)) {
+        return std::nullopt;
+    }
+    const Written length = written(quantityOf(radius), exact);
+    return "Програмата чете " + isRead(radius, exact) + ", а " + multiplied(var("R"), var("R")) +
+           " премахва знака: радиусът е |" + var("R") + "|" + equalsSign(length) + length.text +
+           ".";
+}
+
 std::vector<MathText> notesOf(const PressedWindow& window, const runtime::NumberReading& read,
                               double radius)
 {
-    return present({commaNote(read), exponentNote(read, radius), fullBoxNote(window)});
+    return present({commaNote(read), exponentNote(read, radius),
+                    negativeNote(radius, decimalOf(read.number)), fullBoxNote(window)});
 }
 
 MathText beyondReadingOf(std::string_view text)

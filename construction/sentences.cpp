@@ -85,19 +85,26 @@ std::string drawingDescription(const Construction& construction, int levels, int
     };
     const Level* const counted = levelAt(construction, step);
     if (counted == nullptr) {
-        return plainText("Окръжност с радиус " + var("R") + ", вписан в нея квадрат със страна " +
-                         indexed("b", 1) + ", вписана в квадрата окръжност с радиус " +
-                         indexed("r", 2) + " и така нататък: " + count(levels) + ".");
+        const MathText letters = "Окръжност с радиус " + var("R") +
+                                 ", вписан в нея квадрат със страна " + indexed("b", 1) +
+                                 ", вписана в квадрата окръжност с радиус " + indexed("r", 2) +
+                                 " и така нататък: " + count(levels) + ".";
+        return plainText(construction.stage == Stage::zero ? letters + " " + noSquares() : letters);
     }
-    const Written radius = writtenRadius(construction);
+    // A radius is a length: |R| for a negative R.
+    const Written radius = written(*levelAt(construction, 1), Measure::circleRadius);
     const Written sum = written(*counted, Measure::partialSum);
-    return plainText("Окръжност с радиус " + var("R") + equalsSign(radius) + radius.text +
-                     " и вписани в нея един в друг " + count(levels - 1) + ", сумата на лицата е " +
-                     indexed("S", step) + equalsSign(sum) + sum.text + ".");
+    return plainText("Окръжност с радиус " + lengthOfRadius(construction) + equalsSign(radius) +
+                     radius.text + " и вписани в нея един в друг " + count(levels - 1) +
+                     ", сумата на лицата е " + indexed("S", step) + equalsSign(sum) + sum.text +
+                     ".");
 }
 
 std::string plotDescription(const Construction& construction, int levels, int step)
 {
+    if (construction.stage == Stage::zero) {
+        return plainText(noSquares() + " Отбелязана е " + indexed("S", step) + ".");
+    }
     MathText text = "Сумите " + indexed("S", 1) + " до " + indexed("S", levels) + " растат към " +
                     sumIsFourRadiusSquared();
     if (const Level* const counted = levelAt(construction, step)) {

@@ -1065,14 +1065,16 @@ describe('the construction', () => {
       report: true,
     },
     {
+      // R = 0 draws no squares: the table stands in letters.
       radius: 'abc',
       working: ' = (4 · 0) · 0 = 0',
-      first: ['1', '0', '0', '0'],
-      second: ['2', '0', '0', '0'],
-      limit: '0',
+      first: ['1', 'R · √2', '2 · R²', '2 · R²'],
+      second: ['2', 'R', 'R²', '3 · R²'],
+      limit: '',
       reading: /„abc“ не започва с число: програмата чете R = 0\./,
       explanation: /е цяло число/,
       area: '0',
+      label: 'R',
     },
   ];
 
@@ -1109,7 +1111,7 @@ describe('the construction', () => {
       box: '3E4',
       area: '4000000',
       part: 'explanation',
-      says: 'Полето „Лице“ не се променя: в него остава „4000000“, от предишното натискане на „Изчисли“.',
+      says: 'Полето „Лице“ не се променя: в него остава „4000000“ от предишното натискане на „Изчисли“.',
     },
     {
       name: 'the decimal comma',
@@ -1134,6 +1136,22 @@ describe('the construction', () => {
       area: '',
       part: 'notes',
       says: `„3E4“ означава 3 · 10⁴ = 30${T}000.`,
+    },
+    {
+      name: 'e-notation that is its own value, said once',
+      typed: ['9e99'],
+      box: '9e99',
+      area: '',
+      part: 'notes',
+      says: '„9e99“ означава 9 · 10⁹⁹.',
+    },
+    {
+      name: 'a negative radius is a length',
+      typed: ['-3'],
+      box: '-3',
+      area: '36',
+      part: 'notes',
+      says: 'Програмата чете R = −3, а R · R премахва знака: радиусът е |R| = 3.',
     },
     {
       name: 'blanks, quoted as typed',
