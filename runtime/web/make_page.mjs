@@ -130,8 +130,10 @@ if (server) {
   if (!description) {
     throw new Error(`${givenFile('entry')} has no Bulgarian comment`);
   }
+  // An installed app goes by the program's own name, not by the window's caption.
   const manifest = {
-    name: markup.caption,
+    name: markup.application,
+    short_name: markup.application,
     ...JSON.parse(read(givenFile('manifest'))),
     description: description[1],
     lang: markup.language,

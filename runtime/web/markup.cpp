@@ -151,7 +151,8 @@ PageMarkup pageMarkup(const ProjectDescription& project)
 {
     const FormDescription& form = project.startupForm;
     const Layout layout = layoutAt(form, pageDotsPerInch);
-    PageMarkup page{.caption = std::string(form.window.caption),
+    PageMarkup page{.application = std::string(project.applicationName),
+                    .caption = std::string(form.window.caption),
                     .language = std::string(project.interfaceLanguage),
                     .background = cssColour(form.window.background)};
     const std::string font = cssFont(form.window.font);

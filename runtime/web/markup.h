@@ -11,6 +11,7 @@ namespace zantovel::runtime::web {
 // from the description at the page's density, and what stands beside the window as it starts.
 // The program takes the elements over when it starts.
 struct PageMarkup {
+    std::string application; // the program's name, which an installed app goes by
     std::string caption;
     std::string language;
     std::string background; // the window's colour, as CSS

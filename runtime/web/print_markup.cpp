@@ -16,7 +16,8 @@ int run(int /*argc*/, char* /*argv*/[], const ProjectDescription& project)
 {
     try {
         const web::PageMarkup page = web::pageMarkup(project);
-        const std::string text = "{\"caption\":" + json::quoted(page.caption) +
+        const std::string text = "{\"application\":" + json::quoted(page.application) +
+                                 ",\"caption\":" + json::quoted(page.caption) +
                                  ",\"language\":" + json::quoted(page.language) +
                                  ",\"background\":" + json::quoted(page.background) +
                                  ",\"window\":" + json::quoted(page.window) +

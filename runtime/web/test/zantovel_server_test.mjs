@@ -146,7 +146,10 @@ describe('the folder for a web server', () => {
         icons: ['192x192 any', '512x512 any', '512x512 maskable'],
       }
     );
-    assert.match(manifest.short_name, /^[А-Яа-я]+$/);
+    // The program's name, which the window's caption holds after the site's.
+    assert.equal(manifest.name, 'Zantovel');
+    assert.equal(manifest.short_name, manifest.name);
+    assert.ok((await page.title()).endsWith(` ${manifest.name}`), await page.title());
     assert.match(manifest.description, /[А-Яа-я]/);
     const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
