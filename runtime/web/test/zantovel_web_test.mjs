@@ -1312,7 +1312,7 @@ describe('the construction', () => {
     await page.close();
   });
 
-  test('the step control moves by touch', async () => {
+  test('the step control moves by touch, a target of at least 24 × 24', async () => {
     const page = await browser.newPage();
     await page.setViewport({
       width: 390,
@@ -1325,6 +1325,10 @@ describe('the construction', () => {
     await waitForStart(page);
     await page.tap('#Command1-0');
     const box = await (await page.$('#construction-step')).boundingBox();
+    assert.ok(
+      box.width >= 24 && box.height >= 24,
+      `a touch target of ${box.width} × ${box.height}`
+    );
     await page.touchscreen.tap(box.x + box.width - 2, box.y + box.height / 2);
     const levels = (await tableRows(page)).length;
     assert.equal((await marked(page)).counted, levels);
@@ -1623,6 +1627,50 @@ describe('the construction', () => {
     assert.ok(result.passes.length > 0, 'contrast was checked');
     await page.close();
   });
+
+  // WCAG's contrast of two colours as the browser computes them.
+  const contrast = (first, second) => {
+    const luminance = (rgb) => {
+      const [r, g, b] = rgb
+        .match(/\d+/g)
+        .slice(0, 3)
+        .map((c) => {
+          const v = Number(c) / 255;
+          return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [high, low] = [luminance(first), luminance(second)].sort((a, b) => b - a);
+    return (high + 0.05) / (low + 0.05);
+  };
+
+  for (const scheme of ['light', 'dark']) {
+    test(`in ${scheme}, the squares not counted stand 3:1 against every fill they lie on`, async () => {
+      const {page} = await openWindow();
+      await page.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+      await press(page, '2.5');
+      const fills = [];
+      // The rest lie on the fill of the last square counted, plain or alternate.
+      for (const key of ['Home', 'ArrowRight']) {
+        await page.focus('#construction-step');
+        await page.keyboard.press(key);
+        fills.push(
+          await page.evaluate(() => {
+            const counted = document.querySelectorAll('#construction-drawing rect.counted');
+            const rest = document.querySelector('#construction-drawing rect.rest');
+            return [
+              getComputedStyle(counted[counted.length - 1]).fill,
+              getComputedStyle(rest).stroke,
+            ];
+          })
+        );
+      }
+      for (const [fill, stroke] of fills) {
+        assert.ok(contrast(fill, stroke) >= 3, `${stroke} on ${fill}: ${contrast(fill, stroke)}`);
+      }
+      await page.close();
+    });
+  }
 
   test('nothing in it moves, whatever the reduced-motion setting', async () => {
     const {page} = await openWindow();
