@@ -34,7 +34,7 @@ std::string localised(std::string_view digits)
     return text;
 }
 
-constexpr std::size_t exactDigits = 8;
+constexpr std::size_t exactDigits = 12;
 
 // The power of ten of the leading digit.
 int orderOf(const Decimal& decimal)
@@ -82,13 +82,18 @@ Written written(Quantity size, const std::optional<Decimal>& exact)
         if (!std::isfinite(value)) {
             return {numberText(size), false};
         }
-        return {writtenDigits(sixDigitsOf(value)), value == 0.0};
+        return {writtenDigits(digitsOf(value)), value == 0.0};
     }
-    const bool whole = exact->exponent >= 0 && orderOf(*exact) < largeOrder;
+    const int order = orderOf(*exact);
+    const bool whole = exact->exponent >= 0 && order < largeOrder;
     if (whole || exact->digits.size() <= exactDigits) {
         return {writtenDigits(*exact), true};
     }
-    return {writtenDigits(rounded(*exact, significantDigits)), false};
+    // Never rounded inside the whole part: a pupil checks it by hand.
+    const bool longWholePart = order >= static_cast<int>(significantDigits) && order < largeOrder;
+    return {writtenDigits(longWholePart ? roundedTo(*exact, 0, Halves::awayFromZero)
+                                        : rounded(*exact, significantDigits)),
+            false};
 }
 
 MathText equalsSign(const Written& value)

@@ -26,9 +26,10 @@ struct Written {
     bool exact = true;
 };
 
-// A value that has an exact decimal is written exactly where that has at most eight
+// A value that has an exact decimal is written exactly where that has at most twelve
 // significant digits, and where it is a whole number below 10¹²; otherwise to six, halves
-// away from zero. One without (an irrational length) is rounded from its size, unless it is 0.
+// away from zero, or to the whole number where the whole part alone has more. One without (an
+// irrational length) is rounded from its size as numberText() writes it, unless it is 0.
 [[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);

@@ -628,13 +628,18 @@ struct WrittenRow {
 const WrittenRow writtenRows[] = {
     {"a length with √2 in it", "2.5", 1, Measure::side, "3,53553", false},
     {"an exact sum of seven digits", "2.5", 5, Measure::partialSum, "24,21875", true},
-    {"an exact sum of ten digits, rounded", "2.5", 8, Measure::partialSum, "24,9023", false},
+    {"an exact sum of ten digits", "2.5", 8, Measure::partialSum, "24,90234375", true},
+    {"exact up to twelve digits", "2317", 4, Measure::area, "1\u2009342\u2009122,25", true},
+    {"rounded to the whole number where the whole part is long", "9999", 8, Measure::area,
+     "1\u2009562\u2009188", false},
+    {"rounded to six digits where the whole part is short", "9.99", 8, Measure::partialSum,
+     "397,641", false},
     {"exact from the digits typed, not from the double", "0.3", 1, Measure::area, "0,18", true},
     {"a whole number is whole", "9999", 1, Measure::area, "199\u2009960\u2009002", true},
     {"a power of ten, exact", "3E7", 1, Measure::area, "1,8 \u00B7 10\u00B9\u2075", true},
     {"zero is exact, √2 or not", "0", 1, Measure::side, "0", true},
-    {"a long rounded length, to six digits", "-9e9", 1, Measure::side,
-     "12\u2009727\u2009900\u2009000", false},
+    {"a long rounded length, never inside its whole part", "-9e9", 1, Measure::side,
+     "12\u2009727\u2009922\u2009061", false},
     {"beyond a double, exact", "1e200", 2, Measure::side, "1 \u00B7 10\u00B2\u2070\u2070", true},
 };
 

@@ -1232,7 +1232,7 @@ describe('the construction', () => {
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
-    // The table's sums as numbers: "≈ 24,9023" is 24.9023.
+    // The table's sums as numbers: "24,90234375" is 24.90234375, "≈ 1 562 188" 1562188.
     const number = (text) => Number(text.replace('≈ ', '').replaceAll(T, '').replace(',', '.'));
     const sums = (await tableRows(page)).map((row) => number(row[3]));
     const plotted = await page.evaluate(() => {
