@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace zantovel::construction {
 
@@ -42,12 +43,19 @@ int orderOf(const Decimal& decimal)
     return static_cast<int>(decimal.digits.size()) - 1 + decimal.exponent;
 }
 
-// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten.
-MathText writtenDigits(const Decimal& decimal)
+bool beyondPlainDigits(const Decimal& decimal)
+{
+    const int order = orderOf(decimal);
+    return !decimal.digits.empty() && (order >= largeOrder || order < smallOrder);
+}
+
+// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten; with one anyway for
+// Notation::powerOfTen, but 0.
+MathText writtenDigits(const Decimal& decimal, Notation notation = Notation::chosen)
 {
     const std::string& digits = decimal.digits;
     const int order = orderOf(decimal);
-    if (!digits.empty() && (order >= largeOrder || order < smallOrder)) {
+    if (beyondPlainDigits(decimal) || (notation == Notation::powerOfTen && !digits.empty())) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
         return multiplied(localised(mantissa), "10") + raised(exponentText(order));
@@ -73,27 +81,45 @@ Decimal digitsOf(double magnitude)
     return sixDigitsOf(magnitude);
 }
 
-} // namespace
-
-Written written(Quantity size, const std::optional<Decimal>& exact)
+// The digits that a value is written with, and whether they are the value itself; none
+// beyond a double's range without an exact decimal.
+std::optional<std::pair<Decimal, bool>> shownDigits(Quantity size,
+                                                    const std::optional<Decimal>& exact)
 {
     if (!exact) {
         const double value = valueOf(size);
         if (!std::isfinite(value)) {
-            return {numberText(size), false};
+            return std::nullopt;
         }
-        return {writtenDigits(digitsOf(value)), value == 0.0};
+        return std::pair(digitsOf(value), value == 0.0);
     }
     const int order = orderOf(*exact);
     const bool whole = exact->exponent >= 0 && order < largeOrder;
     if (whole || exact->digits.size() <= exactDigits) {
-        return {writtenDigits(*exact), true};
+        return std::pair(*exact, true);
     }
     // Never rounded inside the whole part: a pupil checks it by hand.
     const bool longWholePart = order >= static_cast<int>(significantDigits) && order < largeOrder;
-    return {writtenDigits(longWholePart ? roundedTo(*exact, 0, Halves::awayFromZero)
-                                        : rounded(*exact, significantDigits)),
-            false};
+    return std::pair(longWholePart ? roundedTo(*exact, 0, Halves::awayFromZero)
+                                   : rounded(*exact, significantDigits),
+                     false);
+}
+
+} // namespace
+
+Written written(Quantity size, const std::optional<Decimal>& exact, Notation notation)
+{
+    const auto shown = shownDigits(size, exact);
+    if (!shown) {
+        return {numberText(size), false};
+    }
+    return {writtenDigits(shown->first, notation), shown->second};
+}
+
+bool needsPowerOfTen(Quantity size, const std::optional<Decimal>& exact)
+{
+    const auto shown = shownDigits(size, exact);
+    return !shown || beyondPlainDigits(shown->first);
 }
 
 MathText equalsSign(const Written& value)

@@ -30,7 +30,14 @@ struct Written {
 // significant digits, and where it is a whole number below 10¹²; otherwise to six, halves
 // away from zero, or to the whole number where the whole part alone has more. One without (an
 // irrational length) is rounded from its size as numberText() writes it, unless it is 0.
-[[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
+//
+// With Notation::powerOfTen a value that is not 0 is written with a power of ten wherever it
+// stands, as a table's column writes each of its values where one of them needs it.
+enum class Notation { chosen, powerOfTen };
+[[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact,
+                              Notation notation = Notation::chosen);
+// Whether the value is written with a power of ten in any case.
+[[nodiscard]] bool needsPowerOfTen(Quantity size, const std::optional<Decimal>& exact);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);
 

@@ -189,19 +189,49 @@ std::vector<LetteredLevel> letteredLevels(int levels)
     return letteredLevels(levels, var("R"));
 }
 
-Written written(const Level& level, Measure measure)
+namespace {
+
+struct Measured {
+    Quantity size;
+    const std::optional<Decimal>& exact;
+};
+
+Measured measured(const Level& level, Measure measure)
 {
     switch (measure) {
     case Measure::circleRadius:
-        return written(level.circleRadius, level.exact.circleRadius);
+        return {level.circleRadius, level.exact.circleRadius};
     case Measure::side:
-        return written(level.side, level.exact.side);
+        return {level.side, level.exact.side};
     case Measure::area:
-        return written(level.area, level.exact.area);
+        return {level.area, level.exact.area};
     case Measure::partialSum:
         break;
     }
-    return written(level.partialSum, level.exact.partialSum);
+    return {level.partialSum, level.exact.partialSum};
+}
+
+} // namespace
+
+Written written(const Level& level, Measure measure, Notation notation)
+{
+    const Measured value = measured(level, measure);
+    return written(value.size, value.exact, notation);
+}
+
+Notation columnNotation(const Construction& construction, Measure measure)
+{
+    if (construction.stage != Stage::numbers) {
+        return Notation::chosen;
+    }
+    const bool powerOfTen = std::any_of(construction.levels.begin(), construction.levels.end(),
+                                        [&](const Level& level) {
+                                            const Measured value = measured(level, measure);
+                                            return needsPowerOfTen(value.size, value.exact);
+                                        }) ||
+                            (measure == Measure::partialSum &&
+                             needsPowerOfTen(construction.limit, construction.exactLimit));
+    return powerOfTen ? Notation::powerOfTen : Notation::chosen;
 }
 
 Written writtenRadius(const Construction& construction)
@@ -209,9 +239,9 @@ Written writtenRadius(const Construction& construction)
     return writtenSigned(construction.radius, construction.exactRadius);
 }
 
-Written writtenLimit(const Construction& construction)
+Written writtenLimit(const Construction& construction, Notation notation)
 {
-    return written(construction.limit, construction.exactLimit);
+    return written(construction.limit, construction.exactLimit, notation);
 }
 
 MathText lengthOfRadius(const Construction& construction)

@@ -659,6 +659,40 @@ TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrittenValues, testing::ValuesIn(writtenRows), rowName);
 
+struct ColumnRow {
+    const char* name;
+    const char* radiusText;
+    Measure measure;
+    Notation expected;
+    const char* first; // the first level's value in that notation, after the sign
+};
+
+const ColumnRow columnRows[] = {
+    {"plain where every value is", "2.5", Measure::area, Notation::chosen, "12,5"},
+    {"a power of ten for all where one needs it", "1e-3", Measure::area, Notation::powerOfTen,
+     "2 \u00B7 10\u207B\u2076"},
+    {"plain in another column of the same R", "1e-3", Measure::side, Notation::chosen,
+     "0,00141421"},
+    {"the sums' column takes in 4 · R²", "9e99", Measure::partialSum, Notation::powerOfTen,
+     "1,62 \u00B7 10\u00B2\u2070\u2070"},
+    {"letters where nothing is read", "abc", Measure::area, Notation::chosen, "0"},
+};
+
+class Columns : public testing::TestWithParam<ColumnRow> {};
+
+TEST_P(Columns, AreWrittenInOneNotation)
+{
+    const ColumnRow& row = GetParam();
+    const Construction construction =
+        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
+    const Notation notation = columnNotation(construction, row.measure);
+    EXPECT_EQ(notation, row.expected);
+    EXPECT_EQ(plainText(written(construction.levels.front(), row.measure, notation).text),
+              row.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Columns, testing::ValuesIn(columnRows), rowName);
+
 struct PlainRow {
     const char* name;
     MathText text;

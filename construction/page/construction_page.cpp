@@ -200,12 +200,16 @@ std::string table(const Construction& construction, int step)
             "</th></tr></thead><tbody>";
     const int levels = levelCount();
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
+    const Notation sides = columnNotation(construction, Measure::side);
+    const Notation areas = columnNotation(construction, Measure::area);
+    const Notation sums = columnNotation(construction, Measure::partialSum);
     for (int n = 1; n <= levels; ++n) {
         html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
         html += "<th scope=\"row\">" + shownText(numberText(n)) + "</th>";
         if (const Level* const level = levelAt(construction, n)) {
-            html += cell(written(*level, Measure::side)) + cell(written(*level, Measure::area)) +
-                    cell(written(*level, Measure::partialSum));
+            html += cell(written(*level, Measure::side, sides)) +
+                    cell(written(*level, Measure::area, areas)) +
+                    cell(written(*level, Measure::partialSum, sums));
         } else {
             const LetteredLevel& letters = lettered.at(n - 1);
             html += cell(letters.side) + cell(letters.area) + cell(letters.partialSum);
@@ -214,7 +218,8 @@ std::string table(const Construction& construction, int step)
     }
     html += "</tbody><tfoot><tr><th scope=\"row\">" + shownText(headings.limit) +
             "</th><td colspan=\"2\">" + shownText(sumIsFourRadiusSquared()) + "</td>";
-    html += construction.stage == Stage::numbers ? cell(writtenLimit(construction)) : "<td></td>";
+    html +=
+        construction.stage == Stage::numbers ? cell(writtenLimit(construction, sums)) : "<td></td>";
     return html + "</tr></tfoot></table>";
 }
 
