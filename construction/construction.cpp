@@ -366,7 +366,9 @@ Construction constructionFor(const PressedWindow& window, int levels)
     construction.outcome = outcomeOf(computed.whole);
     construction.explanation =
         explanationOf(computed, numberText(construction.limit), window.captions);
-    if (!computed.whole) {
+    if (computed.whole) {
+        construction.announcement = construction.explanation;
+    } else {
         construction.explanation += " " + areaKept(window);
     }
     return construction;

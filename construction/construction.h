@@ -84,6 +84,9 @@ struct Construction {
     Outcome outcome = Outcome::whole;
     std::optional<std::int32_t> areaBoxNumber{}; // none on an overflow
     MathText explanation{};                      // how 4·R² becomes the area box's number
+    // What a screen reader hears after the press: the area box's number and why. Nothing after
+    // an overflow, whose report speaks first.
+    MathText announcement{};
 };
 
 // The construction before any press: in letters, asking for R by the window's captions.

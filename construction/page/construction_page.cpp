@@ -331,6 +331,7 @@ std::vector<Part> textParts(const Construction& construction, int step)
             {std::string(ids::derivation), listItems(derivation(construction))},
             {std::string(ids::working), shownText(construction.working)},
             {std::string(ids::explanation), shownText(construction.explanation)},
+            {std::string(ids::announcement), shownText(construction.announcement)},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
@@ -362,8 +363,11 @@ std::string frameHtml()
     html += element("ul", ids::notes, "", {});
     html += "</div></div>";
     html += element("ol", ids::derivation, attribute("aria-label", derivationLabel()), {});
-    html += element("p", ids::working, " aria-live=\"polite\"", {});
+    html += element("p", ids::working, "", {});
     html += element("p", ids::explanation, "", {});
+    // The page's one live region, heard and not seen: the explanation stands above for the eye.
+    html += element("p", ids::announcement,
+                    " class=\"construction-announcement\" aria-live=\"polite\"", {});
     html += "<div class=\"construction-results\">";
     html += element("div", ids::table, "", {});
     html += element("div", ids::plot, "", {});

@@ -31,6 +31,7 @@ inline constexpr std::string_view notes = "construction-notes";
 inline constexpr std::string_view derivation = "construction-derivation";
 inline constexpr std::string_view working = "construction-working";
 inline constexpr std::string_view explanation = "construction-explanation";
+inline constexpr std::string_view announcement = "construction-announcement";
 inline constexpr std::string_view table = "construction-table";
 inline constexpr std::string_view plot = "construction-plot";
 } // namespace ids

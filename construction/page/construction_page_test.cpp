@@ -67,7 +67,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 11u);
+    EXPECT_EQ(changes_, 12u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -78,10 +78,34 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 11u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 12u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
+}
+
+// The live region says what the box shows and why; after an overflow the report speaks alone.
+TEST_F(Page, AnnouncesTheAreaBoxsNumberAndWhyButNotAnOverflow)
+{
+    EXPECT_EQ(part(ids::announcement), "");
+    EXPECT_NE(frame_.find("id=\"construction-announcement\" class=\"construction-announcement\" "
+                          "aria-live=\"polite\""),
+              std::string::npos);
+    EXPECT_EQ(frame_.find("id=\"construction-working\" aria-live"), std::string::npos);
+    radius_ = "0.3";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::announcement), part(ids::explanation));
+    EXPECT_NE(part(ids::announcement).find("закръгля се до най-близкото цяло, 0."),
+              std::string::npos);
+    radius_ = "3E4";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::announcement), "");
+    radius_ = "2.5";
+    click(window.calculate);
+    step("3");
+    EXPECT_NE(part(ids::announcement).find("стои 25."), std::string::npos);
+    click(window.clear);
+    EXPECT_EQ(part(ids::announcement), "");
 }
 
 TEST_F(Page, FollowsTheCalculateAndClearButtonsAlone)

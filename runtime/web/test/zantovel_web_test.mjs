@@ -1672,6 +1672,19 @@ describe('the construction', () => {
     });
   }
 
+  test('after an overflow the live region leaves the report to speak, and is seen by nobody', async () => {
+    const {page} = await openWindow();
+    await press(page, '0.3');
+    assert.match(await part(page, 'announcement'), /закръгля се до най-близкото цяло, 0\.$/);
+    await press(page, '3E4');
+    assert.equal(await part(page, 'announcement'), '');
+    const box = await page.$eval('#construction-announcement', (p) =>
+      p.getBoundingClientRect().toJSON()
+    );
+    assert.ok(box.width <= 1 && box.height <= 1, JSON.stringify(box));
+    await page.close();
+  });
+
   test('nothing in it moves, whatever the reduced-motion setting', async () => {
     const {page} = await openWindow();
     await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
@@ -1682,7 +1695,7 @@ describe('the construction', () => {
     await page.close();
   });
 
-  test('screen readers: the drawing, the table, the step control and the working', async () => {
+  test('screen readers: the drawing, the table, the step control and the announcement', async () => {
     const {page} = await openWindow();
     await press(page, '2.5');
     await page.focus('#construction-step');
@@ -1694,10 +1707,12 @@ describe('the construction', () => {
     assert.match(drawing.name, /R = 2,5.*отбелязани са първите 2 квадрата.*S₂ = 18,75/);
     const step = await page.accessibility.snapshot({root: await page.$('#construction-step')});
     assert.equal(step.name, 'Брой квадрати n');
-    assert.equal(
-      await page.$eval('#construction-working', (p) => p.getAttribute('aria-live')),
-      'polite'
+    // The page's one live region says what the area box shows and why.
+    const live = await page.$$eval('[aria-live]', (regions) =>
+      regions.map((region) => [region.id, region.getAttribute('aria-live')])
     );
+    assert.deepEqual(live, [['construction-announcement', 'polite']]);
+    assert.match(await part(page, 'announcement'), /е цяло число: в полето „Лице“ стои 25\.$/);
     const table = await page.$eval('#construction-table table', (table) => ({
       caption: table.caption?.textContent,
       headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
