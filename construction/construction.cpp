@@ -348,7 +348,7 @@ Construction constructionFor(const PressedWindow& window, int levels)
     }
     construction.exactRadius = decimalOf(read.number);
     construction.reading = readingOf(window.radiusText, read, radius, construction.exactRadius);
-    construction.notes = notesOf(window, read, radius);
+    construction.notes = notesOf(window, read, radius, construction.exactRadius);
     construction.levels = levelsFor(radius, construction.exactRadius, levels);
     if (construction.exactRadius) {
         construction.exactLimit =

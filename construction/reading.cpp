@@ -52,7 +52,8 @@ std::optional<MathText> commaNote(const runtime::NumberReading& read)
 }
 
 // "3E4" means 3 · 10⁴.
-std::optional<MathText> exponentNote(const runtime::NumberReading& read, double radius)
+std::optional<MathText> exponentNote(const runtime::NumberReading& read, double radius,
+                                     const std::optional<Decimal>& exact)
 {
     const long long exponent = read.number.exponent;
     if (!read.exponentWritten || exponent > INT_MAX || exponent < INT_MIN) {
@@ -61,7 +62,7 @@ std::optional<MathText> exponentNote(const runtime::NumberReading& read, double 
     runtime::DecimalNumber mantissa = read.number;
     mantissa.exponent = 0;
     try {
-        const Written value = writtenSigned(radius, decimalOf(read.number));
+        const Written value = writtenSigned(radius, exact);
         const MathText meaning =
             multiplied(writtenSigned(runtime::valueOf(mantissa), decimalOf(mantissa)).text, "10") +
             raised(exponentText(static_cast<int>(exponent)));
@@ -150,10 +151,10 @@ std::optional<MathText> negativeNote(double radius, const std::optional<Decimal>
 }
 
 std::vector<MathText> notesOf(const PressedWindow& window, const runtime::NumberReading& read,
-                              double radius)
+                              double radius, const std::optional<Decimal>& exact)
 {
-    return present({commaNote(read), exponentNote(read, radius),
-                    negativeNote(radius, decimalOf(read.number)), fullBoxNote(window)});
+    return present({commaNote(read), exponentNote(read, radius, exact), negativeNote(radius, exact),
+                    fullBoxNote(window)});
 }
 
 MathText beyondReadingOf(std::string_view text)

@@ -22,7 +22,8 @@ namespace zantovel::construction {
                                  double radius, const std::optional<Decimal>& exact);
 // A decimal comma, an exponent, a full box.
 [[nodiscard]] std::vector<MathText> notesOf(const PressedWindow& window,
-                                            const runtime::NumberReading& read, double radius);
+                                            const runtime::NumberReading& read, double radius,
+                                            const std::optional<Decimal>& exact);
 
 // The same where the text begins with a number beyond what the program reads.
 [[nodiscard]] MathText beyondReadingOf(std::string_view text);
