@@ -124,7 +124,10 @@ bool needsPowerOfTen(Quantity size, const std::optional<Decimal>& exact)
 
 MathText equalsSign(const Written& value)
 {
-    return value.exact ? " = " : " " + std::string(notation::approximately) + " ";
+    // No temporary on one arm only: its conditional cleanup made the page's wasm differ from
+    // one build to the next.
+    const std::string_view sign = value.exact ? std::string_view("=") : notation::approximately;
+    return " " + std::string(sign) + " ";
 }
 
 std::string exponentText(int power)
