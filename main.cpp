@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
              .area = controls::areaBox,
              .radiusBoxLength = zantovel::radiusMaxLength,
              .captions = {.calculate = caption(controls::calculateButton),
+                          .radius = caption(controls::radiusCaption),
                           .area = caption(controls::areaCaption)}});
     };
     return zantovel::runtime::run(argc, argv, project);

@@ -281,6 +281,10 @@ std::vector<MathText> derivation(const Construction& construction)
         "Вписаната в квадрата окръжност има за диаметър страната му: " +
             valued(indexed("r", 2) + " = " + b1 + " / 2 = " + lettered.at(1).circleRadius, second,
                    Measure::circleRadius) +
+            ". Вписаният в нея квадрат има страна " +
+            valued(indexed("b", 2) + " = " + multiplied(indexed("r", 2), notation::rootOfTwo) +
+                       " = " + b1 + " / " + notation::rootOfTwo + " = " + lettered.at(1).side,
+                   second, Measure::side) +
             ". Затова всеки следващ квадрат има половината от лицето на предишния: " + var("q") +
             " = " + notation::half + ".",
         "Лицата " + a1 + ", " + indexed("a", 2) + ", " + indexed("a", 3) + ", " +

@@ -59,6 +59,7 @@ enum class Outcome {
 // The window's captions that the construction's texts quote.
 struct WindowCaptions {
     std::string calculate{}; // the button that reads R
+    std::string radius{};    // the radius box's, without its colon
     std::string area{};      // the area box's, without its colon
 };
 

@@ -29,4 +29,10 @@ namespace zantovel::construction {
 [[nodiscard]] MathText beyondReadingOf(std::string_view text);
 [[nodiscard]] std::vector<MathText> notesBeyondReading(const PressedWindow& window);
 
+// Where the radius box holds another text than the one read, that what stands here is still
+// for the one read, until the calculate button reads the box; nothing where it holds the same,
+// or before any press.
+[[nodiscard]] MathText editedNote(const Construction& construction, std::string_view boxText,
+                                  const WindowCaptions& captions);
+
 } // namespace zantovel::construction

@@ -33,6 +33,10 @@ public:
     // The parts that change once a button's click handler has run, its error if any reported.
     [[nodiscard]] virtual std::vector<Part> partsAfterClick(const ControlId& button,
                                                             const TextOf& textOf) = 0;
+    // The parts that change once the user has edited one of the window's single-line boxes,
+    // which now holds the text given; no handler has run.
+    [[nodiscard]] virtual std::vector<Part> partsAfterEdit(const ControlId& box,
+                                                           std::string_view text) = 0;
     // The parts that change once one of the companion's own inputs holds a new value.
     [[nodiscard]] virtual std::vector<Part> partsAfterInput(std::string_view elementId,
                                                             std::string_view value) = 0;

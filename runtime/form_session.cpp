@@ -26,7 +26,9 @@ public:
 
     [[nodiscard]] const ControlId& id() const noexcept { return id_; }
     void forgetRead() noexcept { read_.reset(); }
-    [[nodiscard]] std::string readOrNow() const { return read_ ? *read_ : box_.text(); }
+    [[nodiscard]] std::string readOrNow() const { return read_ ? *read_ : now(); }
+    // Its text as it is, which the handlers did not read.
+    [[nodiscard]] std::string now() const { return box_.text(); }
 
 private:
     ControlId id_;
@@ -145,6 +147,19 @@ void FormSession::showClickBeside(const ControlId& button) noexcept
             const ReadRecordingBox* const box = boxOf(boxes_, id);
             return box != nullptr ? box->readOrNow() : std::string();
         }));
+    } catch (...) {
+        // What stands beside the window stays as it was; the window goes on.
+    }
+}
+
+void FormSession::textEdited(const ControlId& box) noexcept
+{
+    const ReadRecordingBox* const edited = boxOf(boxes_, box);
+    if (!companion_ || edited == nullptr) {
+        return;
+    }
+    try {
+        platform_.showBeside(companion_->partsAfterEdit(box, edited->now()));
     } catch (...) {
         // What stands beside the window stays as it was; the window goes on.
     }

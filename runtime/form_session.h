@@ -101,6 +101,10 @@ public:
     // was, or else to the first control that takes it; but not where Tab took it out of the
     // window.
     void activationChanged(bool active, const ControlId* focused) noexcept;
+    // The user edited the text of one of the window's boxes. Only what stands beside the
+    // window hears of it: no handler runs and no box changes. (A platform with nothing beside
+    // its window need not report it.)
+    void textEdited(const ControlId& box) noexcept;
     // One of the inputs beside the window holds a new value.
     void inputBesideChanged(std::string_view elementId, std::string_view value) noexcept;
     // The window moved to a screen of another density.

@@ -115,6 +115,11 @@ public:
     {
         return {{"clicked " + controlName(button), textOf(box0) + "|" + textOf(box3)}};
     }
+    [[nodiscard]] std::vector<Part> partsAfterEdit(const ControlId& box,
+                                                   std::string_view text) override
+    {
+        return {{"edited " + controlName(box), std::string(text)}};
+    }
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
                                                     std::string_view value) override
     {
@@ -295,9 +300,28 @@ TEST_F(Beside, HearsItsOwnInputs)
     EXPECT_EQ(platform_.calls, std::vector<std::string>{"beside step: 3"});
 }
 
+// An edit is no press: it runs no handler, and what a later click follows is what the handler
+// reads then.
+TEST_F(Beside, HearsAnEditedBoxAsItIsNowAndRunsNoHandler)
+{
+    platform_.boxes["Box-0"].setText("2.5");
+    code_->onClick = [this](const Controls& controls) {
+        platform_.calls.push_back("click " + controls.textBoxArray("Box").element(0).text());
+    };
+    session_->pressed(button0);
+    platform_.boxes["Box-0"].setText("4");
+    session_->textEdited(box0);
+    session_->textEdited(button0);
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"click 2.5", "beside clicked Button-0: 2.5|",
+                                        "beside edited Box-0: 4"}));
+    EXPECT_EQ(platform_.boxes["Box-0"].text(), "4");
+}
+
 TEST_F(Session, ShowsNothingBesideAWindowWithNothingBesideIt)
 {
     session_->pressed(button0);
+    session_->textEdited(box0);
     session_->inputBesideChanged("step", "3");
     EXPECT_EQ(platform_.calls, std::vector<std::string>{"click"});
 }

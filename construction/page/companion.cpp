@@ -43,6 +43,15 @@ public:
         return allParts(construction_, step_);
     }
 
+    [[nodiscard]] std::vector<Part> partsAfterEdit(const runtime::ControlId& box,
+                                                   std::string_view text) override
+    {
+        if (box != controls_.radius) {
+            return {};
+        }
+        return editedParts(construction_, text, controls_.captions);
+    }
+
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
                                                     std::string_view value) override
     {

@@ -2,6 +2,7 @@
 
 #include "construction/decimal.h"
 #include "construction/notation.h"
+#include "construction/reading.h"
 #include "construction/sentences.h"
 #include "runtime/html.h"
 
@@ -326,6 +327,8 @@ std::vector<Part> textParts(const Construction& construction, int step)
 {
     return {{std::string(ids::stepSum), stepSumHtml(construction, step)},
             {std::string(ids::reading), shownText(construction.reading)},
+            // A press reads the box: nothing is edited since.
+            {std::string(ids::edited), {}},
             {std::string(ids::notes), listItems(construction.notes)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::derivation), listItems(derivation(construction))},
@@ -334,6 +337,13 @@ std::vector<Part> textParts(const Construction& construction, int step)
             {std::string(ids::announcement), shownText(construction.announcement)},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)}};
+}
+
+std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText,
+                              const WindowCaptions& captions)
+{
+    return {
+        {std::string(ids::edited), shownText(editedNote(construction, radiusBoxText, captions))}};
 }
 
 std::vector<Part> allParts(const Construction& construction, int step)
@@ -360,6 +370,7 @@ std::string frameHtml()
     html += element("output", ids::stepSum, attribute("for", ids::step), {});
     html += element("p", ids::stepLengths, "", {});
     html += element("p", ids::reading, "", {});
+    html += element("p", ids::edited, "", {});
     html += element("ul", ids::notes, "", {});
     html += "</div></div>";
     html += element("ol", ids::derivation, attribute("aria-label", derivationLabel()), {});

@@ -27,6 +27,7 @@ inline constexpr std::string_view stepControl = "construction-step-control";
 inline constexpr std::string_view stepSum = "construction-step-sum";
 inline constexpr std::string_view stepLengths = "construction-step-lengths";
 inline constexpr std::string_view reading = "construction-reading";
+inline constexpr std::string_view edited = "construction-edited";
 inline constexpr std::string_view notes = "construction-notes";
 inline constexpr std::string_view derivation = "construction-derivation";
 inline constexpr std::string_view working = "construction-working";
@@ -48,6 +49,10 @@ inline constexpr std::string_view plot = "construction-plot";
 // the plot.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction& construction,
                                                                   int step);
+// The part that follows an edit of the radius box: whether it still holds the text read.
+[[nodiscard]] std::vector<runtime::FormCompanion::Part>
+editedParts(const Construction& construction, std::string_view radiusBoxText,
+            const WindowCaptions& captions);
 // The parts that follow R too: all of them.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> allParts(const Construction& construction,
                                                                  int step);

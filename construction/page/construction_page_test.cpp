@@ -15,12 +15,13 @@ using zantovel::testing::rowName;
 
 namespace {
 
-const WindowControls window{.calculate = {"Command1", 0},
-                            .clear = {"Command1", 1},
-                            .radius = {"Text2", 0},
-                            .area = {"Text2", 1},
-                            .radiusBoxLength = 4,
-                            .captions = {.calculate = "Изчисли", .area = "Лице"}};
+const WindowControls window{
+    .calculate = {"Command1", 0},
+    .clear = {"Command1", 1},
+    .radius = {"Text2", 0},
+    .area = {"Text2", 1},
+    .radiusBoxLength = 4,
+    .captions = {.calculate = "Изчисли", .radius = "Радиус", .area = "Лице"}};
 
 // The parts as the page would hold them: the last content given to each element.
 class Page : public testing::Test {
@@ -39,6 +40,10 @@ protected:
         }));
     }
     void step(std::string_view value) { apply(companion_->partsAfterInput(ids::step, value)); }
+    void edit(const ControlId& box, std::string_view text)
+    {
+        apply(companion_->partsAfterEdit(box, text));
+    }
     void apply(const std::vector<FormCompanion::Part>& parts)
     {
         changes_ = parts.size();
@@ -67,7 +72,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 12u);
+    EXPECT_EQ(changes_, 13u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -78,7 +83,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 12u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 13u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
@@ -106,6 +111,58 @@ TEST_F(Page, AnnouncesTheAreaBoxsNumberAndWhyButNotAnOverflow)
     EXPECT_NE(part(ids::announcement).find("стои 25."), std::string::npos);
     click(window.clear);
     EXPECT_EQ(part(ids::announcement), "");
+}
+
+struct EditRow {
+    const char* name;
+    const char* pressedWith; // none: no press yet
+    const char* edited;
+    const char* expected;
+};
+
+const EditRow editRows[] = {
+    {"before a press, nothing was read", nullptr, "4", ""},
+    {"another text", "3", "4 ",
+     "Полето „Радиус“ вече съдържа „4 “, а тук всичко е за прочетения текст, докато „Изчисли“ "
+     "не прочете новия."},
+    {"emptied", "3", "",
+     "Полето „Радиус“ вече е празно, а тук всичко е за прочетения текст, докато „Изчисли“ не "
+     "прочете полето."},
+    {"back to the text read", "3", "3", ""},
+};
+
+class Edit : public Page, public testing::WithParamInterface<EditRow> {};
+
+TEST_P(Edit, SaysWhereTheRadiusBoxNoLongerHoldsTheTextRead)
+{
+    const EditRow& row = GetParam();
+    if (row.pressedWith != nullptr) {
+        radius_ = row.pressedWith;
+        click(window.calculate);
+    }
+    const std::string working = part(ids::working);
+    edit(window.radius, row.edited);
+    EXPECT_EQ(changes_, 1u);
+    EXPECT_EQ(part(ids::edited), row.expected);
+    EXPECT_EQ(part(ids::working), working);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Edit, testing::ValuesIn(editRows), rowName);
+
+TEST_F(Page, ForgetsAnEditAtThePressThatReadsItAndHearsNoOtherBox)
+{
+    radius_ = "3";
+    click(window.calculate);
+    edit(window.area, "5");
+    EXPECT_EQ(changes_, 0u);
+    edit(window.radius, "4");
+    EXPECT_NE(part(ids::edited), "");
+    radius_ = "4";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::edited), "");
+    edit(window.radius, "5");
+    click(window.clear);
+    EXPECT_EQ(part(ids::edited), "");
 }
 
 TEST_F(Page, FollowsTheCalculateAndClearButtonsAlone)

@@ -65,6 +65,11 @@ EMSCRIPTEN_KEEPALIVE int zantovel_web_key(std::uintptr_t form, const char* eleme
                : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE void zantovel_web_edited(std::uintptr_t form, const char* elementId)
+{
+    reinterpret_cast<zantovel::runtime::web::Form*>(form)->edited(elementId);
+}
+
 EMSCRIPTEN_KEEPALIVE void zantovel_web_companion_input(std::uintptr_t form, const char* elementId,
                                                        const char* value)
 {

@@ -106,6 +106,17 @@ void Form::activationChanged(bool active, std::string_view focusedElementId,
     }
 }
 
+void Form::edited(std::string_view elementId) noexcept
+{
+    try {
+        if (const ControlId* const id = controls_.idOf(std::string(elementId))) {
+            session_.textEdited(*id);
+        }
+    } catch (...) {
+        // What stands beside the window stays as it was.
+    }
+}
+
 void Form::companionInput(std::string_view elementId, std::string_view value) noexcept
 {
     session_.inputBesideChanged(elementId, value);

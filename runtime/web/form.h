@@ -30,6 +30,8 @@ public:
     // or with the focus on an element of the page beside the window.
     void activationChanged(bool active, std::string_view focusedElementId,
                            bool focusBesideWindow) noexcept;
+    // The user edited the text of one of the window's boxes.
+    void edited(std::string_view elementId) noexcept;
     // One of the inputs beside the window holds a new value.
     void companionInput(std::string_view elementId, std::string_view value) noexcept;
 

@@ -62,6 +62,10 @@ mergeInto(LibraryManager.library, {
       element.addEventListener('click', function () {
         call('_zantovel_web_pressed', [form, element.id]);
       });
+      // Typed, pasted, cut or dropped: the user's edits, which no handler hears of.
+      element.addEventListener('input', function () {
+        call('_zantovel_web_edited', [form, element.id]);
+      });
     });
     // What stands beside the window: its inputs, whatever it has made of them since.
     var companion = document.getElementById('zantovel-companion');
