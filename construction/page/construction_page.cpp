@@ -228,7 +228,7 @@ std::string table(const Construction& construction, int step)
 // shape is the same for every R, Sₙ being 4 · R² · (1 − 1/2ⁿ): the numbers are the table's.
 namespace plotView {
 constexpr double width = 180;
-constexpr double height = 210;
+constexpr double height = 200;
 constexpr double left = 26;    // n = 1
 constexpr double right = 170;  // the last n
 constexpr double top = 34;     // 4 · R²
