@@ -1182,6 +1182,29 @@ describe('the construction', () => {
     });
   }
 
+  test('an edit without a press is said beside the construction, and the area box waits for the press', async () => {
+    const {page, errors} = await openWindow();
+    await press(page, '3');
+    const before = await part(page, 'working');
+    await page.click('#Text2-0');
+    await page.keyboard.press('End');
+    await page.keyboard.type('5');
+    assert.equal(
+      await part(page, 'edited'),
+      'Полето „Радиус“ вече съдържа „35“, а тук всичко е за прочетения текст, докато „Изчисли“ не прочете новия.'
+    );
+    assert.equal(await part(page, 'working'), before);
+    assert.equal(await value(page, 'Text2-1'), '36');
+    await page.keyboard.press('Backspace');
+    assert.equal(await part(page, 'edited'), '');
+    await page.keyboard.type('5');
+    await page.click('#Command1-0');
+    assert.equal(await part(page, 'edited'), '');
+    assert.equal(await value(page, 'Text2-1'), '4900');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
@@ -1420,28 +1443,59 @@ describe('the construction', () => {
       }))
     );
 
-  test('projected at 1920 × 1080 the drawing and the plot grow, and the whole construction is in view', async () => {
-    const {page} = await openWindow({width: 1920, height: 1080});
-    await press(page, '3E4');
-    await page.focus('#construction-step');
-    await page.keyboard.press('End');
-    const placed = Object.fromEntries((await blocks(page)).map((b) => [b.selector, b]));
-    assert.ok(placed['#construction-drawing svg'].width > 240, 'the drawing grows');
-    assert.ok(placed['#construction-plot svg'].width > 180, 'the plot grows');
-    const limitRow = await page.$eval('#construction-table tfoot tr', (tr) =>
-      tr.getBoundingClientRect().toJSON()
-    );
-    assert.ok(limitRow.bottom <= 1080, JSON.stringify(limitRow));
-    assert.deepEqual(
-      await page.evaluate(() => [
-        document.scrollingElement.scrollWidth,
-        document.scrollingElement.scrollHeight,
-      ]),
-      [1920, 1080],
-      'nothing to scroll to'
-    );
-    await page.close();
-  });
+  // What a classroom's projector leaves the page once the browser's bars are drawn, and the
+  // least that its drawing, its plot and its smallest text take there.
+  const projectorRows = [
+    {width: 1920, height: 960, drawing: 480, plot: 240, text: 18},
+    {width: 1366, height: 768, drawing: 300, plot: 180, text: 14},
+    {width: 1920, height: 1080, drawing: 480, plot: 240, text: 18},
+  ];
+  for (const row of projectorRows) {
+    test(`projected at ${row.width} × ${row.height} the construction uses the screen beside the window, all of it in view`, async () => {
+      const {page} = await openWindow({width: row.width, height: row.height});
+      await press(page, '3E4');
+      await page.focus('#construction-step');
+      await page.keyboard.press('End');
+      const placed = Object.fromEntries((await blocks(page)).map((b) => [b.selector, b]));
+      const drawing = placed['#construction-drawing svg'];
+      assert.ok(drawing.width >= row.drawing, `the drawing ${drawing.width} wide`);
+      assert.ok(placed['#construction-plot svg'].width >= row.plot, 'the plot grows');
+      // Side by side: the drawing on the left, the derivation and the table on its right.
+      for (const selector of ['#construction-derivation', '#construction-table table']) {
+        assert.ok(placed[selector].left >= drawing.right, selector);
+      }
+      assert.ok(drawing.left >= placed['#zantovel'].right, 'beside the window');
+      const smallest = await page.evaluate(() =>
+        Math.min(
+          ...Array.from(document.querySelectorAll('#zantovel-companion *'))
+            .filter(
+              (element) =>
+                element.closest('svg') === null &&
+                Array.from(element.childNodes).some(
+                  (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''
+                ) &&
+                element.closest('sup, sub') === null &&
+                element.getBoundingClientRect().width > 1
+            )
+            .map((element) => parseFloat(getComputedStyle(element).fontSize))
+        )
+      );
+      assert.ok(smallest >= row.text, `the smallest text ${smallest} px`);
+      const limitRow = await page.$eval('#construction-table tfoot tr', (tr) =>
+        tr.getBoundingClientRect().toJSON()
+      );
+      assert.ok(limitRow.bottom <= row.height, JSON.stringify(limitRow));
+      assert.deepEqual(
+        await page.evaluate(() => [
+          document.scrollingElement.scrollWidth,
+          document.scrollingElement.scrollHeight,
+        ]),
+        [row.width, row.height],
+        'nothing to scroll to'
+      );
+      await page.close();
+    });
+  }
 
   test('at 200 % zoom on a 1080p projector nothing overlaps and the page scrolls to the rest', async () => {
     const {page} = await openWindow({width: 960, height: 540, deviceScaleFactor: 2});
