@@ -2,6 +2,7 @@
 
 #include "construction/decimal.h"
 #include "construction/notation.h"
+#include "construction/page/math_markup.h"
 #include "construction/reading.h"
 #include "construction/sentences.h"
 #include "runtime/html.h"
@@ -20,56 +21,6 @@ using Part = runtime::FormCompanion::Part;
 constexpr double margin = 4;
 constexpr double smallestGap = 2.5;
 constexpr int fewestLevels = 8;
-
-// A text as the page shows it: a number's thin spaces joined to the digits after them, so that
-// no line breaks inside a number ("2 147 483 647" stays on one line).
-std::string joinedText(std::string_view text)
-{
-    using notation::thinSpace;
-    constexpr std::string_view wordJoiner = "\u2060";
-    std::string joined;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t space = text.find(thinSpace, at);
-        joined += text.substr(at, space - at);
-        if (space == std::string_view::npos) {
-            break;
-        }
-        joined += std::string(thinSpace) + std::string(wordJoiner);
-        at = space + thinSpace.size();
-    }
-    return runtime::html::escapedText(joined);
-}
-
-// Variables in italic, exponents and indices raised and lowered, as HTML marks them up, for
-// screen readers too; or as SVG's text does.
-enum class Markup { html, svg };
-
-std::string shownText(const MathText& text, Markup markup = Markup::html)
-{
-    std::string shown;
-    for (const MathText::Run& run : text.runs()) {
-        std::string part = joinedText(run.text);
-        if (markup == Markup::html) {
-            if (run.variable) {
-                part = "<var>" + part + "</var>";
-            }
-            if (run.position == MathText::Position::raised) {
-                part = "<sup>" + part + "</sup>";
-            } else if (run.position == MathText::Position::lowered) {
-                part = "<sub>" + part + "</sub>";
-            }
-        } else if (run.variable || run.position != MathText::Position::inLine) {
-            const std::string shift = run.position == MathText::Position::raised    ? "super"
-                                      : run.position == MathText::Position::lowered ? "sub"
-                                                                                    : "";
-            part = "<tspan" + std::string(run.variable ? " font-style=\"italic\"" : "") +
-                   (shift.empty() ? "" : " baseline-shift=\"" + shift + "\" font-size=\"75%\"") +
-                   ">" + part + "</tspan>";
-        }
-        shown += part;
-    }
-    return shown;
-}
 
 // A coordinate to a thousandth of a pixel, with no trailing zeros.
 std::string coordinate(double value)
@@ -104,7 +55,7 @@ std::string squareClass(int n, int step)
 std::string label(double x, double y, std::string_view anchor, const MathText& text)
 {
     return "<text class=\"construction-label\"" + attribute("x", x) + attribute("y", y) +
-           attribute("text-anchor", anchor) + ">" + shownText(text, Markup::svg) + "</text>";
+           attribute("text-anchor", anchor) + ">" + svgText(text) + "</text>";
 }
 
 std::string line(double x1, double y1, double x2, double y2)
@@ -170,12 +121,12 @@ std::string drawingSvg(const Construction& construction, int step)
 
 std::string stepSumHtml(const Construction& construction, int step)
 {
-    return shownText(stepSum(construction, step));
+    return htmlText(stepSum(construction, step));
 }
 
 std::string stepControl(int step)
 {
-    return "<label" + attribute("for", ids::step) + ">" + shownText(stepControlLabel()) +
+    return "<label" + attribute("for", ids::step) + ">" + htmlText(stepControlLabel()) +
            "</label><input type=\"range\"" + attribute("id", ids::step) + " min=\"1\"" +
            attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
            attribute("value", std::to_string(step)) + ">";
@@ -183,7 +134,7 @@ std::string stepControl(int step)
 
 std::string cell(const MathText& text)
 {
-    return "<td>" + shownText(text) + "</td>";
+    return "<td>" + htmlText(text) + "</td>";
 }
 
 std::string cell(const Written& value)
@@ -194,11 +145,10 @@ std::string cell(const Written& value)
 std::string table(const Construction& construction, int step)
 {
     const TableHeadings headings = tableHeadings();
-    std::string html = "<table><caption>" + shownText(tableCaption(construction)) + "</caption>";
-    html += "<thead><tr><th scope=\"col\">" + shownText(headings.n) + "</th><th scope=\"col\">" +
-            shownText(headings.side) + "</th><th scope=\"col\">" + shownText(headings.area) +
-            "</th><th scope=\"col\">" + shownText(headings.partialSum) +
-            "</th></tr></thead><tbody>";
+    std::string html = "<table><caption>" + htmlText(tableCaption(construction)) + "</caption>";
+    html += "<thead><tr><th scope=\"col\">" + htmlText(headings.n) + "</th><th scope=\"col\">" +
+            htmlText(headings.side) + "</th><th scope=\"col\">" + htmlText(headings.area) +
+            "</th><th scope=\"col\">" + htmlText(headings.partialSum) + "</th></tr></thead><tbody>";
     const int levels = levelCount();
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
     const Notation sides = columnNotation(construction, Measure::side);
@@ -206,7 +156,7 @@ std::string table(const Construction& construction, int step)
     const Notation sums = columnNotation(construction, Measure::partialSum);
     for (int n = 1; n <= levels; ++n) {
         html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
-        html += "<th scope=\"row\">" + shownText(numberText(n)) + "</th>";
+        html += "<th scope=\"row\">" + htmlText(numberText(n)) + "</th>";
         if (const Level* const level = levelAt(construction, n)) {
             html += cell(written(*level, Measure::side, sides)) +
                     cell(written(*level, Measure::area, areas)) +
@@ -217,8 +167,8 @@ std::string table(const Construction& construction, int step)
         }
         html += "</tr>";
     }
-    html += "</tbody><tfoot><tr><th scope=\"row\">" + shownText(headings.limit) +
-            "</th><td colspan=\"2\">" + shownText(sumIsFourRadiusSquared()) + "</td>";
+    html += "</tbody><tfoot><tr><th scope=\"row\">" + htmlText(headings.limit) +
+            "</th><td colspan=\"2\">" + htmlText(sumIsFourRadiusSquared()) + "</td>";
     html +=
         construction.stage == Stage::numbers ? cell(writtenLimit(construction, sums)) : "<td></td>";
     return html + "</tr></tfoot></table>";
@@ -288,7 +238,7 @@ std::string listItems(const std::vector<MathText>& items)
 {
     std::string html;
     for (const MathText& item : items) {
-        html += "<li>" + shownText(item) + "</li>";
+        html += "<li>" + htmlText(item) + "</li>";
     }
     return html;
 }
@@ -297,7 +247,7 @@ std::string stepLengthsHtml(const Construction& construction, int step)
 {
     std::string html;
     for (const MathText& length : stepLengths(construction, step)) {
-        html += (html.empty() ? "" : "<br>") + shownText(length);
+        html += (html.empty() ? "" : "<br>") + htmlText(length);
     }
     return html;
 }
@@ -326,15 +276,18 @@ std::vector<Part> stepParts(const Construction& construction, int step)
 std::vector<Part> textParts(const Construction& construction, int step)
 {
     return {{std::string(ids::stepSum), stepSumHtml(construction, step)},
-            {std::string(ids::reading), shownText(construction.reading)},
+            {std::string(ids::reading), htmlText(construction.reading)},
             // A press reads the box: nothing is edited since.
             {std::string(ids::edited), {}},
             {std::string(ids::notes), listItems(construction.notes)},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::derivation), listItems(derivation(construction))},
-            {std::string(ids::working), shownText(construction.working)},
-            {std::string(ids::explanation), shownText(construction.explanation)},
-            {std::string(ids::announcement), shownText(construction.announcement)},
+            {std::string(ids::working), htmlText(construction.working)},
+            {std::string(ids::explanation), htmlText(construction.explanation)},
+            // Heard, not seen: in one line, its indices and exponents Unicode's own, which a
+            // live region reads out as text.
+            {std::string(ids::announcement),
+             runtime::html::escapedText(plainText(construction.announcement))},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)}};
 }
@@ -343,7 +296,7 @@ std::vector<Part> editedParts(const Construction& construction, std::string_view
                               const WindowCaptions& captions)
 {
     return {
-        {std::string(ids::edited), shownText(editedNote(construction, radiusBoxText, captions))}};
+        {std::string(ids::edited), htmlText(editedNote(construction, radiusBoxText, captions))}};
 }
 
 std::vector<Part> allParts(const Construction& construction, int step)

@@ -1,5 +1,6 @@
 #include "construction/page/companion.h"
 #include "construction/page/construction_page.h"
+#include "construction/page/math_markup.h"
 #include "test_support/table.h"
 
 #include <algorithm>
@@ -14,6 +15,49 @@ using zantovel::runtime::FormCompanion;
 using zantovel::testing::rowName;
 
 namespace {
+
+using zantovel::construction::MathText;
+using zantovel::construction::raised;
+using zantovel::construction::var;
+
+std::string indexedHtml(const char* name, int index)
+{
+    return "<math><msub><mi mathvariant=\"normal\">" + std::string(name) + "</mi><mn>" +
+           std::to_string(index) + "</mn></msub></math>";
+}
+
+struct MarkupRow {
+    const char* name;
+    MathText text;
+    const char* html;
+};
+
+const std::string minus = "\u2212";
+
+const MarkupRow markupRows[] = {
+    {"a variable in italic", "S = " + var("R"), "S = <var>R</var>"},
+    {"an index and an exponent on one letter", var("b", "1") + raised("2"),
+     "<math><msubsup><mi mathvariant=\"normal\">b</mi><mn>1</mn><mn>2</mn></msubsup></math>"},
+    {"a lettered index", var("S", var("n")),
+     "<math><msub><mi mathvariant=\"normal\">S</mi><mi mathvariant=\"normal\">n</mi></msub>"
+     "</math>"},
+    {"a negative exponent on the number before it", "5 \u00B7 10" + raised(minus + "7"),
+     "5 \u00B7 <math><msup><mn>10</mn><mrow><mo>\u2212</mo><mn>7</mn></mrow></msup></math>"},
+    {"an exponent on a bracket", "(1 " + minus + " " + var("q") + ")" + raised("2"),
+     "(1 \u2212 <var>q</var><math><msup><mo>)</mo><mn>2</mn></msup></math>"},
+    {"an exponent with nothing before it", raised("2"),
+     "<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
+    {"a number's groups joined, its text escaped", "1\u2009000 < 2", "1\u2009\u2060000 &lt; 2"},
+};
+
+class Markup : public testing::TestWithParam<MarkupRow> {};
+
+TEST_P(Markup, SetsEachIndexAndExponentWithWhatItStandsOnAsMathMl)
+{
+    EXPECT_EQ(htmlText(GetParam().text), GetParam().html);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Markup, testing::ValuesIn(markupRows), rowName);
 
 const WindowControls window{
     .calculate = {"Command1", 0},
@@ -63,10 +107,13 @@ protected:
 
 TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 {
-    // Variables in italic, indices and exponents lowered and raised.
-    EXPECT_EQ(part(ids::working),
-              "<var>S</var> = <var>a</var><sub>1</sub> / (1 \u2212 <var>q</var>) = 2 \u00B7 "
-              "<var>R</var><sup>2</sup> / (1 \u2212 \u00BD) = 4 \u00B7 <var>R</var><sup>2</sup>");
+    // Variables in italic, each index and exponent with what it stands on in MathML.
+    EXPECT_EQ(
+        part(ids::working),
+        "<var>S</var> = <math><msub><mi mathvariant=\"normal\">a</mi><mn>1</mn></msub></math> "
+        "/ (1 \u2212 <var>q</var>) = 2 \u00B7 <math><msup><mi mathvariant=\"normal\">R</mi>"
+        "<mn>2</mn></msup></math> / (1 \u2212 \u00BD) = 4 \u00B7 <math><msup><mi "
+        "mathvariant=\"normal\">R</mi><mn>2</mn></msup></math>");
     EXPECT_NE(frame_.find("<tspan font-style=\"italic\">R</tspan></text>"), std::string::npos);
     const std::map<std::string, std::string> start = parts_;
 
@@ -99,9 +146,9 @@ TEST_F(Page, AnnouncesTheAreaBoxsNumberAndWhyButNotAnOverflow)
     EXPECT_EQ(frame_.find("id=\"construction-working\" aria-live"), std::string::npos);
     radius_ = "0.3";
     click(window.calculate);
-    EXPECT_EQ(part(ids::announcement), part(ids::explanation));
-    EXPECT_NE(part(ids::announcement).find("закръгля се до най-близкото цяло, 0."),
-              std::string::npos);
+    // In one line of text, which a live region reads as it stands.
+    EXPECT_EQ(part(ids::announcement),
+              "4 · R² = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0.");
     radius_ = "3E4";
     click(window.calculate);
     EXPECT_EQ(part(ids::announcement), "");
@@ -262,9 +309,9 @@ TEST_F(Page, TheStepsSumIsTheSumOfItsAreas)
     click(window.calculate);
     step("3");
     // a₁ + a₂ + a₃ = 12,5 + 6,25 + 3,125, where a₃ alone is 3,125.
-    EXPECT_EQ(part(ids::stepSum), "<var>n</var> = 3: <var>S</var><sub>3</sub> = "
-                                  "<var>a</var><sub>1</sub> + <var>a</var><sub>2</sub> + "
-                                  "<var>a</var><sub>3</sub> = 21,875");
+    EXPECT_EQ(part(ids::stepSum), "<var>n</var> = 3: " + indexedHtml("S", 3) + " = " +
+                                      indexedHtml("a", 1) + " + " + indexedHtml("a", 2) + " + " +
+                                      indexedHtml("a", 3) + " = 21,875");
 }
 
 // The numbers of an attribute, in the order its elements stand: cy="…" of every point.

@@ -978,9 +978,23 @@ describe('the construction', () => {
   const untagged = (html) => html.replace(/<[^>]+>/g, '');
   const shift = (kind, html) => [...untagged(html)].map((c) => shifted[kind][c] ?? c).join('');
   const entities = {'&lt;': '<', '&gt;': '>', '&quot;': '"', '&#39;': "'", '&amp;': '&'};
+  // A MathML script's base and scripts, each one token or a row of them: element i (from 0)
+  // is groups 2i + 1 (its tag) and 2i + 2 (its content).
+  const token = (i) => `<(m\\w+)[^>]*>(.*?)<\\/\\${2 * i + 1}>`;
+  const scripted = (kind, count) =>
+    new RegExp(
+      `<${kind}>${Array.from({length: count}, (_, i) => token(i)).join('')}</${kind}>`,
+      'g'
+    );
   const read = (html) =>
     untagged(
       html
+        .replace(
+          scripted('msubsup', 3),
+          (_, _a, base, _b, sub, _c, sup) => untagged(base) + shift('sub', sub) + shift('sup', sup)
+        )
+        .replace(scripted('msub', 2), (_, _a, base, _b, sub) => untagged(base) + shift('sub', sub))
+        .replace(scripted('msup', 2), (_, _a, base, _b, sup) => untagged(base) + shift('sup', sup))
         .replace(/<(sub|sup)>(.*?)<\/\1>/g, (_, kind, inner) => shift(kind, inner))
         .replace(/<tspan[^>]*baseline-shift="(sub|super)"[^>]*>(.*?)<\/tspan>/g, (_, kind, inner) =>
           shift(kind === 'super' ? 'sup' : 'sub', inner)
@@ -1474,7 +1488,8 @@ describe('the construction', () => {
                 Array.from(element.childNodes).some(
                   (node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim() !== ''
                 ) &&
-                element.closest('sup, sub') === null &&
+                // An index or an exponent is smaller than the text it stands in.
+                element.closest('math') === null &&
                 element.getBoundingClientRect().width > 1
             )
             .map((element) => parseFloat(getComputedStyle(element).fontSize))
@@ -1746,6 +1761,56 @@ describe('the construction', () => {
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     assert.equal(await page.evaluate(() => document.getAnimations().length), 0);
+    await page.close();
+  });
+
+  // What the accessibility tree gives a screen reader to speak: its text, and each MathML
+  // index and exponent named as such.
+  const heard = (node) => {
+    const parts = (node.children ?? []).map(heard);
+    switch (node.role) {
+      case 'StaticText':
+      case 'ListMarker':
+        return node.name;
+      case 'MathMLSub':
+        return `${parts[0]} sub ${parts[1]}`;
+      case 'MathMLSup':
+        return `${parts[0]} sup ${parts[1]}`;
+      case 'MathMLSubSup':
+        return `${parts[0]} sub ${parts[1]} sup ${parts[2]}`;
+      default:
+        return parts.join('');
+    }
+  };
+  const heardAt = async (page, selector) =>
+    heard(
+      await page.accessibility.snapshot({root: await page.$(selector), interestingOnly: false})
+    );
+
+  test('screen readers hear every index and exponent as such', async () => {
+    const {page} = await openWindow();
+    await press(page, '2.5');
+    assert.equal(
+      await heardAt(page, '#construction-derivation li'),
+      '1. Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор ' +
+        '2 · b sub 1 sup 2 = 4 · R sup 2, затова b sub 1 = R · √2 ≈ 3,53553 и ' +
+        'a sub 1 = b sub 1 sup 2 = 2 · R sup 2 = 12,5.'
+    );
+    assert.equal(
+      await heardAt(page, '#construction-working'),
+      'S = a sub 1 / (1 − q) = 2 · R sup 2 / (1 − ½) = 4 · R sup 2 = (4 · 2,5) · 2,5 = 25'
+    );
+    assert.equal(
+      await heardAt(page, '#construction-table thead'),
+      'nстрана b sub nлице a sub nсума S sub n'
+    );
+    // Nowhere a raised or lowered text that would run into its base.
+    assert.equal(
+      await page.$$eval('#zantovel-companion :is(sup, sub)', (found) => found.length),
+      0
+    );
+    // The announcement and the drawing's description in one line, Unicode's own digits raised.
+    assert.match(await part(page, 'announcement'), /^4 · R² = 25 е цяло число/);
     await page.close();
   });
 
