@@ -1079,6 +1079,28 @@ describe('the construction', () => {
       report: true,
     },
     {
+      // Exact to twelve digits: no rounded value beside the exact ones.
+      radius: '2317',
+      working: ` = (4 · 2317) · 2317 = 21${T}473${T}956`,
+      first: ['1', '≈ 3276,73', `10${T}736${T}978`, `10${T}736${T}978`],
+      second: ['2', '2317', `5${T}368${T}489`, `16${T}105${T}467`],
+      fourth: ['4', '1158,5', `1${T}342${T}122,25`, `20${T}131${T}833,75`],
+      limit: `21${T}473${T}956`,
+      explanation: /е цяло число/,
+      area: '21473956',
+    },
+    {
+      // Each column in one notation: the areas in powers of ten, as the smallest needs; the
+      // sums, which need none, in plain digits.
+      radius: '1e-3',
+      working: ' = (4 · 0,001) · 0,001 = 0,000004',
+      first: ['1', '≈ 0,00141421', '2 · 10⁻⁶', '0,000002'],
+      second: ['2', '0,001', '1 · 10⁻⁶', '0,000003'],
+      limit: '0,000004',
+      explanation: /закръгля се до най-близкото цяло, 0\./,
+      area: '0',
+    },
+    {
       // R = 0 draws no squares: the table stands in letters.
       radius: 'abc',
       working: ' = (4 · 0) · 0 = 0',
@@ -1103,6 +1125,9 @@ describe('the construction', () => {
       assert.equal(working.slice(working.lastIndexOf('4 · R²') + 6), row.working);
       const table = await tableRows(page);
       assert.deepEqual(table.slice(0, 2), [row.first, row.second]);
+      if (row.fourth) {
+        assert.deepEqual(table[3], row.fourth);
+      }
       assert.ok(table.length >= 8, `${table.length} rows`);
       assert.equal(await limit(page), row.limit);
       assert.match(await part(page, 'explanation'), row.explanation);
