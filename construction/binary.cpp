@@ -1,0 +1,139 @@
+#include "construction/binary.h"
+
+#include "runtime/error.h"
+#include "runtime/numbers.h"
+
+#include <bit>
+#include <cstddef>
+
+namespace zantovel::construction {
+
+namespace {
+
+template <class To, class From> To bitsOf(const From& from) noexcept
+{
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    // The web build's library has no std::bit_cast; its compiler has what it is made of.
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
+constexpr std::uint64_t lowBits(int count)
+{
+    return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+}
+
+// The double that the decimal reads back as, by the program's own reader.
+double readBack(const Decimal& decimal)
+{
+    return runtime::valueOf({.wholeDigits = decimal.digits, .exponent = decimal.exponent});
+}
+
+// Leading digits kept, the rest dropped; trailing zeros go into the exponent.
+Decimal truncated(const Decimal& decimal, std::size_t digits)
+{
+    Decimal kept{decimal.digits.substr(0, digits),
+                 decimal.exponent + static_cast<int>(decimal.digits.size() - digits)};
+    const std::size_t last = kept.digits.find_last_not_of('0');
+    kept.exponent += static_cast<int>(kept.digits.size() - 1 - last);
+    kept.digits.erase(last + 1);
+    return kept;
+}
+
+// The decimal one unit in its last digit away from zero.
+Decimal nextAwayFromZero(Decimal decimal)
+{
+    std::size_t at = decimal.digits.size();
+    while (at > 0 && decimal.digits[at - 1] == '9') {
+        decimal.digits[--at] = '0';
+    }
+    if (at == 0) {
+        decimal.digits.insert(decimal.digits.begin(), '1');
+    } else {
+        ++decimal.digits[at - 1];
+    }
+    return truncated(decimal, decimal.digits.size());
+}
+
+} // namespace
+
+DoubleFields fieldsOf(double value) noexcept
+{
+    const auto bits = bitsOf<std::uint64_t>(value);
+    return {.negative = (bits >> 63) != 0,
+            .exponent = static_cast<std::uint32_t>((bits >> fractionFieldBits) &
+                                                   lowBits(exponentFieldBits)),
+            .fraction = bits & lowBits(fractionFieldBits)};
+}
+
+DoubleKind kindOf(const DoubleFields& fields) noexcept
+{
+    if (fields.exponent == lowBits(exponentFieldBits)) {
+        return DoubleKind::special;
+    }
+    if (fields.exponent != 0) {
+        return DoubleKind::normal;
+    }
+    return fields.fraction == 0 ? DoubleKind::zero : DoubleKind::subnormal;
+}
+
+int powerOfTwo(const DoubleFields& fields) noexcept
+{
+    return fields.exponent == 0 ? 1 - exponentBias
+                                : static_cast<int>(fields.exponent) - exponentBias;
+}
+
+std::vector<std::string> bitGroups(std::uint64_t value, int count, int group)
+{
+    std::vector<std::string> groups;
+    for (int bit = count - 1; bit >= 0; --bit) {
+        if ((count - 1 - bit) % group == 0) {
+            groups.emplace_back();
+        }
+        groups.back() += ((value >> bit) & 1U) != 0 ? '1' : '0';
+    }
+    return groups;
+}
+
+Decimal shortestDecimal(double value)
+{
+    const Decimal exact = decimalOf(value);
+    const double magnitude = value < 0 ? -value : value;
+    for (std::size_t digits = 1; digits < exact.digits.size(); ++digits) {
+        // The nearest decimal of so many digits; where a power of two spaces the doubles
+        // around this one unevenly, the one on its other side may read back where it does not.
+        const Decimal below = truncated(exact, digits);
+        const Decimal above = nextAwayFromZero(below);
+        const Decimal nearest = rounded(exact, digits, Halves::toEven);
+        for (const Decimal& candidate : {nearest, nearest == below ? above : below}) {
+            try {
+                if (readBack(candidate) == magnitude) {
+                    return candidate;
+                }
+            } catch (const runtime::Error&) {
+                // Beyond the largest double: more digits are needed.
+            }
+        }
+    }
+    return exact;
+}
+
+Decimal exactProduct(double left, double right)
+{
+    return product(decimalOf(left), decimalOf(right));
+}
+
+std::uint32_t wholeNumberBits(std::int32_t value) noexcept
+{
+    return bitsOf<std::uint32_t>(value);
+}
+
+bool isHalfway(const Decimal& decimal) noexcept
+{
+    // Without trailing zeros, a half is a last digit 5 just after the point.
+    return decimal.exponent == -1 && !decimal.digits.empty() && decimal.digits.back() == '5';
+}
+
+} // namespace zantovel::construction

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "construction/decimal.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How the program holds its numbers: R and its product as doubles of 64 bits, the area box's
+// number as a signed whole number of 32. Plain arithmetic on their bits.
+namespace zantovel::construction {
+
+inline constexpr int exponentFieldBits = 11;
+inline constexpr int fractionFieldBits = 52;
+inline constexpr int exponentBias = 1023;
+
+// A double's three fields: the sign bit, the exponent's 11 bits and the fraction's 52.
+struct DoubleFields {
+    bool negative = false;
+    std::uint32_t exponent = 0;
+    std::uint64_t fraction = 0;
+
+    friend bool operator==(const DoubleFields&, const DoubleFields&) = default;
+};
+
+[[nodiscard]] DoubleFields fieldsOf(double value) noexcept;
+
+enum class DoubleKind {
+    zero,      // every exponent and fraction bit 0: +0 or −0
+    subnormal, // exponent bits 0: 0,fraction · 2⁻¹⁰²²
+    normal,    // 1,fraction · 2^(exponent − 1023)
+    special,   // exponent bits all 1: an infinity or not a number
+};
+
+[[nodiscard]] DoubleKind kindOf(const DoubleFields& fields) noexcept;
+
+// The power of two that the exponent bits stand for: theirs less 1023; −1022 for a subnormal.
+[[nodiscard]] int powerOfTwo(const DoubleFields& fields) noexcept;
+
+// The lowest `count` bits of the value, the highest first, in groups of `group` from the left.
+[[nodiscard]] std::vector<std::string> bitGroups(std::uint64_t value, int count, int group);
+
+// The fewest significant digits that our reader reads back as the same double; none for zero.
+[[nodiscard]] Decimal shortestDecimal(double value);
+
+// The exact product of two doubles, which is not itself a double.
+[[nodiscard]] Decimal exactProduct(double left, double right);
+
+// The area box's number as its 32 bits: two's complement, the sign the leading bit.
+[[nodiscard]] std::uint32_t wholeNumberBits(std::int32_t value) noexcept;
+
+// Whether the decimal lies exactly halfway between two whole numbers.
+[[nodiscard]] bool isHalfway(const Decimal& decimal) noexcept;
+
+} // namespace zantovel::construction

@@ -1,0 +1,170 @@
+#include "construction/binary.h"
+#include "test_support/table.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace zantovel::construction;
+using zantovel::testing::rowName;
+
+namespace {
+
+struct DoubleRow {
+    const char* name;
+    double value;
+    DoubleFields fields;
+    DoubleKind kind;
+    int power;
+    Decimal shortest;
+    const char* exact; // its every digit, as Python's decimal.Decimal(float) gives them
+};
+
+// Bits and digits as Python's struct and decimal give them.
+const DoubleRow doubleRows[] = {
+    {"0.1",
+     0.1,
+     {false, 0x3FB, 0x999999999999A},
+     DoubleKind::normal,
+     -4,
+     {"1", -1},
+     "0.1000000000000000055511151231257827021181583404541015625"},
+    {"0.3",
+     0.3,
+     {false, 0x3FD, 0x3333333333333},
+     DoubleKind::normal,
+     -2,
+     {"3", -1},
+     "0.299999999999999988897769753748434595763683319091796875"},
+    {"2.5, held exactly",
+     2.5,
+     {false, 0x400, 0x4000000000000},
+     DoubleKind::normal,
+     1,
+     {"25", -1},
+     "2.5"},
+    {"1.1",
+     1.1,
+     {false, 0x3FF, 0x199999999999A},
+     DoubleKind::normal,
+     0,
+     {"11", -1},
+     "1.100000000000000088817841970012523233890533447265625"},
+    {"(4 · 1.1) · 1.1",
+     4 * 1.1 * 1.1,
+     {false, 0x401, 0x35C28F5C28F5D},
+     DoubleKind::normal,
+     2,
+     {"4840000000000001", -15},
+     "4.84000000000000074606987254810519516468048095703125"},
+    {"1e-3",
+     1e-3,
+     {false, 0x3F5, 0x624DD2F1A9FC},
+     DoubleKind::normal,
+     -10,
+     {"1", -3},
+     "0.001000000000000000020816681711721685132943093776702880859375"},
+    {"−0", -0.0, {true, 0, 0}, DoubleKind::zero, -1022, {}, "0"},
+    {"9999", 9999.0, {false, 0x40C, 0x3878000000000}, DoubleKind::normal, 13, {"9999", 0}, "9999"},
+    {"the largest radius whose sum the area box takes",
+     23170.47500322339,
+     {false, 0x40D, 0x6A09E6673EB7D},
+     DoubleKind::normal,
+     14,
+     {"2317047500322339", -11},
+     "23170.47500322338964906521141529083251953125"},
+    {"the smallest subnormal",
+     5e-324,
+     {false, 0, 1},
+     DoubleKind::subnormal,
+     -1022,
+     {"5", -324},
+     nullptr},
+    {"the largest subnormal",
+     2.225073858507201e-308,
+     {false, 0, 0xFFFFFFFFFFFFF},
+     DoubleKind::subnormal,
+     -1022,
+     {"2225073858507201", -323},
+     nullptr},
+    {"the largest double",
+     1.7976931348623157e308,
+     {false, 0x7FE, 0xFFFFFFFFFFFFF},
+     DoubleKind::normal,
+     1023,
+     {"17976931348623157", 292},
+     nullptr},
+};
+
+class Doubles : public testing::TestWithParam<DoubleRow> {};
+
+TEST_P(Doubles, AreHeldInTheirFieldsAndWrittenExactlyAndAtTheirShortest)
+{
+    const DoubleRow& row = GetParam();
+    const DoubleFields fields = fieldsOf(row.value);
+    EXPECT_EQ(fields, row.fields);
+    EXPECT_EQ(kindOf(fields), row.kind);
+    EXPECT_EQ(powerOfTwo(fields), row.power);
+    EXPECT_EQ(shortestDecimal(row.value), row.shortest);
+    if (row.exact != nullptr) {
+        EXPECT_EQ(pointedText(decimalOf(row.value)), row.exact);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Doubles, testing::ValuesIn(doubleRows), rowName);
+
+TEST(Doubles, AreMultipliedExactlyBeforeTheyAreRounded)
+{
+    // (4 · 1.1) · 1.1 exactly, as Python's decimal multiplies the two doubles.
+    EXPECT_EQ(pointedText(exactProduct(4 * 1.1, 1.1)),
+              "4.8400000000000007815970093361102360126729031764097164691426113114491869282574"
+              "043609201908111572265625");
+    EXPECT_EQ(exactProduct(0.0, 2.5), Decimal{});
+}
+
+TEST(Bits, AreGroupedFromTheLeft)
+{
+    EXPECT_EQ(bitGroups(0x400, exponentFieldBits, exponentFieldBits),
+              std::vector<std::string>{"10000000000"});
+    const std::vector<std::string> fraction = bitGroups(0x3333333333333, fractionFieldBits, 4);
+    EXPECT_EQ(fraction.size(), 13u);
+    EXPECT_EQ(fraction.front(), "0011");
+    EXPECT_EQ(bitGroups(0x19, 32, 8),
+              (std::vector<std::string>{"00000000", "00000000", "00000000", "00011001"}));
+}
+
+struct WholeBitsRow {
+    const char* name;
+    std::int32_t value;
+    std::uint32_t bits;
+};
+
+const WholeBitsRow wholeBitsRows[] = {
+    {"25", 25, 0x19},
+    {"the largest", 2147483647, 0x7FFFFFFF},
+    {"−1", -1, 0xFFFFFFFF},
+    {"the smallest", -2147483647 - 1, 0x80000000},
+};
+
+class WholeBits : public testing::TestWithParam<WholeBitsRow> {};
+
+TEST_P(WholeBits, AreTwosComplement)
+{
+    EXPECT_EQ(wholeNumberBits(GetParam().value), GetParam().bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WholeBits, testing::ValuesIn(wholeBitsRows), rowName);
+
+TEST(Halves, LieExactlyBetweenTwoWholeNumbers)
+{
+    EXPECT_TRUE(isHalfway({"125", -1}));
+    EXPECT_TRUE(isHalfway({"3499300035", -1}));
+    EXPECT_TRUE(isHalfway({"5", -1}));
+    EXPECT_FALSE(isHalfway({"1875", -2}));
+    EXPECT_FALSE(isHalfway({"25", -2}));
+    EXPECT_FALSE(isHalfway({"2", 0}));
+    EXPECT_FALSE(isHalfway({}));
+}
+
+} // namespace
