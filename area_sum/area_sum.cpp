@@ -12,7 +12,8 @@ ComputedAreaSum computedAreaSum(double radius) noexcept
     // statement writes it, (4 × R) × R, in doubles. The table in area_sum_test.cpp holds the
     // results that this gives, the roundings at a half and at the overflow bound included.
     constexpr std::int16_t factor = 4;
-    ComputedAreaSum sum{.product = runtime::multiply(runtime::multiply(factor, radius), radius)};
+    ComputedAreaSum sum{.fourTimesRadius = runtime::multiply(factor, radius)};
+    sum.product = runtime::multiply(sum.fourTimesRadius, radius);
     try {
         sum.whole = runtime::toInt32(sum.product);
     } catch (const runtime::Error&) {

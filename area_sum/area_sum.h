@@ -12,6 +12,7 @@ namespace zantovel {
 // whole number that it is shown as, with what its rounding did; none where that does not fit
 // a signed 32-bit integer.
 struct ComputedAreaSum {
+    double fourTimesRadius = 0.0; // the first product, 4·R
     double product = 0.0;
     std::optional<runtime::RoundedWhole> whole{};
 };

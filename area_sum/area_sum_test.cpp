@@ -1,4 +1,5 @@
 #include "area_sum/area_sum.h"
+#include "test_support/area_sum_rows.h"
 #include "test_support/error_of.h"
 #include "test_support/table.h"
 
@@ -18,36 +19,8 @@ using zantovel::testing::rowName;
 
 namespace {
 
-constexpr int noError = 0;
-constexpr int overflow = 6;
-
-struct AreaSumRow {
-    const char* name;
-    const char* radius;
-    const char* expected;
-    int error;
-};
-
-const AreaSumRow areaSumRows[] = {
-    {"preset", "10", "400", noError},
-    {"empty", "", "0", noError},
-    {"no number", "abc", "0", noError},
-    {"fraction", "2.5", "25", noError},
-    {"rounded down", "1.25", "6", noError},
-    {"under a half", "0.3", "0", noError},
-    {"over a half", "0.4", "1", noError},
-    {"leading period", ".5", "1", noError},
-    {"negative", "-5", "100", noError},
-    {"comma", "1,5", "4", noError},
-    {"largest of four digits", "9999", "399920004", noError},
-    {"exponent", "2E4", "1600000000", noError},
-    {"largest whole radius", "23170", "2147395600", noError},
-    {"exponent, overflow", "3E4", "", overflow},
-    {"negative exponent radius, overflow", "-3E4", "", overflow},
-    {"smallest whole radius to overflow", "23171", "", overflow},
-    {"radius itself overflows", "1e999", "", overflow},
-    {"square overflows a double", "1e200", "", overflow},
-};
+using zantovel::testing::AreaSumRow;
+using zantovel::testing::areaSumRows;
 
 class AreaSum : public testing::TestWithParam<AreaSumRow> {};
 

@@ -141,6 +141,40 @@ MathText withSign(bool negative, const MathText& magnitude)
     return negative ? MathText(notation::minusSign) + magnitude : magnitude;
 }
 
+MathText everyDigitText(bool negative, const Decimal& decimal)
+{
+    const std::string digits = pointedText(decimal);
+    const std::size_t point = digits.find('.');
+    const std::string_view whole = std::string_view(digits).substr(0, point);
+    const std::string between = std::string(notation::thinSpace) + std::string(notation::breakHere);
+    std::string text;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole.size() >= groupedFrom && i > 0 && (whole.size() - i) % 3 == 0) {
+            text += between;
+        }
+        text += whole[i];
+    }
+    if (point != std::string::npos) {
+        // A fraction as long as a double's own stays in one piece.
+        constexpr std::size_t fractionGroup = 5;
+        constexpr std::size_t longFraction = 17;
+        const bool grouped = digits.size() - point - 1 > longFraction;
+        text += ',';
+        for (std::size_t i = point + 1; i < digits.size(); ++i) {
+            if (grouped && i > point + 1 && (i - point - 1) % fractionGroup == 0) {
+                text += between;
+            }
+            text += digits[i];
+        }
+    }
+    return withSign(negative, text);
+}
+
+MathText exactText(bool negative, const Decimal& decimal)
+{
+    return withSign(negative, writtenDigits(decimal));
+}
+
 MathText numberText(double value)
 {
     const Decimal digits = digitsOf(std::fabs(value));

@@ -19,6 +19,15 @@ namespace zantovel::construction {
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] MathText numberText(Quantity quantity);
 
+// Every digit of an exact decimal, however many: the whole part in groups of three, a fraction
+// longer than a double's seventeen digits in groups of five, a line free to break between any
+// two.
+[[nodiscard]] MathText everyDigitText(bool negative, const Decimal& decimal);
+
+// An exact decimal with all its digits, as numberText() places them: with a power of ten from
+// 10¹² on and below 10⁻⁶ ("3,24 · 10²⁰²", "4,840000000000001").
+[[nodiscard]] MathText exactText(bool negative, const Decimal& decimal);
+
 // A value as a textbook writes it, and whether that is the value itself ("=") or the value
 // rounded ("≈").
 struct Written {

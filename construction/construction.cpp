@@ -112,8 +112,8 @@ MathText explanationOf(const ComputedAreaSum& computed, const MathText& sum,
     const MathText value = fourRadiusSquared() + " = " + sum;
     if (!computed.whole) {
         return value + " е по-голямо от " + numberText(largestWholeNumber) +
-               ", най-голямото цяло число, което програмата пази, затова тя съобщава за "
-               "препълване.";
+               ", най-голямото цяло число от 32 бита със знак, от което програмата прави текста на "
+               "полето, затова тя съобщава за препълване.";
     }
     const double shown = computed.whole->value;
     switch (computed.whole->rounding) {
@@ -360,6 +360,7 @@ Construction constructionFor(const PressedWindow& window, int levels)
     }
 
     const ComputedAreaSum computed = computedAreaSum(radius);
+    construction.computed = computed;
     construction.limit = std::isfinite(computed.product) ? quantityOf(computed.product)
                                                          : timesPowerOfTwo(squareOf(radius), 2);
     const Written limit = writtenLimit(construction);

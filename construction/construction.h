@@ -1,5 +1,6 @@
 #pragma once
 
+#include "area_sum/area_sum.h"
 #include "construction/bulgarian_numbers.h"
 #include "construction/decimal.h"
 #include "construction/math_text.h"
@@ -81,7 +82,8 @@ struct Construction {
     std::optional<Decimal> exactRadius{}; // |R|, exactly as it was typed
     Quantity limit{};                     // 4·R², the sum of every area
     std::optional<Decimal> exactLimit{};
-    MathText working{}; // S = a₁ / (1 − q) = … with R put in
+    MathText working{};         // S = a₁ / (1 − q) = … with R put in
+    ComputedAreaSum computed{}; // the area sum as the program computes it
     Outcome outcome = Outcome::whole;
     std::optional<std::int32_t> areaBoxNumber{}; // none on an overflow
     MathText explanation{};                      // how 4·R² becomes the area box's number

@@ -13,6 +13,8 @@ inline constexpr std::string_view minusSign = "\u2212";
 inline constexpr std::string_view approximately = "\u2248";
 inline constexpr std::string_view dot = " \u00B7 ";     // of a product, one spacing for all
 inline constexpr std::string_view thinSpace = "\u2009"; // between a number's groups of three
+// Where a line may break inside a number too long for one, after its thin space.
+inline constexpr std::string_view breakHere = "\u200B";
 inline constexpr std::string_view ellipsis = "\u2026";
 inline constexpr std::string_view infinity = "\u221E";
 inline constexpr std::string_view rootOfTwo = "\u221A2";

@@ -34,6 +34,16 @@ std::string constructionHeading()
     return "Построението";
 }
 
+std::string informaticsHeading()
+{
+    return "Как програмата пази и смята числата";
+}
+
+BitTableHeadings bitTableHeadings()
+{
+    return {.field = "поле", .bits = "битове", .meaning = "значение"};
+}
+
 std::string derivationLabel()
 {
     return "Извод";
@@ -68,6 +78,7 @@ TableHeadings tableHeadings()
             .side = "страна " + indexedByN("b"),
             .area = "лице " + indexedByN("a"),
             .partialSum = "сума " + indexedByN("S"),
+            .wholeSum = indexedByN("S") + " до цяло",
             .limit = notation::infinity};
 }
 

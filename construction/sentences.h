@@ -12,6 +12,14 @@ namespace zantovel::construction {
 
 [[nodiscard]] std::string constructionHeading();
 [[nodiscard]] std::string derivationLabel();
+// The heading of how the program holds and computes its numbers, and its bit tables' columns.
+[[nodiscard]] std::string informaticsHeading();
+struct BitTableHeadings {
+    std::string field{};
+    std::string bits{};
+    std::string meaning{};
+};
+[[nodiscard]] BitTableHeadings bitTableHeadings();
 [[nodiscard]] MathText stepControlLabel();
 
 // n = 3: S₃ = a₁ + a₂ + a₃ = 23,4375, with letters before a press.
@@ -24,6 +32,7 @@ struct TableHeadings {
     MathText side{};
     MathText area{};
     MathText partialSum{};
+    MathText wholeSum{}; // the partial sum rounded as the area box rounds
     MathText limit{};
 };
 [[nodiscard]] TableHeadings tableHeadings();

@@ -1,6 +1,7 @@
 #include "construction/page/construction_page.h"
 
 #include "construction/decimal.h"
+#include "construction/informatics.h"
 #include "construction/notation.h"
 #include "construction/page/math_markup.h"
 #include "construction/reading.h"
@@ -146,9 +147,12 @@ std::string table(const Construction& construction, int step)
 {
     const TableHeadings headings = tableHeadings();
     std::string html = "<table><caption>" + htmlText(tableCaption(construction)) + "</caption>";
-    html += "<thead><tr><th scope=\"col\">" + htmlText(headings.n) + "</th><th scope=\"col\">" +
-            htmlText(headings.side) + "</th><th scope=\"col\">" + htmlText(headings.area) +
-            "</th><th scope=\"col\">" + htmlText(headings.partialSum) + "</th></tr></thead><tbody>";
+    html += "<thead><tr>";
+    for (const MathText* heading :
+         {&headings.n, &headings.side, &headings.area, &headings.partialSum, &headings.wholeSum}) {
+        html += "<th scope=\"col\">" + htmlText(*heading) + "</th>";
+    }
+    html += "</tr></thead><tbody>";
     const int levels = levelCount();
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
     const Notation sides = columnNotation(construction, Measure::side);
@@ -160,18 +164,22 @@ std::string table(const Construction& construction, int step)
         if (const Level* const level = levelAt(construction, n)) {
             html += cell(written(*level, Measure::side, sides)) +
                     cell(written(*level, Measure::area, areas)) +
-                    cell(written(*level, Measure::partialSum, sums));
+                    cell(written(*level, Measure::partialSum, sums)) + cell(wholeOfSumText(*level));
         } else {
             const LetteredLevel& letters = lettered.at(n - 1);
-            html += cell(letters.side) + cell(letters.area) + cell(letters.partialSum);
+            html += cell(letters.side) + cell(letters.area) + cell(letters.partialSum) +
+                    cell(MathText{});
         }
         html += "</tr>";
     }
     html += "</tbody><tfoot><tr><th scope=\"row\">" + htmlText(headings.limit) +
             "</th><td colspan=\"2\">" + htmlText(sumIsFourRadiusSquared()) + "</td>";
-    html +=
-        construction.stage == Stage::numbers ? cell(writtenLimit(construction, sums)) : "<td></td>";
-    return html + "</tr></tfoot></table>";
+    if (construction.stage == Stage::numbers) {
+        html += cell(writtenLimit(construction, sums));
+    } else {
+        html += "<td></td>";
+    }
+    return html + "<td></td></tr></tfoot></table>";
 }
 
 // The partial sums against n, closing in on the line of 4 · R², in a view of its own. The
@@ -243,6 +251,47 @@ std::string listItems(const std::vector<MathText>& items)
     return html;
 }
 
+// A number's bits by their fields, a row for each, with its name in words: told apart by more
+// than colour, and read by a screen reader in groups.
+std::string bitTableHtml(const BitTable& bits)
+{
+    const BitTableHeadings headings = bitTableHeadings();
+    std::string html = "<table class=\"construction-bits\"><caption>" + htmlText(bits.caption) +
+                       "</caption><thead><tr>";
+    for (const std::string* heading : {&headings.field, &headings.bits, &headings.meaning}) {
+        html += "<th scope=\"col\">" + runtime::html::escapedText(*heading) + "</th>";
+    }
+    html += "</tr></thead><tbody>";
+    for (const BitField& field : bits.fields) {
+        std::string groups;
+        for (const std::string& group : field.groups) {
+            if (!groups.empty()) {
+                groups += " ";
+            }
+            groups += "<span>" + group + "</span>";
+        }
+        html += "<tr><th scope=\"row\">" + runtime::html::escapedText(field.name) +
+                "</th><td class=\"construction-bit-groups\">" + groups + "</td><td>" +
+                htmlText(field.meaning) + "</td></tr>";
+    }
+    return html + "</tbody></table>";
+}
+
+std::string informaticsHtml(const Construction& construction)
+{
+    std::string html;
+    for (const InformaticsStep& step : informaticsOf(construction)) {
+        html += "<h4>" + runtime::html::escapedText(step.heading) + "</h4>";
+        for (std::size_t n = 0; n < step.sentences.size(); ++n) {
+            html += "<p>" + htmlText(step.sentences[n]) + "</p>";
+            if (n == 0 && step.bits) {
+                html += bitTableHtml(*step.bits);
+            }
+        }
+    }
+    return html;
+}
+
 std::string stepLengthsHtml(const Construction& construction, int step)
 {
     std::string html;
@@ -289,7 +338,8 @@ std::vector<Part> textParts(const Construction& construction, int step)
             {std::string(ids::announcement),
              runtime::html::escapedText(plainText(construction.announcement))},
             {std::string(ids::table), table(construction, step)},
-            {std::string(ids::plot), plotSvg(construction, step)}};
+            {std::string(ids::plot), plotSvg(construction, step)},
+            {std::string(ids::informatics), informaticsHtml(construction)}};
 }
 
 std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText,
@@ -335,7 +385,13 @@ std::string frameHtml()
     html += "<div class=\"construction-results\">";
     html += element("div", ids::table, "", {});
     html += element("div", ids::plot, "", {});
-    return html + "</div>";
+    html += "</div>";
+    html += "<section class=\"construction-informatics\" "
+            "aria-labelledby=\"construction-informatics-title\"><h3 "
+            "id=\"construction-informatics-title\">" +
+            runtime::html::escapedText(informaticsHeading()) + "</h3>";
+    html += element("div", ids::informatics, "", {});
+    return html + "</section>";
 }
 
 } // namespace zantovel::construction::page

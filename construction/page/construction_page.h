@@ -35,6 +35,7 @@ inline constexpr std::string_view explanation = "construction-explanation";
 inline constexpr std::string_view announcement = "construction-announcement";
 inline constexpr std::string_view table = "construction-table";
 inline constexpr std::string_view plot = "construction-plot";
+inline constexpr std::string_view informatics = "construction-informatics";
 } // namespace ids
 
 // The construction as the page loads: the heading, the drawing in letters and the step control

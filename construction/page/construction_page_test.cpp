@@ -119,7 +119,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 13u);
+    EXPECT_EQ(changes_, 14u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -130,7 +130,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 13u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 14u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }

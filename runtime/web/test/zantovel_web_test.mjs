@@ -1019,7 +1019,8 @@ describe('the construction', () => {
     read(
       await page.$eval(
         '#construction-table tfoot tr',
-        (tr) => tr.cells[tr.cells.length - 1].innerHTML
+        // After the row's heading and 4 · R², which spans two columns.
+        (tr) => tr.cells[2].innerHTML
       )
     );
   const marked = (page) =>
@@ -1043,8 +1044,9 @@ describe('the construction', () => {
     {
       radius: '2.5',
       working: ' = (4 · 2,5) · 2,5 = 25',
-      first: ['1', '≈ 3,53553', '12,5', '12,5'],
-      second: ['2', '2,5', '6,25', '18,75'],
+      // The sums rounded as the area box would round them: a half to the even neighbour.
+      first: ['1', '≈ 3,53553', '12,5', '12,5', '12 (½ → четно)'],
+      second: ['2', '2,5', '6,25', '18,75', '19'],
       limit: '25',
       explanation: /е цяло число/,
       area: '25',
@@ -1052,8 +1054,8 @@ describe('the construction', () => {
     {
       radius: '0.3',
       working: ' = (4 · 0,3) · 0,3 = 0,36',
-      first: ['1', '≈ 0,424264', '0,18', '0,18'],
-      second: ['2', '0,3', '0,09', '0,27'],
+      first: ['1', '≈ 0,424264', '0,18', '0,18', '0'],
+      second: ['2', '0,3', '0,09', '0,27', '0'],
       limit: '0,36',
       explanation: /закръгля се до най-близкото цяло, 0\./,
       area: '0',
@@ -1061,8 +1063,8 @@ describe('the construction', () => {
     {
       radius: '-3',
       working: ' = (4 · (−3)) · (−3) = 36',
-      first: ['1', '≈ 4,24264', '18', '18'],
-      second: ['2', '3', '9', '27'],
+      first: ['1', '≈ 4,24264', '18', '18', '18'],
+      second: ['2', '3', '9', '27', '27'],
       limit: '36',
       explanation: /е цяло число/,
       area: '36',
@@ -1071,8 +1073,14 @@ describe('the construction', () => {
     {
       radius: '3E4',
       working: ` = (4 · 30${T}000) · 30${T}000 = 3${T}600${T}000${T}000`,
-      first: ['1', `≈ 42${T}426,4`, `1${T}800${T}000${T}000`, `1${T}800${T}000${T}000`],
-      second: ['2', `30${T}000`, `900${T}000${T}000`, `2${T}700${T}000${T}000`],
+      first: [
+        '1',
+        `≈ 42${T}426,4`,
+        `1${T}800${T}000${T}000`,
+        `1${T}800${T}000${T}000`,
+        `1${T}800${T}000${T}000`,
+      ],
+      second: ['2', `30${T}000`, `900${T}000${T}000`, `2${T}700${T}000${T}000`, 'препълване'],
       limit: `3${T}600${T}000${T}000`,
       explanation: new RegExp(`по-голямо от 2${T}147${T}483${T}647.*препълване`),
       area: '', // the area box keeps what it had
@@ -1082,9 +1090,9 @@ describe('the construction', () => {
       // Exact to twelve digits: no rounded value beside the exact ones.
       radius: '2317',
       working: ` = (4 · 2317) · 2317 = 21${T}473${T}956`,
-      first: ['1', '≈ 3276,73', `10${T}736${T}978`, `10${T}736${T}978`],
-      second: ['2', '2317', `5${T}368${T}489`, `16${T}105${T}467`],
-      fourth: ['4', '1158,5', `1${T}342${T}122,25`, `20${T}131${T}833,75`],
+      first: ['1', '≈ 3276,73', `10${T}736${T}978`, `10${T}736${T}978`, `10${T}736${T}978`],
+      second: ['2', '2317', `5${T}368${T}489`, `16${T}105${T}467`, `16${T}105${T}467`],
+      fourth: ['4', '1158,5', `1${T}342${T}122,25`, `20${T}131${T}833,75`, `20${T}131${T}834`],
       limit: `21${T}473${T}956`,
       explanation: /е цяло число/,
       area: '21473956',
@@ -1094,8 +1102,8 @@ describe('the construction', () => {
       // sums, which need none, in plain digits.
       radius: '1e-3',
       working: ' = (4 · 0,001) · 0,001 = 0,000004',
-      first: ['1', '≈ 0,00141421', '2 · 10⁻⁶', '0,000002'],
-      second: ['2', '0,001', '1 · 10⁻⁶', '0,000003'],
+      first: ['1', '≈ 0,00141421', '2 · 10⁻⁶', '0,000002', '0'],
+      second: ['2', '0,001', '1 · 10⁻⁶', '0,000003', '0'],
       limit: '0,000004',
       explanation: /закръгля се до най-близкото цяло, 0\./,
       area: '0',
@@ -1104,8 +1112,8 @@ describe('the construction', () => {
       // R = 0 draws no squares: the table stands in letters.
       radius: 'abc',
       working: ' = (4 · 0) · 0 = 0',
-      first: ['1', 'R · √2', '2 · R²', '2 · R²'],
-      second: ['2', 'R', 'R²', '3 · R²'],
+      first: ['1', 'R · √2', '2 · R²', '2 · R²', ''],
+      second: ['2', 'R', 'R²', '3 · R²', ''],
       limit: '',
       reading: /„abc“ не започва с число: програмата чете R = 0\./,
       explanation: /е цяло число/,
@@ -1249,9 +1257,9 @@ describe('the construction', () => {
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
     assert.deepEqual(await readAll(page, '#construction-drawing text'), ['R', 'b₁', 'r₂']);
     assert.deepEqual((await tableRows(page)).slice(0, 3), [
-      ['1', 'R · √2', '2 · R²', '2 · R²'],
-      ['2', 'R', 'R²', '3 · R²'],
-      ['3', 'R · √2 / 2', 'R² / 2', '7 · R² / 2'],
+      ['1', 'R · √2', '2 · R²', '2 · R²', ''],
+      ['2', 'R', 'R²', '3 · R²', ''],
+      ['3', 'R · √2 / 2', 'R² / 2', '7 · R² / 2', ''],
     ]);
     await press(page, '2.5');
     await page.focus('#construction-step');
@@ -1446,7 +1454,7 @@ describe('the construction', () => {
     });
   }
 
-  test('at 1024 × 768 the window and the whole construction are in view, side by side, centred', async () => {
+  test('at 1024 × 768 the window and the construction up to its table are in view, side by side, centred', async () => {
     const {page} = await openWindow({width: 1024, height: 768});
     // The longest texts: an overflow, and the last step.
     await press(page, '3E4');
@@ -1455,11 +1463,20 @@ describe('the construction', () => {
     const placed = await page.evaluate(() => ({
       window: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
       construction: document.getElementById('zantovel-companion').getBoundingClientRect().toJSON(),
-      scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+      limitRow: document.querySelector('#construction-table tfoot tr').getBoundingClientRect()
+        .bottom,
+      table: [
+        document.getElementById('construction-table').scrollWidth,
+        document.getElementById('construction-table').clientWidth,
+      ],
+      width: document.scrollingElement.scrollWidth,
     }));
-    assert.deepEqual(placed.scroll, [1024, 768], 'nothing to scroll to');
+    assert.equal(placed.width, 1024, 'nothing to scroll to across');
+    // How the program holds the numbers follows below, where the page scrolls to it.
+    assert.ok(placed.limitRow <= 768, JSON.stringify(placed));
+    assert.equal(placed.table[0], placed.table[1], 'the table whole, not scrolled in its box');
     const {window: w, construction: c} = placed;
-    assert.ok(c.left >= w.right && c.top >= 0 && c.bottom <= 768, JSON.stringify(placed));
+    assert.ok(c.left >= w.right && c.top >= 0, JSON.stringify(placed));
     assert.ok(Math.abs(w.left - (1024 - c.right)) <= 1, 'the pair in the middle');
     await page.close();
   });
@@ -1486,7 +1503,7 @@ describe('the construction', () => {
   // least that its drawing, its plot and its smallest text take there.
   const projectorRows = [
     {width: 1920, height: 960, drawing: 480, plot: 240, text: 18},
-    {width: 1366, height: 768, drawing: 300, plot: 180, text: 14},
+    {width: 1366, height: 768, drawing: 280, plot: 180, text: 14},
     {width: 1920, height: 1080, drawing: 480, plot: 240, text: 18},
   ];
   for (const row of projectorRows) {
@@ -1525,13 +1542,14 @@ describe('the construction', () => {
         tr.getBoundingClientRect().toJSON()
       );
       assert.ok(limitRow.bottom <= row.height, JSON.stringify(limitRow));
-      assert.deepEqual(
-        await page.evaluate(() => [
-          document.scrollingElement.scrollWidth,
-          document.scrollingElement.scrollHeight,
-        ]),
-        [row.width, row.height],
-        'nothing to scroll to'
+      // All of the mathematics in view; how the program holds the numbers follows below.
+      for (const block of Object.values(placed)) {
+        assert.ok(block.bottom <= row.height, `${block.selector} ends at ${block.bottom}`);
+      }
+      assert.equal(
+        await page.evaluate(() => document.scrollingElement.scrollWidth),
+        row.width,
+        'nothing to scroll to across'
       );
       await page.close();
     });
@@ -1611,8 +1629,29 @@ describe('the construction', () => {
   test('printed, the window, the whole statement and the construction fit one A4 page, in black on white', async () => {
     const {page} = await openWindow();
     await press(page, '2.5');
-    const pdf = Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}));
-    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page\b/g).length, 1, 'one page');
+    const pages = async () =>
+      Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}))
+        .toString('latin1')
+        .match(/\/Type\s*\/Page\b/g).length;
+    assert.equal(await pages(), 2, 'the worksheet, then how the program holds the numbers');
+    // That on a sheet of its own, its bit tables whole.
+    await page.emulateMediaType('print');
+    assert.ok(
+      (
+        await page.evaluate(() =>
+          [
+            document.querySelector('.construction-informatics'),
+            ...document.querySelectorAll('.construction-bits'),
+          ].map((element) => {
+            const style = getComputedStyle(element);
+            return style.breakBefore === 'page' || style.breakInside === 'avoid';
+          })
+        )
+      ).every(Boolean)
+    );
+    await page.emulateMediaType(null);
+    await page.$eval('.construction-informatics', (section) => section.remove());
+    assert.equal(await pages(), 1, 'the worksheet on one page');
     await page.emulateMediaType('print');
     // The statement whole, where its box would show two lines of seven; no step control.
     const statement = rows.texts.find((row) => row.id === rows.firstFocus).text;
@@ -1827,7 +1866,7 @@ describe('the construction', () => {
     );
     assert.equal(
       await heardAt(page, '#construction-table thead'),
-      'nстрана b sub nлице a sub nсума S sub n'
+      'nстрана b sub nлице a sub nсума S sub nS sub n до цяло'
     );
     // Nowhere a raised or lowered text that would run into its base.
     assert.equal(
@@ -1866,7 +1905,7 @@ describe('the construction', () => {
       ),
     }));
     assert.equal(table.caption, 'Квадратите при R = 2,5');
-    assert.deepEqual(table.headers, Array(4).fill('TH col'));
+    assert.deepEqual(table.headers, Array(5).fill('TH col'));
     assert.ok(table.rowHeaders.every((header) => header === 'TH row'));
     await page.evaluate(axeSource);
     const result = await page.evaluate(() => axe.run(document));

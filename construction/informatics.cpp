@@ -1,0 +1,397 @@
+#include "construction/informatics.h"
+
+#include "construction/binary.h"
+#include "construction/bulgarian_numbers.h"
+#include "construction/notation.h"
+#include "construction/reading.h"
+#include "construction/sentences.h"
+#include "runtime/numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace zantovel::construction {
+
+namespace {
+
+using runtime::largestWholeNumber;
+
+constexpr int wholeNumberBitCount = 32;
+constexpr int fractionGroup = 4;
+constexpr int byteBits = 8;
+// The largest radius that four characters can type whose sum the area box takes.
+constexpr std::string_view largestTypedRadius = "23E3";
+
+MathText twoToThe(const MathText& power)
+{
+    return "2" + raised(power);
+}
+
+MathText signMeaning(bool negative)
+{
+    return negative ? "1: отрицателно" : "0: положително";
+}
+
+// Every digit of the value's magnitude with its sign.
+MathText exactly(double value)
+{
+    return everyDigitText(std::signbit(value), decimalOf(value));
+}
+
+MathText shortest(double value)
+{
+    return exactText(std::signbit(value) && value != 0.0, shortestDecimal(value));
+}
+
+// R as a binary number: 1,0011…₂ · 2⁻²; the fraction's trailing zeros left out.
+MathText binaryForm(const DoubleFields& fields)
+{
+    std::string fraction;
+    for (const std::string& group : bitGroups(fields.fraction, fractionFieldBits, fractionGroup)) {
+        fraction += group;
+    }
+    const std::size_t last = fraction.find_last_not_of('0');
+    fraction.erase(last == std::string::npos ? 1 : last + 1);
+    const std::string leading = kindOf(fields) == DoubleKind::normal ? "1," : "0,";
+    return withSign(fields.negative,
+                    leading + fraction + MathText("2").at(MathText::Position::lowered) +
+                        notation::dot + twoToThe(exponentText(powerOfTwo(fields))));
+}
+
+MathText exponentMeaning(const DoubleFields& fields)
+{
+    switch (kindOf(fields)) {
+    case DoubleKind::zero:
+        return "0, и дробната част 0: нулата";
+    case DoubleKind::subnormal:
+        return "0: множител " + twoToThe(exponentText(powerOfTwo(fields))) + ", без водеща единица";
+    case DoubleKind::normal:
+        break;
+    case DoubleKind::special:
+        return "само единици: безкрайност";
+    }
+    return std::to_string(fields.exponent) + " " + std::string(notation::minusSign) + " " +
+           std::to_string(exponentBias) + " = " + exponentText(powerOfTwo(fields)) + ": множител " +
+           twoToThe(exponentText(powerOfTwo(fields)));
+}
+
+InformaticsStep heldBeforePress()
+{
+    return {.heading = "Как програмата пази R",
+            .sentences = {
+                "Програмата пази " + var("R") +
+                    " като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
+                    "порядъка и 52 за дробната част.",
+                "Такова число е 1,дробна част" + MathText("2").at(MathText::Position::lowered) +
+                    notation::dot + twoToThe(var("e")) + ", където " + var("e") +
+                    " е порядъкът минус " + std::to_string(exponentBias) +
+                    ". Повечето десетични дроби, като 0,3, нямат точен двоичен запис: програмата "
+                    "пази най-близкия до тях double.",
+            }};
+}
+
+InformaticsStep productBeforePress()
+{
+    return {.heading = "Как програмата умножава",
+            .sentences = {
+                "Умножението по 4 мести двоичната запетая с две места: дробната част остава, "
+                "порядъкът расте с 2. Затова " +
+                    programProduct(var("R")) + ", 4 · (" + var("R") + " · " + var("R") + ") и " +
+                    var("R") + " · " + var("R") + " · 4 дават един и същ double.",
+                "Точното произведение на два double обикновено не е double: програмата го "
+                "закръглява до най-близкия, с 53 двоични цифри.",
+            }};
+}
+
+MathText roundingRuleInWords()
+{
+    return "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.";
+}
+
+InformaticsStep wholeBeforePress()
+{
+    return {.heading = "Как програмата прави цялото число", .sentences = {roundingRuleInWords()}};
+}
+
+MathText largestInBits()
+{
+    return "Най-голямото цяло число от 32 бита със знак е " + twoToThe("31") + " " +
+           std::string(notation::minusSign) + " 1 = " + numberText(largestWholeNumber) +
+           ": 0 и 31 единици.";
+}
+
+MathText largestRadiusSentence()
+{
+    return "Най-големият double " + var("R") + ", чиято сума полето още приема, е " +
+           exactText(false, shortestDecimal(largestRadiusTaken())) +
+           " (при следващия double произведението се закръглява до " + twoToThe("31") +
+           " и препълва); най-голямото, което четири знака побират, е " +
+           quoted(std::string(largestTypedRadius)) + " = " +
+           numberText(runtime::leadingNumber(largestTypedRadius)) + ".";
+}
+
+InformaticsStep bitsBeforePress()
+{
+    return {.heading = "Цялото число в 32 бита",
+            .sentences = {"Полето показва цяло число от 32 бита със знак, в допълнителен код: "
+                          "водещият бит е знакът, и отрицателните числа започват с 1.",
+                          largestInBits(), largestRadiusSentence()}};
+}
+
+// 1. How R is held.
+InformaticsStep held(const Construction& construction)
+{
+    const double radius = construction.radius;
+    const DoubleFields fields = fieldsOf(radius);
+    const bool negativeZero = radius == 0.0 && fields.negative;
+    // "-0" is read as the zero with the sign bit set, which only the bits show.
+    MathText written = writtenSigned(radius, construction.exactRadius).text;
+    if (negativeZero) {
+        written = std::string(notation::minusSign) + "0";
+    }
+    InformaticsStep step = heldBeforePress();
+    step.sentences.resize(1);
+    step.bits = doubleTable(var("R") + " = " + written + " в 64 бита", radius);
+    if (negativeZero) {
+        step.sentences.push_back(
+            "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната "
+            "нула, " +
+            written + ". Произведението й е 0.");
+        return step;
+    }
+    if (radius == 0.0) {
+        step.sentences.push_back(
+            "Порядъкът и дробната част са само нули: този модел означава нула.");
+        return step;
+    }
+    step.sentences.push_back("Значи " + var("R") + " = " + binaryForm(fields) + ".");
+    const Decimal held = decimalOf(radius);
+    step.sentences.push_back("Този double е точно " + exactly(radius) + ".");
+    if (construction.exactRadius && *construction.exactRadius == held) {
+        step.sentences.push_back("Това е точно въведеното число.");
+    } else {
+        step.sentences.push_back(
+            "Това не е въведеното число: то няма точен двоичен запис и програмата пази "
+            "най-близкия до него double.");
+    }
+    step.sentences.push_back(
+        "Най-краткият десетичен запис, който се чете обратно като същия double, е " +
+        shortest(radius) + ".");
+    return step;
+}
+
+// 2. How the product is made.
+InformaticsStep multiplied(const Construction& construction)
+{
+    const double radius = construction.radius;
+    const ComputedAreaSum& computed = construction.computed;
+    InformaticsStep step = productBeforePress();
+    step.sentences.clear();
+    if (radius == 0.0) {
+        step.sentences.push_back("При " + var("R") + " = 0 всяко произведение е 0.");
+        return step;
+    }
+    const DoubleFields scaled = fieldsOf(computed.fourTimesRadius);
+    step.sentences.push_back(
+        "Първо 4 · " + var("R") +
+        ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
+        "същата, а порядъкът расте с 2: 4 · " +
+        var("R") + " = " + binaryForm(scaled) + ". Затова тук " + programProduct(var("R")) +
+        ", 4 · (" + var("R") + " · " + var("R") + ") и " + var("R") + " · " + var("R") +
+        " · 4 дават един и същ double.");
+    const Decimal exact = exactProduct(computed.fourTimesRadius, radius);
+    const Decimal held = decimalOf(computed.product);
+    if (exact == held) {
+        step.sentences.push_back("Точното произведение " + programProduct(var("R")) + " е " +
+                                 exactly(computed.product) +
+                                 " и е double: програмата не го закръглява.");
+    } else {
+        step.sentences.push_back("Точното произведение на двата double е " +
+                                 everyDigitText(false, exact) +
+                                 "; то не е double. Закръглено до 53 двоични цифри, то е "
+                                 "double-ът " +
+                                 exactly(computed.product) + ".");
+    }
+    step.sentences.push_back(
+        "Най-краткият запис, който се чете като този double: " + shortest(computed.product) + ".");
+    if (construction.exactLimit) {
+        step.sentences.push_back("За въведеното число точно " + fourRadiusSquared() + " = " +
+                                 exactText(false, *construction.exactLimit) + ".");
+    }
+    if (std::signbit(radius)) {
+        step.sentences.push_back("Знаковият бит е 1 в " + var("R") + " и 0 в произведението: " +
+                                 var("R") + " · " + var("R") + " премахва знака.");
+    }
+    return step;
+}
+
+// 3. How the whole number is made.
+InformaticsStep madeWhole(const Construction& construction)
+{
+    const ComputedAreaSum& computed = construction.computed;
+    InformaticsStep step = wholeBeforePress();
+    step.sentences.clear();
+    const MathText product =
+        "Произведението, в най-краткия си запис " + shortest(computed.product) + ",";
+    constexpr double wholeFrom = 9007199254740992.0; // 2⁵³: every double from here on is whole
+    if (!computed.whole) {
+        step.sentences.push_back(product +
+                                 " е цяло число, но полето не може да го побере (вж. т. 4).");
+    } else if (computed.whole->rounding == runtime::Rounding::none) {
+        step.sentences.push_back(
+            product + " е цяло число: полето го показва, без да закръглява." +
+            MathText(computed.product >= wholeFrom ? " Всеки double от 2⁵³ нагоре е цял." : ""));
+    } else {
+        const double below = std::floor(computed.product);
+        const double shown = computed.whole->value;
+        step.sentences.push_back(product + " е между целите " + numberText(below) + " и " +
+                                 numberText(below + 1) + " и е по-близо до " + numberText(shown) +
+                                 ": полето показва " + numberText(shown) + ".");
+    }
+    step.sentences.push_back(roundingRuleInWords());
+    step.sentences.push_back(
+        "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната " +
+        quoted(tableHeadings().wholeSum) +
+        " в таблицата горе показва правилото върху частичните суми, както програмата би "
+        "ги закръглила. Това е само илюстрация: програмата закръглява само самата сума.");
+    return step;
+}
+
+// 4. The 32 bits.
+InformaticsStep inBits(const Construction& construction)
+{
+    InformaticsStep step = bitsBeforePress();
+    if (construction.areaBoxNumber) {
+        step.sentences.resize(1);
+        step.bits = wholeNumberTable(*construction.areaBoxNumber);
+    } else {
+        step.sentences.clear();
+        step.sentences.push_back(
+            "Double-ът пази " + exactly(construction.computed.product) +
+            " точно, но цялото число от 32 бита със знак, от което се прави текстът на полето, не "
+            "може да го побере: най-голямото му е " +
+            numberText(largestWholeNumber) + ". Затова програмата съобщава за препълване.");
+    }
+    step.sentences.push_back(largestInBits());
+    step.sentences.push_back(largestRadiusSentence());
+    return step;
+}
+
+} // namespace
+
+BitTable doubleTable(const MathText& caption, double value)
+{
+    const DoubleFields fields = fieldsOf(value);
+    return {.caption = caption,
+            .fields = {{.name = "знак",
+                        .groups = {fields.negative ? "1" : "0"},
+                        .meaning = signMeaning(fields.negative)},
+                       {.name = "порядък, 11 бита",
+                        .groups = bitGroups(fields.exponent, exponentFieldBits, exponentFieldBits),
+                        .meaning = exponentMeaning(fields)},
+                       {.name = "дробна част, 52 бита",
+                        .groups = bitGroups(fields.fraction, fractionFieldBits, fractionGroup),
+                        .meaning = kindOf(fields) == DoubleKind::normal ? "цифрите след „1,“"
+                                                                        : "цифрите след „0,“"}}};
+}
+
+BitTable wholeNumberTable(std::int32_t value)
+{
+    const std::uint32_t bits = wholeNumberBits(value);
+    constexpr int valueBits = wholeNumberBitCount - 1;
+    // The 31 bits in the bytes of all 32: the first of them less its sign bit.
+    std::vector<std::string> groups = bitGroups(bits, wholeNumberBitCount, byteBits);
+    groups.front().erase(0, 1);
+    MathText meaning = "двоичният запис на " + numberText(value);
+    if (value < 0) {
+        meaning = "допълнителен код: " + numberText(value) + " + " + twoToThe("32");
+    }
+    return {.caption = "Полето: " + numberText(value) + " в 32 бита",
+            .fields = {{.name = "знак",
+                        .groups = {(bits >> valueBits) != 0 ? "1" : "0"},
+                        .meaning = signMeaning(value < 0)},
+                       {.name = "стойност, 31 бита", .groups = groups, .meaning = meaning}}};
+}
+
+double largestRadiusTaken()
+{
+    // From the square root of the bound, step to the last double whose sum stays below it.
+    const auto taken = [](double radius) {
+        return computedAreaSum(radius).whole.has_value();
+    };
+    double radius = std::sqrt((largestWholeNumber + 0.5) / 4);
+    constexpr double up = std::numeric_limits<double>::infinity();
+    while (taken(std::nextafter(radius, up))) {
+        radius = std::nextafter(radius, up);
+    }
+    while (!taken(radius)) {
+        radius = std::nextafter(radius, -up);
+    }
+    return radius;
+}
+
+WholeOfSum wholeOfSum(const Decimal& sum)
+{
+    const Decimal whole = roundedTo(sum, 0, Halves::toEven);
+    // More than ten digits is beyond 2 147 483 647 in any case.
+    constexpr std::size_t mostDigits = 10;
+    const std::string digits = pointedText(whole);
+    if (digits.size() > mostDigits || std::stoll(digits) > largestWholeNumber) {
+        return {.halfway = isHalfway(sum)};
+    }
+    return {static_cast<std::int32_t>(std::stoll(digits)), isHalfway(sum)};
+}
+
+MathText wholeOfSumText(const Level& level)
+{
+    if (!level.exact.partialSum) {
+        return {};
+    }
+    const WholeOfSum whole = wholeOfSum(*level.exact.partialSum);
+    if (!whole.value) {
+        return "препълване";
+    }
+    const MathText value = numberText(*whole.value);
+    if (whole.halfway) {
+        return value + " (" + notation::half + " → четно)";
+    }
+    return value;
+}
+
+namespace {
+
+std::vector<InformaticsStep> unnumberedSteps(const Construction& construction)
+{
+    switch (construction.stage) {
+    case Stage::beforePress:
+        return {heldBeforePress(), productBeforePress(), wholeBeforePress(), bitsBeforePress()};
+    case Stage::beyondReading:
+        return {{.heading = "Как програмата пази R",
+                 .sentences = {"Текстът започва с число извън обхвата на double (най-големият "
+                               "е " +
+                               MathText(notation::approximately) + " " +
+                               numberText(std::numeric_limits<double>::max()) +
+                               "): програмата не може да го пази и съобщава за препълване още "
+                               "при четенето."}},
+                bitsBeforePress()};
+    case Stage::zero:
+    case Stage::numbers:
+        break;
+    }
+    return {held(construction), multiplied(construction), madeWhole(construction),
+            inBits(construction)};
+}
+
+} // namespace
+
+std::vector<InformaticsStep> informaticsOf(const Construction& construction)
+{
+    std::vector<InformaticsStep> steps = unnumberedSteps(construction);
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        steps[n].heading.insert(0, std::to_string(n + 1) + ". ");
+    }
+    return steps;
+}
+
+} // namespace zantovel::construction

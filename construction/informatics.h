@@ -1,0 +1,62 @@
+#pragma once
+
+#include "construction/construction.h"
+#include "construction/math_text.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The informatics side of the exercise, for the R read: how the program holds R, how it
+// multiplies it, how it makes the whole number and how that fits the area box's 32 bits. Before
+// any press, the same in words and letters.
+namespace zantovel::construction {
+
+// One field of a number's bits: its name in words, its bits in groups, and what they stand for.
+struct BitField {
+    std::string name{};
+    std::vector<std::string> groups{};
+    MathText meaning{};
+
+    friend bool operator==(const BitField&, const BitField&) = default;
+};
+
+struct BitTable {
+    MathText caption{};
+    std::vector<BitField> fields{};
+
+    friend bool operator==(const BitTable&, const BitTable&) = default;
+};
+
+// One step of the chain, under its own heading; where it shows bits, its first sentence leads
+// to them and the rest follow.
+struct InformaticsStep {
+    std::string heading{};
+    std::optional<BitTable> bits{};
+    std::vector<MathText> sentences{};
+};
+
+[[nodiscard]] std::vector<InformaticsStep> informaticsOf(const Construction& construction);
+
+// The area box's number as its 32 bits: the sign bit and the other 31, in groups of eight from
+// the right.
+[[nodiscard]] BitTable wholeNumberTable(std::int32_t value);
+// R's 64 bits by their fields, the fraction in groups of four.
+[[nodiscard]] BitTable doubleTable(const MathText& caption, double value);
+
+// The largest double R whose area sum the area box still takes: at the next one the product
+// rounds to 2³¹ and overflows.
+[[nodiscard]] double largestRadiusTaken();
+
+// What the area box would show for the decimal, as it rounds a sum: the whole number nearest,
+// a half to the even one; none beyond the largest whole number.
+struct WholeOfSum {
+    std::optional<std::int32_t> value{};
+    bool halfway = false;
+};
+[[nodiscard]] WholeOfSum wholeOfSum(const Decimal& sum);
+// The same as the table of levels writes it: "12 (½ → четно)" for a half, "препълване" beyond
+// the largest whole number; nothing where the sum has no exact decimal.
+[[nodiscard]] MathText wholeOfSumText(const Level& level);
+
+} // namespace zantovel::construction

@@ -1,0 +1,240 @@
+#include "area_sum/area_sum.h"
+#include "construction/construction.h"
+#include "construction/informatics.h"
+#include "test_support/area_sum_rows.h"
+#include "test_support/table.h"
+
+#include <cmath>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace zantovel::construction;
+using zantovel::testing::rowName;
+
+namespace {
+
+Construction pressedWith(const char* radiusText)
+{
+    return constructionFor(
+        {.radiusText = radiusText,
+         .radiusBoxLength = 4,
+         .captions = {.calculate = "Изчисли", .radius = "Радиус", .area = "Лице"}},
+        8);
+}
+
+// A text as it reads, without the places where a line may break, its thin spaces plain ones.
+std::string readable(const MathText& text)
+{
+    std::string plain = plainText(text);
+    for (std::size_t at = plain.find("\u200B"); at != std::string::npos;
+         at = plain.find("\u200B")) {
+        plain.erase(at, 3);
+    }
+    for (std::size_t at = plain.find("\u2009"); at != std::string::npos;
+         at = plain.find("\u2009")) {
+        plain.replace(at, 3, " ");
+    }
+    return plain;
+}
+
+const InformaticsStep& stepNamed(const std::vector<InformaticsStep>& steps, std::string_view name)
+{
+    for (const InformaticsStep& step : steps) {
+        if (step.heading.ends_with(name)) {
+            return step;
+        }
+    }
+    throw std::out_of_range(std::string(name));
+}
+
+struct SectionRow {
+    const char* name;
+    const char* radiusText; // none before any press
+    const char* step;
+    std::vector<std::string> sentences;
+};
+
+const SectionRow sectionRows[] = {
+    {"before a press, in words",
+     nullptr,
+     "Как програмата прави цялото число",
+     {"Правилото: до най-близкото цяло число; точно по средата — към четното от двете."}},
+    {"0.3 as it is held",
+     "0.3",
+     "Как програмата пази R",
+     {"Програмата пази R като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
+      "порядъка и 52 за дробната част.",
+      "Значи R = 1,0011001100110011001100110011001100110011001100110011₂ · 2⁻².",
+      "Този double е точно 0,29999 99999 99999 98889 77697 53748 43459 57636 83319 09179 6875.",
+      "Това не е въведеното число: то няма точен двоичен запис и програмата пази най-близкия до "
+      "него double.",
+      "Най-краткият десетичен запис, който се чете обратно като същия double, е 0,3."}},
+    {"1.1 multiplied",
+     "1.1",
+     "Как програмата умножава",
+     {"Първо 4 · R: умножението по 4 мести двоичната запетая с две места, затова дробната част "
+      "остава същата, а порядъкът расте с 2: 4 · R = "
+      "1,000110011001100110011001100110011001100110011001101₂ · 2². Затова тук (4 · R) · R, "
+      "4 · (R · R) и R · R · 4 дават един и същ double.",
+      "Точното произведение на двата double е 4,84000 00000 00000 78159 70093 36110 23601 26729 "
+      "03176 40971 64691 42611 31144 91869 28257 40436 09201 90811 15722 65625; то не е double. "
+      "Закръглено до 53 двоични цифри, то е double-ът 4,84000 00000 00000 74606 98725 48105 19516 "
+      "46804 80957 03125.",
+      "Най-краткият запис, който се чете като този double: 4,840000000000001.",
+      "За въведеното число точно 4 · R² = 4,84."}},
+    {"2.5 held exactly, and made whole without rounding",
+     "2.5",
+     "Как програмата прави цялото число",
+     {"Произведението, в най-краткия си запис 25, е цяло число: полето го показва, без да "
+      "закръглява.",
+      "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.",
+      "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
+      "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
+      "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
+    {"−0, with its sign bit",
+     "-0",
+     "Как програмата пази R",
+     {"Програмата пази R като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
+      "порядъка и 52 за дробната част.",
+      "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната нула, −0. "
+      "Произведението й е 0."}},
+    {"an overflow: the double holds what 32 bits cannot",
+     "3E4",
+     "Цялото число в 32 бита",
+     {"Double-ът пази 3 600 000 000 точно, но цялото число от 32 бита със знак, от което се прави "
+      "текстът на полето, не може да го побере: най-голямото му е 2 147 483 647. Затова "
+      "програмата съобщава за препълване.",
+      "Най-голямото цяло число от 32 бита със знак е 2³¹ − 1 = 2 147 483 647: 0 и 31 единици.",
+      "Най-големият double R, чиято сума полето още приема, е 23 170,47500322339 (при следващия "
+      "double произведението се закръглява до 2³¹ и препълва); най-голямото, което четири знака "
+      "побират, е „23E3“ = 23 000."}},
+};
+
+class Section : public testing::TestWithParam<SectionRow> {};
+
+TEST_P(Section, ShowsHowTheProgramHoldsAndComputesR)
+{
+    const SectionRow& row = GetParam();
+    const Construction construction = row.radiusText != nullptr
+                                          ? pressedWith(row.radiusText)
+                                          : constructionBeforePress({.calculate = "Изчисли"});
+    const std::vector<InformaticsStep> steps = informaticsOf(construction);
+    const InformaticsStep& step = stepNamed(steps, row.step);
+    std::vector<std::string> sentences;
+    for (const MathText& sentence : step.sentences) {
+        sentences.push_back(readable(sentence));
+    }
+    EXPECT_EQ(sentences, row.sentences);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Section, testing::ValuesIn(sectionRows), rowName);
+
+TEST(Section, HoldsRsBitsByTheirFields)
+{
+    const std::vector<InformaticsStep> steps = informaticsOf(pressedWith("-3"));
+    const std::optional<BitTable>& bits = stepNamed(steps, "Как програмата пази R").bits;
+    ASSERT_TRUE(bits);
+    EXPECT_EQ(readable(bits->caption), "R = −3 в 64 бита");
+    ASSERT_EQ(bits->fields.size(), 3u);
+    EXPECT_EQ(bits->fields[0].groups, std::vector<std::string>{"1"});
+    EXPECT_EQ(readable(bits->fields[0].meaning), "1: отрицателно");
+    EXPECT_EQ(bits->fields[1].groups, std::vector<std::string>{"10000000000"});
+    EXPECT_EQ(readable(bits->fields[1].meaning), "1024 − 1023 = 1: множител 2¹");
+    EXPECT_EQ(bits->fields[2].groups.size(), 13u);
+    EXPECT_EQ(bits->fields[2].groups.front(), "1000");
+}
+
+// The area box's number read back from the section's 32 bits.
+std::optional<std::int32_t> numberInBits(const Construction& construction)
+{
+    const std::vector<InformaticsStep> steps = informaticsOf(construction);
+    const std::optional<BitTable>& bits = stepNamed(steps, "Цялото число в 32 бита").bits;
+    if (!bits) {
+        return std::nullopt;
+    }
+    std::string pattern;
+    for (const BitField& field : bits->fields) {
+        for (const std::string& group : field.groups) {
+            pattern += group;
+        }
+    }
+    EXPECT_EQ(pattern.size(), 32u);
+    const auto unsignedValue = static_cast<std::uint32_t>(std::stoul(pattern, nullptr, 2));
+    return static_cast<std::int32_t>(unsignedValue);
+}
+
+class BoxBits : public testing::TestWithParam<zantovel::testing::AreaSumRow> {};
+
+TEST_P(BoxBits, AreTheAreaBoxsOwnNumber)
+{
+    const zantovel::testing::AreaSumRow& row = GetParam();
+    const std::optional<std::int32_t> inBits = numberInBits(pressedWith(row.radius));
+    if (row.error == zantovel::testing::noError) {
+        ASSERT_TRUE(inBits);
+        EXPECT_EQ(std::to_string(*inBits), zantovel::areaSum(row.radius));
+    } else {
+        EXPECT_FALSE(inBits);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxBits, testing::ValuesIn(zantovel::testing::areaSumRows), rowName);
+
+TEST(BoxBits, ShowANegativeNumberInTwosComplement)
+{
+    const BitTable bits = wholeNumberTable(-1);
+    EXPECT_EQ(bits.fields[0].groups, std::vector<std::string>{"1"});
+    EXPECT_EQ(bits.fields[1].groups,
+              (std::vector<std::string>{"1111111", "11111111", "11111111", "11111111"}));
+}
+
+struct WholeOfSumRow {
+    const char* name;
+    Decimal sum;
+    std::optional<std::int32_t> value;
+    bool halfway;
+    const char* text;
+};
+
+// The halves that pupils' own radii meet in the partial sums.
+const WholeOfSumRow wholeOfSumRows[] = {
+    {"2.5's S₁, a half to the even one below", {"125", -1}, 12, true, "12 (½ → четно)"},
+    {"2.5's S₂, to the nearest", {"1875", -2}, 19, false, "19"},
+    {"the preset's S₅, a half to the even one above", {"3875", -1}, 388, true, "388 (½ → четно)"},
+    {"9999's S₃", {"3499300035", -1}, 349930004, true, "349 930 004 (½ → четно)"},
+    {"whole", {"25", 0}, 25, false, "25"},
+    {"the largest whole number", {"2147483647", 0}, 2147483647, false, "2 147 483 647"},
+    {"a half above it, to the even one beyond it",
+     {"21474836475", -1},
+     std::nullopt,
+     true,
+     "препълване"},
+    {"far beyond", {"324", 198}, std::nullopt, false, "препълване"},
+};
+
+class WholeOfSums : public testing::TestWithParam<WholeOfSumRow> {};
+
+TEST_P(WholeOfSums, AreRoundedAsTheAreaBoxRoundsItsSum)
+{
+    const WholeOfSumRow& row = GetParam();
+    const WholeOfSum whole = wholeOfSum(row.sum);
+    EXPECT_EQ(whole.value, row.value);
+    EXPECT_EQ(whole.halfway, row.halfway);
+    Level level;
+    level.exact.partialSum = row.sum;
+    EXPECT_EQ(readable(wholeOfSumText(level)), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WholeOfSums, testing::ValuesIn(wholeOfSumRows), rowName);
+
+TEST(LargestRadius, IsTheLastWhoseSumTheAreaBoxTakes)
+{
+    const double largest = largestRadiusTaken();
+    EXPECT_EQ(largest, 23170.47500322339);
+    EXPECT_TRUE(zantovel::computedAreaSum(largest).whole);
+    EXPECT_FALSE(zantovel::computedAreaSum(std::nextafter(largest, 1e9)).whole);
+}
+
+} // namespace
