@@ -45,6 +45,9 @@ const MarkupRow markupRows[] = {
      "5 \u00B7 <math><msup><mn>10</mn><mrow><mo>\u2212</mo><mn>7</mn></mrow></msup></math>"},
     {"an exponent on a bracket", "(1 " + minus + " " + var("q") + ")" + raised("2"),
      "(1 \u2212 <var>q</var><math><msup><mo>)</mo><mn>2</mn></msup></math>"},
+    {"an index on a number with its decimal comma",
+     "= 1,01" + MathText("2").at(MathText::Position::lowered),
+     "= <math><msub><mn>1,01</mn><mn>2</mn></msub></math>"},
     {"an exponent with nothing before it", raised("2"),
      "<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
     {"a number's groups joined, its text escaped", "1\u2009000 < 2", "1\u2009\u2060000 &lt; 2"},
@@ -226,6 +229,19 @@ TEST_F(Page, ShowsTheRadiusTextAsTextNeverAsMarkup)
     click(window.calculate);
     EXPECT_NE(part(ids::reading).find("&lt;b&gt;\""), std::string::npos);
     EXPECT_EQ(part(ids::reading).find("<b>"), std::string::npos);
+}
+
+// The texts at the edges of what the box holds: the section says how each is held, and no
+// exception leaves the companion.
+TEST_F(Page, ShowsHowTheProgramHoldsEveryTextTheBoxHolds)
+{
+    for (const char* text : {"-0", ".", "-", "E5", "1e-9", "9E99", "9e999", "-9E9", "0.1", "\x01\t",
+                             "<i>", "23E3", "2317", "1,5"}) {
+        radius_ = text;
+        EXPECT_NO_THROW(click(window.calculate)) << text;
+        EXPECT_NE(part(ids::informatics).find("<h4>1. "), std::string::npos) << text;
+        EXPECT_EQ(part(ids::informatics).find("<i>"), std::string::npos) << text;
+    }
 }
 
 TEST_F(Page, KeepsEveryNumberOnOneLine)

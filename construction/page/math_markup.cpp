@@ -88,8 +88,11 @@ struct Split {
 
 Split baseAtEnd(std::string_view text)
 {
+    // A number, with its decimal comma: 10 in 10⁹⁹, 1,01 in 1,01₂.
     std::size_t start = text.size();
-    while (start > 0 && isDigit(text[start - 1])) {
+    while (start > 0 &&
+           (isDigit(text[start - 1]) || (text[start - 1] == ',' && start > 1 &&
+                                         isDigit(text[start - 2]) && start < text.size()))) {
         --start;
     }
     if (start < text.size()) {

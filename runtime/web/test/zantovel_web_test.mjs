@@ -1252,6 +1252,97 @@ describe('the construction', () => {
     await page.close();
   });
 
+  // How the program holds the numbers, as it reads: thin spaces plain, no joiners or breaks.
+  const informatics = async (page) =>
+    read(await page.$eval('#construction-informatics', (section) => section.innerHTML))
+      .replaceAll('\u200B', '')
+      .replaceAll(T, ' ');
+  const bitTables = (page) =>
+    page.$$eval('#construction-informatics table', (tables) =>
+      tables.map((table) => ({
+        caption: table.caption.textContent.replace(/\u2060/g, ''),
+        headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
+        fields: Array.from(table.tBodies[0].rows, (row) => [
+          `${row.cells[0].tagName} ${row.cells[0].scope} ${row.cells[0].textContent}`,
+          row.cells[1].textContent,
+        ]),
+      }))
+    );
+
+  test('how the program holds R: its bits by their fields, its exact value and the 32 bits', async () => {
+    const {page, errors} = await openWindow();
+    await press(page, '0.3');
+    const fraction = Array(13).fill('0011').join(' ');
+    assert.deepEqual(await bitTables(page), [
+      {
+        caption: 'R = 0,3 в 64 бита',
+        headers: Array(3).fill('TH col'),
+        fields: [
+          ['TH row знак', '0'],
+          ['TH row порядък, 11 бита', '01111111101'],
+          ['TH row дробна част, 52 бита', fraction],
+        ],
+      },
+      {
+        caption: 'Полето: 0 в 32 бита',
+        headers: Array(3).fill('TH col'),
+        fields: [
+          ['TH row знак', '0'],
+          ['TH row стойност, 31 бита', '0000000 00000000 00000000 00000000'],
+        ],
+      },
+    ]);
+    const text = await informatics(page);
+    for (const says of [
+      'Значи R = 1,0011001100110011001100110011001100110011001100110011₂ · 2⁻².',
+      'Този double е точно 0,29999 99999 99999 98889 77697 53748 43459 57636 83319 09179 6875.',
+      'Най-краткият десетичен запис, който се чете обратно като същия double, е 0,3.',
+      'Закръглено до 53 двоични цифри, то е double-ът 0,35999 99999 99999 98667 73237 04498 ' +
+        '12151 49164 19982 91015 625.',
+      'е между целите 0 и 1 и е по-близо до 0: полето показва 0.',
+    ]) {
+      assert.ok(text.includes(says), `${says} in ${text}`);
+    }
+    // The bits of a table told by their names, for a screen reader too.
+    const tree = await page.accessibility.snapshot({
+      root: await page.$('#construction-informatics table'),
+      interestingOnly: false,
+    });
+    assert.equal(tree.role, 'table');
+    assert.equal(tree.name, 'R = 0,3 в 64 бита');
+    // An overflow: the double holds what the 32 bits cannot, and no 32 bits are shown.
+    await press(page, '3E4');
+    assert.equal((await bitTables(page)).length, 1);
+    assert.ok(
+      (await informatics(page)).includes(
+        'Double-ът пази 3 600 000 000 точно, но цялото число от 32 бита със знак'
+      )
+    );
+    await page.click('#Command1-1');
+    assert.equal((await bitTables(page)).length, 0, 'in words before a press');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('on a phone, the longest bits and digits wrap within the page', async () => {
+    const {page} = await openWindow({
+      width: 360,
+      height: 740,
+      deviceScaleFactor: 3,
+      isMobile: true,
+      hasTouch: true,
+    });
+    for (const radius of ['9E99', '1e-9', '-0']) {
+      await press(page, radius);
+      assert.equal(
+        await page.evaluate(() => document.scrollingElement.scrollWidth),
+        360,
+        `${radius}: nothing to scroll to across`
+      );
+    }
+    await page.close();
+  });
+
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
     const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
