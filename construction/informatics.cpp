@@ -53,10 +53,18 @@ MathText binaryForm(const DoubleFields& fields)
     }
     const std::size_t last = fraction.find_last_not_of('0');
     fraction.erase(last == std::string::npos ? 1 : last + 1);
+    // A line may break after each eighth digit.
+    constexpr std::size_t breakEvery = 8;
+    for (std::size_t at = fraction.size() - fraction.size() % breakEvery; at > 0;
+         at -= breakEvery) {
+        if (at < fraction.size()) {
+            fraction.insert(at, notation::breakHere);
+        }
+    }
     const std::string leading = kindOf(fields) == DoubleKind::normal ? "1," : "0,";
+    const MathText digits = leading + fraction + std::string(notation::binary);
     return withSign(fields.negative,
-                    leading + fraction + MathText("2").at(MathText::Position::lowered) +
-                        notation::dot + twoToThe(exponentText(powerOfTwo(fields))));
+                    digits + notation::dot + twoToThe(exponentText(powerOfTwo(fields))));
 }
 
 MathText exponentMeaning(const DoubleFields& fields)
@@ -83,9 +91,9 @@ InformaticsStep heldBeforePress()
                 "Програмата пази " + var("R") +
                     " като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
                     "порядъка и 52 за дробната част.",
-                "Такова число е 1,дробна част" + MathText("2").at(MathText::Position::lowered) +
-                    notation::dot + twoToThe(var("e")) + ", където " + var("e") +
-                    " е порядъкът минус " + std::to_string(exponentBias) +
+                "Такова число е 1,дробна част" + MathText(notation::binary) + notation::dot +
+                    twoToThe(var("e")) + ", където " + var("e") + " е порядъкът минус " +
+                    std::to_string(exponentBias) +
                     ". Повечето десетични дроби, като 0,3, нямат точен двоичен запис: програмата "
                     "пази най-близкия до тях double.",
             }};
@@ -124,7 +132,7 @@ MathText largestInBits()
 MathText largestRadiusSentence()
 {
     return "Най-големият double " + var("R") + ", чиято сума полето още приема, е " +
-           exactText(false, shortestDecimal(largestRadiusTaken())) +
+           exactText(false, shortestDecimal(largestRadiusTaken)) +
            " (при следващия double произведението се закръглява до " + twoToThe("31") +
            " и препълва); най-голямото, което четири знака побират, е " +
            quoted(std::string(largestTypedRadius)) + " = " +
@@ -312,23 +320,6 @@ BitTable wholeNumberTable(std::int32_t value)
                         .groups = {(bits >> valueBits) != 0 ? "1" : "0"},
                         .meaning = signMeaning(value < 0)},
                        {.name = "стойност, 31 бита", .groups = groups, .meaning = meaning}}};
-}
-
-double largestRadiusTaken()
-{
-    // From the square root of the bound, step to the last double whose sum stays below it.
-    const auto taken = [](double radius) {
-        return computedAreaSum(radius).whole.has_value();
-    };
-    double radius = std::sqrt((largestWholeNumber + 0.5) / 4);
-    constexpr double up = std::numeric_limits<double>::infinity();
-    while (taken(std::nextafter(radius, up))) {
-        radius = std::nextafter(radius, up);
-    }
-    while (!taken(radius)) {
-        radius = std::nextafter(radius, -up);
-    }
-    return radius;
 }
 
 WholeOfSum wholeOfSum(const Decimal& sum)

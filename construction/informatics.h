@@ -45,8 +45,8 @@ struct InformaticsStep {
 [[nodiscard]] BitTable doubleTable(const MathText& caption, double value);
 
 // The largest double R whose area sum the area box still takes: at the next one the product
-// rounds to 2³¹ and overflows.
-[[nodiscard]] double largestRadiusTaken();
+// rounds to 2³¹ and overflows. Its test steps there from the bound's square root.
+inline constexpr double largestRadiusTaken = 23170.47500322339;
 
 // What the area box would show for the decimal, as it rounds a sum: the whole number nearest,
 // a half to the even one; none beyond the largest whole number.

@@ -231,10 +231,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, WholeOfSums, testing::ValuesIn(wholeOfSumRows), r
 
 TEST(LargestRadius, IsTheLastWhoseSumTheAreaBoxTakes)
 {
-    const double largest = largestRadiusTaken();
-    EXPECT_EQ(largest, 23170.47500322339);
-    EXPECT_TRUE(zantovel::computedAreaSum(largest).whole);
-    EXPECT_FALSE(zantovel::computedAreaSum(std::nextafter(largest, 1e9)).whole);
+    // From the square root of the bound, step to the last double whose sum stays below it.
+    const auto taken = [](double radius) {
+        return zantovel::computedAreaSum(radius).whole.has_value();
+    };
+    double largest = std::sqrt((2147483647 + 0.5) / 4);
+    while (taken(std::nextafter(largest, 1e9))) {
+        largest = std::nextafter(largest, 1e9);
+    }
+    while (!taken(largest)) {
+        largest = std::nextafter(largest, 0.0);
+    }
+    EXPECT_EQ(largestRadiusTaken, largest);
 }
 
 } // namespace
