@@ -663,6 +663,41 @@ TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrittenValues, testing::ValuesIn(writtenRows), rowName);
 
+struct BoundaryRow {
+    const char* name;
+    double value;
+    Decimal decimal;
+    const char* expected;
+    bool exact;
+};
+
+// Where exact values end: twelve significant digits are written as they are, thirteen not.
+const BoundaryRow boundaryRows[] = {
+    {"twelve significant digits, exact",
+     0.123456789012,
+     {"123456789012", -12},
+     "0,123456789012",
+     true},
+    {"thirteen, rounded to six", 0.1234567890123, {"1234567890123", -13}, "0,123457", false},
+    {"a whole number of twelve digits, whole",
+     999999999999.0,
+     {"999999999999", 0},
+     "999\u2009999\u2009999\u2009999",
+     true},
+};
+
+class ExactBoundary : public testing::TestWithParam<BoundaryRow> {};
+
+TEST_P(ExactBoundary, LiesAtTwelveSignificantDigits)
+{
+    const BoundaryRow& row = GetParam();
+    const Written value = written(quantityOf(row.value), row.decimal);
+    EXPECT_EQ(plainText(value.text), row.expected);
+    EXPECT_EQ(value.exact, row.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExactBoundary, testing::ValuesIn(boundaryRows), rowName);
+
 struct ColumnRow {
     const char* name;
     const char* radiusText;
