@@ -33,6 +33,9 @@ expect 'RT_GROUP_ICON'
 # The manifest: resource 1 of type 24, asking for common controls 6 and declaring per-monitor
 # DPI awareness (v2, then v1), with system-aware for the Windows that read only dpiAware.
 expect '^1 24 /\* RT_MANIFEST \*/'
+# Its own version is the file version, in four parts, as Windows requires (Wine takes fewer).
+dotted=${file_version//, /.}
+expect "<assemblyIdentity type=\"\"win32\"\" name=\"\"Zantovel\"\" version=\"\"${dotted//./\\.}\"\""
 expect 'name=""Microsoft.Windows.Common-Controls"" version=""6\.0\.0\.0""'
 expect '>PerMonitorV2,PerMonitor</dpiAwareness>'
 expect '>true/pm</dpiAware>'
