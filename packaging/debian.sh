@@ -156,10 +156,9 @@ check_debian_package() { # CHANGES
     size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
     echo "  /usr/bin/zantovel ($(dpkg-deb -f "$package" Architecture)): $((size / 1024)) KiB"
 
-    # Debian's own checker: any error or warning fails the packages. Its notes on root are noise.
-    lintian --fail-on error,warning --display-info "$changes" 2>&1 |
-        { grep -v 'running with root privileges' || true; }
-    echo "lintian on $(basename "$changes"): no errors or warnings"
+    # Debian's own checker, once it has shown that it fails a package with warnings.
+    bash "$top/packaging/lintian-gate-test.sh" "$top/packaging/lintian-gate.sh"
+    bash "$top/packaging/lintian-gate.sh" "$changes"
 }
 
 if [[ "${1:-}" == --here ]]; then
