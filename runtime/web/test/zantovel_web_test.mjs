@@ -459,6 +459,20 @@ describe('keys and input', () => {
     });
   }
 
+  // A screen reader's browse mode reads the page in its DOM's order, which the session's Tab
+  // does not see: the window's controls stand there in their tab order (rows.tabs).
+  test("the window's controls stand in the page in their tab order", async () => {
+    const {page} = await openWindow();
+    const tab = rows.tabs.find((row) => !row.shift);
+    const chain = [rows.firstFocus, ...tab.visited.slice(0, tab.visited.indexOf(rows.firstFocus))];
+    const inPage = await page.$$eval('#zantovel > *', (elements) => elements.map((e) => e.id));
+    assert.deepEqual(
+      inPage.filter((id) => chain.includes(id)),
+      chain
+    );
+    await page.close();
+  });
+
   // The window keeps its own order, but on a page Tab goes on past its ends, where a window of
   // its own wraps around (rows.tabs): the page's row, by keys alone from the first focus.
   for (const row of rows.pageTabs) {
