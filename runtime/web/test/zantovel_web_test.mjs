@@ -1830,8 +1830,20 @@ describe('the construction', () => {
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     const styles = await markedAgainstTheRest(page);
+    // The system's highlight, as a probe of its own is painted with it: the marked ones in it,
+    // the rest not, however their colours are written.
+    const highlight = await page.evaluate(() => {
+      const probe = document.createElement('div');
+      probe.style.forcedColorAdjust = 'none';
+      probe.style.backgroundColor = 'Highlight';
+      document.body.append(probe);
+      const colour = getComputedStyle(probe).backgroundColor;
+      probe.remove();
+      return colour;
+    });
     for (const kind of ['row', 'square', 'point']) {
-      assert.notEqual(styles[kind][0], styles[kind][1], `${kind}: ${styles[kind]}`);
+      assert.equal(styles[kind][0], highlight, `the marked ${kind} in the highlight`);
+      assert.notEqual(styles[kind][1], highlight, `the ${kind}s not marked: ${styles[kind]}`);
     }
     assert.notEqual(styles.window, 'rgb(192, 192, 255)');
     assert.notEqual(styles.caption[0], 'rgb(255, 192, 128)');
