@@ -108,8 +108,16 @@ describe('the folder for a web server', () => {
     rmSync(folder, {recursive: true, force: true});
   });
 
-  test('its worker controls the page after a reload', async () => {
+  test('its worker controls the page at the first visit, and after a reload', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // It claims the page that installed it, with no reload.
+    const controlled = await page
+      .waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 5000})
+      .then(
+        () => true,
+        () => false
+      );
+    assert.ok(controlled, 'the worker never took control of the page that installed it');
     await visit();
     assert.equal(
       await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
@@ -180,6 +188,27 @@ describe('the folder for a web server', () => {
     await page.click('#Command1-0');
     assert.equal(await page.$eval('#Text2-1', (box) => box.value), '25');
     assert.match(await page.$eval('#zantovel-companion', (aside) => aside.textContent), /25/);
+    // The manifest and every icon it lists are in the worker's cache, to install from. (The
+    // page's policy lets it fetch nothing; the cache answers as the worker would.)
+    const icons = await page.evaluate(async () => {
+      const manifest = new URL(document.querySelector('link[rel="manifest"]').href);
+      const kept = await caches.match(manifest);
+      if (!kept) {
+        return ['the manifest: missing'];
+      }
+      return Promise.all(
+        (await kept.json()).icons.map(
+          async ({src}) =>
+            `${src}: ${(await caches.match(new URL(src, manifest))) ? 'kept' : 'missing'}`
+        )
+      );
+    });
+    assert.ok(icons.length > 0);
+    assert.deepEqual(
+      icons.filter((icon) => !icon.endsWith('kept')),
+      [],
+      icons.join(', ')
+    );
   });
 
   test('a new build on the server shows within two visits, and the old one is removed', async () => {
