@@ -31,8 +31,12 @@ try {
     await tab.keyboard.press('ArrowRight');
     await tab.$eval('#construction-step', (step) => step.blur());
   }
-  const shown = await tab.$(construction ? '#zantovel-page' : '#zantovel');
-  await shown.screenshot({path: output});
+  if (construction) {
+    // The screen as a pupil first sees it; how the program holds R follows below.
+    await tab.screenshot({path: output});
+  } else {
+    await (await tab.$('#zantovel')).screenshot({path: output});
+  }
 } finally {
   await browser.close();
 }
