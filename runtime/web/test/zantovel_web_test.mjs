@@ -1487,6 +1487,60 @@ describe('the construction', () => {
     await page.close();
   });
 
+  test('the construction follows the step control while it is dragged, before the release', async () => {
+    const {page} = await openWindow({width: 1024, height: 768});
+    await press(page, '2.5');
+    const track = await page.$eval('#construction-step', (step) =>
+      step.getBoundingClientRect().toJSON()
+    );
+    const middle = track.top + track.height / 2;
+    await page.mouse.move(track.left + 2, middle);
+    await page.mouse.down();
+    await page.mouse.move(track.right - 2, middle, {steps: 8});
+    // Still held: the marked row is the last one already.
+    const held = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('#construction-table tbody tr')).findIndex(
+        (tr) => tr.getAttribute('aria-current') === 'true'
+      )
+    );
+    await page.mouse.up();
+    assert.equal(held, (await tableRows(page)).length - 1, 'the last square marked while held');
+    await page.close();
+  });
+
+  test('a press on the window where no control is leaves the focus where it was', async () => {
+    const {page} = await openWindow();
+    await page.focus('#Text2-0');
+    // A spot of the window's own background, where no control stands.
+    const spot = await page.evaluate(() => {
+      const panel = document.getElementById('zantovel');
+      const box = panel.getBoundingClientRect();
+      for (let y = box.top + 2; y < box.bottom; y += 4) {
+        for (let x = box.left + 2; x < box.right; x += 4) {
+          if (document.elementFromPoint(x, y) === panel) {
+            return {x, y};
+          }
+        }
+      }
+      return null;
+    });
+    assert.ok(spot, 'the window shows its background somewhere');
+    await page.mouse.click(spot.x, spot.y);
+    assert.equal(await focused(page), 'Text2-0');
+    await page.close();
+  });
+
+  test('the focus beside the window stays there when the browser window is left and come back to', async () => {
+    const {page} = await openWindow();
+    await page.focus('#construction-step');
+    await page.evaluate(() => {
+      window.dispatchEvent(new FocusEvent('blur'));
+      window.dispatchEvent(new FocusEvent('focus'));
+    });
+    assert.equal(await focused(page), 'construction-step');
+    await page.close();
+  });
+
   test('the step control moves by touch, a target of at least 24 × 24', async () => {
     const page = await browser.newPage();
     await page.setViewport({
