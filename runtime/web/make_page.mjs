@@ -62,7 +62,6 @@ const scriptText =
   `${read(script)}\n});\n});\n` +
   '})();\n';
 // An inline script ends at the first "</script", wherever it stands.
-// An inline script ends at the first "</script", wherever it stands.
 const checked = (text) => {
   if (/<\/script/i.test(text)) {
     throw new Error(`${script} holds "</script", which would end the page's script early`);

@@ -796,13 +796,38 @@ describe('the page itself', () => {
           built.replace(script, () => damaged).replace(hash(script), hash(damaged))
         );
         const errors = [];
+        const messages = [];
         page.on('pageerror', (error) => errors.push(error.message));
         const reported = new Promise((resolve) =>
-          page.on('console', (message) => message.type() === 'error' && resolve(message.text()))
+          page.on('console', (message) => {
+            messages.push(message.text());
+            if (message.type() === 'error') {
+              resolve(message.text());
+            }
+          })
         );
+        // Any start of a WebAssembly program, noted.
+        await page.evaluateOnNewDocument(() => {
+          for (const name of ['instantiate', 'compile', 'instantiateStreaming']) {
+            const original = WebAssembly[name];
+            WebAssembly[name] = function (...given) {
+              window.zantovelStarts = (window.zantovelStarts ?? 0) + 1;
+              return original.apply(this, given);
+            };
+          }
+        });
         await page.goto(pathToFileURL(file).href);
         assert.match(await reported, /^the compressed program /);
+        // Past the frames and the timer after which the program would start: nothing more.
+        await page.evaluate(
+          () =>
+            new Promise((resolve) => {
+              requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 500)));
+            })
+        );
         assert.deepEqual(errors, []);
+        assert.equal(messages.length, 1, messages.join('\n'));
+        assert.equal(await page.evaluate(() => window.zantovelStarts ?? 0), 0, 'no start tried');
         assert.equal(
           await page.$eval('#zantovel', (window) => window.hasAttribute('aria-busy')),
           true
