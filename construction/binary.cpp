@@ -31,32 +31,6 @@ double readBack(const Decimal& decimal)
     return runtime::valueOf({.wholeDigits = decimal.digits, .exponent = decimal.exponent});
 }
 
-// Leading digits kept, the rest dropped; trailing zeros go into the exponent.
-Decimal truncated(const Decimal& decimal, std::size_t digits)
-{
-    Decimal kept{decimal.digits.substr(0, digits),
-                 decimal.exponent + static_cast<int>(decimal.digits.size() - digits)};
-    const std::size_t last = kept.digits.find_last_not_of('0');
-    kept.exponent += static_cast<int>(kept.digits.size() - 1 - last);
-    kept.digits.erase(last + 1);
-    return kept;
-}
-
-// The decimal one unit in its last digit away from zero.
-Decimal nextAwayFromZero(Decimal decimal)
-{
-    std::size_t at = decimal.digits.size();
-    while (at > 0 && decimal.digits[at - 1] == '9') {
-        decimal.digits[--at] = '0';
-    }
-    if (at == 0) {
-        decimal.digits.insert(decimal.digits.begin(), '1');
-    } else {
-        ++decimal.digits[at - 1];
-    }
-    return truncated(decimal, decimal.digits.size());
-}
-
 } // namespace
 
 DoubleFields fieldsOf(double value) noexcept

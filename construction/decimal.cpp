@@ -26,6 +26,20 @@ Decimal normalised(std::string digits, int exponent)
     return {std::move(digits), exponent};
 }
 
+// The digits as a whole number, one more: "129" to "130", "99" to "100".
+void addOne(std::string& digits)
+{
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') {
+        digits[--at] = '0';
+    }
+    if (at == 0) {
+        digits.insert(digits.begin(), '1');
+    } else {
+        ++digits[at - 1];
+    }
+}
+
 // A whole number in limbs of nine decimal digits, the lowest first: a double's mantissa times
 // a power of two or five, which is all that its exact decimal takes.
 class WholeNumber {
@@ -190,17 +204,25 @@ Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves)
     const bool half = first == '5' && digits.size() == kept + 1;
     const bool oddBefore = !whole.empty() && (whole.back() - '0') % 2 == 1;
     if (beyondHalf || (half && (halves == Halves::awayFromZero || oddBefore))) {
-        std::size_t at = whole.size();
-        while (at > 0 && whole[at - 1] == '9') {
-            whole[--at] = '0';
-        }
-        if (at == 0) {
-            whole.insert(whole.begin(), '1');
-        } else {
-            ++whole[at - 1];
-        }
+        addOne(whole);
     }
     return normalised(std::move(whole), exponent);
+}
+
+Decimal truncated(const Decimal& decimal, std::size_t digits)
+{
+    if (decimal.digits.size() <= digits) {
+        return decimal;
+    }
+    return normalised(decimal.digits.substr(0, digits),
+                      decimal.exponent + static_cast<int>(decimal.digits.size() - digits));
+}
+
+Decimal nextAwayFromZero(const Decimal& decimal)
+{
+    std::string digits = decimal.digits;
+    addOne(digits);
+    return normalised(std::move(digits), decimal.exponent);
 }
 
 Decimal rounded(const Decimal& decimal, std::size_t digits, Halves halves)

@@ -39,6 +39,11 @@ enum class Halves { awayFromZero, toEven };
 // The decimal rounded to a multiple of 10^exponent: to a whole number for 0.
 [[nodiscard]] Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves);
 
+// The decimal cut to `digits` significant digits, toward zero.
+[[nodiscard]] Decimal truncated(const Decimal& decimal, std::size_t digits);
+// The decimal one unit of its last digit further from zero: 0.129 to 0.13.
+[[nodiscard]] Decimal nextAwayFromZero(const Decimal& decimal);
+
 // The digits with a period where the value has a fractional part: "120", "0.0625".
 [[nodiscard]] std::string pointedText(const Decimal& decimal);
 

@@ -99,14 +99,21 @@ InformaticsStep heldBeforePress()
             }};
 }
 
+// The factor 4 rounds nothing, so the order of the products does not matter.
+MathText everyOrderTheSame()
+{
+    const MathText radius = var("R");
+    return programProduct(radius) + ", 4 · (" + radius + " · " + radius + ") и " + radius + " · " +
+           radius + " · 4 дават един и същ double.";
+}
+
 InformaticsStep productBeforePress()
 {
     return {.heading = "Как програмата умножава",
             .sentences = {
                 "Умножението по 4 мести двоичната запетая с две места: дробната част остава, "
                 "порядъкът расте с 2. Затова " +
-                    programProduct(var("R")) + ", 4 · (" + var("R") + " · " + var("R") + ") и " +
-                    var("R") + " · " + var("R") + " · 4 дават един и същ double.",
+                    everyOrderTheSame(),
                 "Точното произведение на два double обикновено не е double: програмата го "
                 "закръглява до най-близкия, с 53 двоични цифри.",
             }};
@@ -205,9 +212,7 @@ InformaticsStep multiplied(const Construction& construction)
         "Първо 4 · " + var("R") +
         ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
         "същата, а порядъкът расте с 2: 4 · " +
-        var("R") + " = " + binaryForm(scaled) + ". Затова тук " + programProduct(var("R")) +
-        ", 4 · (" + var("R") + " · " + var("R") + ") и " + var("R") + " · " + var("R") +
-        " · 4 дават един и същ double.");
+        var("R") + " = " + binaryForm(scaled) + ". Затова тук " + everyOrderTheSame());
     const Decimal exact = exactProduct(computed.fourTimesRadius, radius);
     const Decimal held = decimalOf(computed.product);
     if (exact == held) {

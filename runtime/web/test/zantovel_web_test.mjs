@@ -809,10 +809,10 @@ describe('the page itself', () => {
         // Any start of a WebAssembly program, noted.
         await page.evaluateOnNewDocument(() => {
           for (const name of ['instantiate', 'compile', 'instantiateStreaming']) {
-            const original = WebAssembly[name];
+            const builtIn = WebAssembly[name];
             WebAssembly[name] = function (...given) {
               window.zantovelStarts = (window.zantovelStarts ?? 0) + 1;
-              return original.apply(this, given);
+              return builtIn.apply(this, given);
             };
           }
         });
