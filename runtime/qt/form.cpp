@@ -18,7 +18,7 @@ namespace zantovel::runtime::qt {
 
 Form::Form(const ProjectDescription& project)
     : project_(project), buttonStyle_(QStyleFactory::create(QStringLiteral("Windows"))),
-      window_(createWindow(project.startupForm.window)),
+      window_(createWindow(project.startupForm.window)), lastFrameBeforeClose_(*window_),
       events_(*window_, {.key =
                              [this](QWidget& widget, const KeyPress& key) {
                                  const ControlId* const id = controls_.idOf(&widget);
@@ -65,7 +65,10 @@ void Form::loadQtTexts()
     }
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    awaitLastFrame(*window_);
+}
 
 ControlTable<QWidget*> Form::createControls(std::span<const ControlDescription> descriptions)
 {
@@ -166,8 +169,8 @@ void Form::reportError(std::string_view title, std::string_view text) noexcept
 {
     try {
         loadQtTexts();
-        QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok,
-                        window_.get());
+        MessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok,
+                       window_.get());
         box.exec();
     } catch (...) {
         // Nothing more can be told to the user, and the window goes on.

@@ -4,6 +4,7 @@
 #include "runtime/form_description.h"
 #include "runtime/form_session.h"
 #include "runtime/qt/events.h"
+#include "runtime/qt/last_frame.h"
 
 #include <QTranslator>
 
@@ -56,6 +57,7 @@ private:
     // Declared before the window, so that it outlives the buttons drawn in it.
     std::unique_ptr<QStyle> buttonStyle_;
     std::unique_ptr<QWidget> window_;
+    LastFrameBeforeClose lastFrameBeforeClose_;
     FormEvents events_;
     ControlTable<QWidget*> controls_;
     FormSession session_;
