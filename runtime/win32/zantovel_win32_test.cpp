@@ -369,6 +369,99 @@ TEST_P(ReadOnlyBoxes, RefuseInputButKeepTheFocus)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ReadOnlyBoxes, testing::ValuesIn(rows::readOnlyRows), rowName);
 
+// A window of the test's own, in the corner of the screen away from the window, to which the
+// activation and the focus can go.
+class OtherWindow {
+public:
+    OtherWindow()
+        : window_(CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  GetSystemMetrics(SM_CXSCREEN) - 160,
+                                  GetSystemMetrics(SM_CYSCREEN) - 120, 160, 120, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr))
+    {
+    }
+    ~OtherWindow() { DestroyWindow(window_); }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    [[nodiscard]] HWND handle() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// A point of the window's client area, in screen coordinates, on no control.
+std::optional<POINT> backgroundPoint(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    for (LONG y = 4; y < client.bottom; y += 8) {
+        for (LONG x = 4; x < client.right; x += 8) {
+            if (ChildWindowFromPointEx(window, {x, y}, CWP_SKIPINVISIBLE) == window) {
+                POINT point{x, y};
+                ClientToScreen(window, &point);
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The ways the window gets the activation or the focus back after another window had them.
+struct ReturnRow {
+    const char* name;
+    std::function<void(HWND window)> comeBack;
+};
+
+const ReturnRow returnRows[] = {
+    {"activated again",
+     [](HWND window) {
+         SetForegroundWindow(window);
+     }},
+    {"a click on its background",
+     [](HWND window) {
+         const std::optional<POINT> point = backgroundPoint(window);
+         ASSERT_TRUE(point) << "no background to click";
+         clickAt(*point);
+     }},
+    // Wine activates a clicked window as the keyboard would; Windows tells it as a click, as
+    // this row does.
+    {"a click, as Windows tells it",
+     [](HWND window) {
+         SendMessageW(window, WM_ACTIVATE, MAKEWPARAM(WA_CLICKACTIVE, FALSE),
+                      reinterpret_cast<LPARAM>(GetForegroundWindow()));
+     }},
+    {"restored from minimised",
+     [](HWND window) {
+         ShowWindow(window, SW_MINIMIZE);
+         pumpMessages();
+         ShowWindow(window, SW_RESTORE);
+         SetForegroundWindow(window);
+     }},
+    {"the window itself given the focus",
+     [](HWND window) {
+         SetFocus(window);
+     }},
+};
+
+using FocusReturns = ZantovelRows<ReturnRow>;
+
+TEST_P(FocusReturns, ToTheLastControl)
+{
+    SetFocus(control(radiusBox));
+    const OtherWindow other;
+    SetForegroundWindow(other.handle());
+    SetFocus(other.handle());
+    ASSERT_TRUE(pumpUntil([&] { return GetActiveWindow() == other.handle(); }))
+        << "the other window never took the activation";
+
+    GetParam().comeBack(form_->window());
+    EXPECT_TRUE(pumpUntil([this] { return GetFocus() == control(radiusBox); }))
+        << "the focus is on " << GetFocus() << ", not back on the radius box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FocusReturns, testing::ValuesIn(returnRows), rowName);
+
 TEST_F(ZantovelWindow, AreaCanBeSelectedAndCopied)
 {
     click(control(rows::calculateButton));

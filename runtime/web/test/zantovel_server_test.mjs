@@ -109,7 +109,14 @@ describe('the folder for a web server', () => {
   });
 
   test('its worker controls the page at the first visit, and after a reload', async () => {
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    // A worker that the page's policy refuses never becomes ready: wait a while, not forever.
+    const ready = await page.evaluate(() =>
+      Promise.race([
+        navigator.serviceWorker.ready.then(() => true),
+        new Promise((resolve) => setTimeout(() => resolve(false), 5000)),
+      ])
+    );
+    assert.ok(ready, 'the worker never became ready: its registration or install failed');
     // It claims the page that installed it, with no reload.
     const controlled = await page
       .waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 5000})

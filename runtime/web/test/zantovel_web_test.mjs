@@ -11,7 +11,7 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {after, afterEach, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
 
@@ -38,6 +38,15 @@ after(async () => {
   await browser?.close();
 });
 
+// The pages that a group of tests shares; every other page is a test's own. A failure ends its
+// test before the test closes its page, which, left in front, would keep the shared pages from
+// drawing: each test's pages close after it, whether it passed or not.
+const sharedPages = new Set();
+afterEach(async () => {
+  const own = (await browser.pages()).filter((page) => !sharedPages.has(page));
+  await Promise.all(own.map((page) => page.close()));
+});
+
 // The window is busy until the program has taken it over.
 const waitForStart = (page) =>
   page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
@@ -49,8 +58,12 @@ async function openWindow({
   deviceScaleFactor = 1,
   isMobile = false,
   hasTouch = false,
+  shared = false,
 } = {}) {
   const page = await browser.newPage();
+  if (shared) {
+    sharedPages.add(page);
+  }
   const requests = [];
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
@@ -250,7 +263,7 @@ function xpmPixels(text) {
 describe('the window as it opens', () => {
   let window;
   before(async () => {
-    window = await openWindow();
+    window = await openWindow({shared: true});
   });
   after(async () => window.page.close());
 
@@ -432,10 +445,11 @@ describe('presses', () => {
 describe('keys and input', () => {
   let window;
   before(async () => {
-    window = await openWindow();
+    window = await openWindow({shared: true});
   });
   after(async () => window.page.close());
   const reset = async () => {
+    await window.page.bringToFront();
     await window.page.reload();
     await waitForStart(window.page);
     await watchReports(window.page);
