@@ -891,8 +891,12 @@ TEST_P(ScreenReaderNames, AreTheCaptionsAndTexts)
     // Windows names a button by its text itself; a box is named by the program.
     const bool annotated = row.id.name != zantovel::arrays::command1;
     if (annotated && !annotationsWork()) {
-        GTEST_SKIP() << "this system keeps no names given to controls (Wine 8's annotation "
-                        "service answers E_NOTIMPL)";
+        // Wine 8 lacks the annotation service: IAccPropServices::SetHwndPropStr answers
+        // E_NOTIMPL, so the caption's text that the window gives the box is kept nowhere, and
+        // Wine's edit reports no name at all. On Windows this same row reads the box's name
+        // back through AccessibleObjectFromWindow, as a screen reader does.
+        GTEST_SKIP() << "no annotation service here (Wine 8's SetHwndPropStr answers "
+                        "E_NOTIMPL): the box's name is checked on Windows only";
     }
     EXPECT_EQ(toUtf8(accessibleName(control(row.id))), row.expected);
 }
