@@ -156,11 +156,12 @@ check_debian_package() { # CHANGES
     size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
     echo "  /usr/bin/zantovel ($(dpkg-deb -f "$package" Architecture)): $((size / 1024)) KiB"
 
-    # Debian's own checker, once it has shown that it fails a package with warnings.
-    bash "$top/packaging/lintian-gate-test.sh" "$top/packaging/lintian-gate.sh"
+    # Debian's own checker.
     bash "$top/packaging/lintian-gate.sh" "$changes"
 }
 
+# The checker is trusted once it has shown that it fails a package with warnings.
+bash "$top/packaging/lintian-gate-test.sh" "$top/packaging/lintian-gate.sh"
 if [[ "${1:-}" == --here ]]; then
     debian_package_here
 else

@@ -91,6 +91,11 @@ void applyProjectIdentity(const ProjectDescription& project)
     QGuiApplication::setDesktopFileName(toQString(project.desktopFileName));
 }
 
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 bool installQtTranslation(QTranslator& translator, const ProjectDescription& project)
 {
     const bool loaded =

@@ -15,4 +15,7 @@ void applyProjectIdentity(const ProjectDescription& project);
 // Qt's translations for it are not installed.
 bool installQtTranslation(QTranslator& translator, const ProjectDescription& project);
 
+// Whether the application runs on a Wayland compositor.
+[[nodiscard]] bool onWayland();
+
 } // namespace zantovel::runtime::qt

@@ -5,7 +5,6 @@
 #include "runtime/qt/widgets.h"
 #include "runtime/twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -137,7 +136,7 @@ int Form::dotsPerInch() const
 // size stands for it.
 std::optional<PlacementArea> Form::placementArea() const
 {
-    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    if (onWayland()) {
         return std::nullopt;
     }
     const QRect available = window_->screen()->availableGeometry();

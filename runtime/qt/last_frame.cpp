@@ -1,8 +1,9 @@
 #include "runtime/qt/last_frame.h"
 
+#include "runtime/qt/application.h"
+
 #include <QEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -45,11 +46,6 @@ private:
     QEventLoop& loop_;
     bool wasExposed_;
 };
-
-bool onWayland()
-{
-    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-}
 
 } // namespace
 
