@@ -2,10 +2,11 @@
 // (the first contentful paint), for zantovel.html and for the least page that looks like it:
 // a panel of the same size with one label in the same font and no script. Runs taking turns,
 // 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
-// prints the medians and their ratio, and the page's size. Then, in one more tab, the time from
-// a press of the window's first button to the construction laid out again beside it, after a
-// few presses that warm it up, against a frame at 60 Hz.
-//   node benchmarks/web/first_frame.mjs build/web/zantovel.html
+// prints the medians and means and their ratios, and the page's size. Given a second page (that
+// of an earlier commit), it runs that one in the same turns and compares the two. Then, in one
+// more tab, the time from a press of the window's first button to the construction laid out
+// again beside it, after a few presses that warm it up, against a frame at 60 Hz.
+//   node benchmarks/web/first_frame.mjs build/web/zantovel.html [EARLIER_PAGE]
 import {statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
@@ -16,14 +17,18 @@ const here = dirname(fileURLToPath(import.meta.url));
 
 const page = resolve(process.argv[2] ?? 'build/web/zantovel.html');
 const pages = {zantovel: page, least: join(here, 'least_page.html')};
+if (process.argv[3]) {
+  pages.earlier = resolve(process.argv[3]);
+}
+const names = Object.keys(pages);
 const runs = Number(process.env.RUNS ?? 30);
 
 const browser = await launchChromium();
-const times = {zantovel: [], least: []};
+const times = Object.fromEntries(names.map((name) => [name, []]));
 // The first few tabs of a browser are slower whatever they show: warmed up, and not counted.
 const warmUp = 5;
 for (let run = -warmUp; run < runs; ++run) {
-  for (const name of run % 2 ? ['least', 'zantovel'] : ['zantovel', 'least']) {
+  for (const name of run % 2 ? [...names].reverse() : names) {
     const tab = await browser.newPage();
     await tab.goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
     const paint = await tab.waitForFunction(() => {
@@ -61,13 +66,24 @@ const pressTimes = [];
 }
 await browser.close();
 
-const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const zantovel = median(times.zantovel);
-const least = median(times.least);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
+// Headless Chromium paints on frame boundaries, so the medians move in steps; the means do not.
+const figures = (name) =>
+  `${median(times[name]).toFixed(1)} ms, mean ${mean(times[name]).toFixed(1)} ms`;
+const ratios = (name, against) =>
+  `${(median(times[name]) / median(times[against])).toFixed(2)}, ` +
+  `of the means ${(mean(times[name]) / mean(times[against])).toFixed(2)}`;
 console.log(`first contentful paint, medians of ${runs} runs each:`);
-console.log(`  zantovel.html  ${zantovel.toFixed(1)} ms`);
-console.log(`  least page     ${least.toFixed(1)} ms`);
-console.log(`  ratio          ${(zantovel / least).toFixed(2)} (bar: 1.1)`);
+console.log(`  zantovel.html  ${figures('zantovel')}`);
+if (pages.earlier) {
+  console.log(`  earlier page   ${figures('earlier')}`);
+}
+console.log(`  least page     ${figures('least')}`);
+console.log(`  ratio to the least page    ${ratios('zantovel', 'least')} (bar: 1.1)`);
+if (pages.earlier) {
+  console.log(`  ratio to the earlier page  ${ratios('zantovel', 'earlier')} (bar: 1.05)`);
+}
 console.log(`zantovel.html: ${(statSync(page).size / 1024).toFixed(1)} KiB (bar: 256 KiB)`);
 console.log(
   `a press to the construction laid out: median ${median(pressTimes).toFixed(2)} ms, ` +

@@ -1,8 +1,8 @@
 // Makes the one self-contained page: the template with the window and what stands beside it
 // as the page loads (printed by MARKUP, the program built for node), the style sheets and the
-// markup's own style, the icons as data addresses, and the program's script with its
-// WebAssembly, compressed, under a content security policy that allows that script and that
-// style alone, by their hashes, and WebAssembly's compilation.
+// markup's own style, the icons as data addresses, the page's first script, and the program's
+// script with its WebAssembly, compressed, under a content security policy that allows those
+// two scripts and that style alone, by their hashes, and WebAssembly's compilation.
 //   node make_page.mjs TEMPLATE SCRIPT WASM PAGE_START INFLATE PAKO PAKO_LICENCE MARKUP OUTPUT
 //                      style:CSS... REL:PNG... [server:FOLDER ...]
 // PAGE_START is the script that runs first: it fits the window to the viewport and notes the
@@ -43,24 +43,28 @@ const icons = given('icon', 'apple-touch-icon');
 const styleText = [...styles, markup.style].join('\n');
 // The toolchain's script takes its WebAssembly from Module.wasmBinary when it is there, and
 // asks for no file: the page makes no request at all. Its names stay in the function's scope.
-// Everything in the page is loaded before its first frame, so the WebAssembly comes
-// compressed: half the bytes, even as base64. Presses are noted from the start; the program
-// starts once the page has shown its first frame, which the window that the page loads with
-// is in.
+// Every byte of the page is read before its first frame, so the WebAssembly comes compressed:
+// half the bytes, even as base64. The program (the decompressor, those bytes and the
+// toolchain's script) stands in the page as a data block, which the browser reads as text and
+// does not compile, and becomes a script once the page has shown its first frame, which the
+// window that the page loads with is in; presses are noted from the start.
 const program = readFileSync(wasm);
 const compressed = deflateSync(program, {level: constants.Z_BEST_COMPRESSION});
 const bytes = `Uint8Array.from(atob('${compressed.toString('base64')}'), function (c) {
   return c.charCodeAt(0);
 })`;
-const scriptText =
-  `(function () {\n${read(pageStart)}\n` +
-  'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
-  `${decompressorScript({pako, licence, inflate})}\nvar Module;\n` +
+const programText =
+  `(function () {\n${decompressorScript({pako, licence, inflate})}\nvar Module;\n` +
   // A damaged page stops here, with a message, as a program that cannot start does.
   `try {\nModule = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
   '} catch (error) {\nconsole.error(error.message);\nreturn;\n}\n' +
-  `${read(script)}\n});\n});\n` +
-  '})();\n';
+  `${read(script)}\n})();\n`;
+const scriptText =
+  `${read(pageStart)}\n` +
+  'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
+  "var program = document.createElement('script');\n" +
+  "program.textContent = document.getElementById('zantovel-program').textContent;\n" +
+  'document.body.appendChild(program);\n});\n});\n';
 // An inline script ends at the first "</script", wherever it stands.
 const checked = (text) => {
   if (/<\/script/i.test(text)) {
@@ -71,7 +75,7 @@ const checked = (text) => {
 const policyFor = (text, ...more) =>
   [
     "default-src 'none'",
-    `script-src ${hash(text)} 'wasm-unsafe-eval'`,
+    `script-src ${hash(text)} ${hash(programText)} 'wasm-unsafe-eval'`,
     `style-src ${hash(styleText)}`,
     ...more,
     "base-uri 'none'",
@@ -105,6 +109,7 @@ const fill = {
   '@COMPANION@': markup.companion
     ? `<aside id="zantovel-companion">${markup.companion}</aside>`
     : '',
+  '@PROGRAM@': checked(programText),
   '@SCRIPT@': scriptText,
 };
 // One pass, so that nothing filled in is read as a placeholder.

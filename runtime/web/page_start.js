@@ -2,14 +2,21 @@
 // out: the window is already on the page. A viewport narrower than the window shows all of it,
 // smaller, from the first frame on (a phone's browser would otherwise shrink the whole page to
 // the wider window, and keep it so); and a press on the window now is noted, for the program
-// to take when it has started.
+// to take when it has started: the page's one global, which the program's script reads.
 var zantovelEarlyPresses = (function () {
   var panel = document.getElementById('zantovel');
-  // The width that the page's style gives the window; reading it lays nothing out.
-  var width = parseFloat(getComputedStyle(panel).width);
+  // The width that the page's style gives the window, read from its property, and the
+  // viewport compared with it by a media query: a box's width, or the viewport's, would lay the
+  // page out before its first frame, which lays it out again.
+  var width = parseFloat(
+    getComputedStyle(document.documentElement).getPropertyValue('--zantovel-window-width')
+  );
+  var narrow = window.matchMedia('not all and (min-width: ' + width + 'px)');
   var fit = function () {
-    var scale = Math.min(1, window.innerWidth / width);
-    panel.style.zoom = scale < 1 ? String(scale) : '';
+    var zoom = narrow.matches ? String(window.innerWidth / width) : '';
+    if (panel.style.zoom !== zoom) {
+      panel.style.zoom = zoom;
+    }
   };
   window.addEventListener('resize', fit);
   fit();

@@ -29,8 +29,8 @@ const directives = (policy) =>
 const policyOf = (page) =>
   page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
 // What an inline element holds, allowed by its hash, as the browser reads it.
-const hashOf = (text, element) => {
-  const [, content] = text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`));
+const hashOf = (text, element, attributes = '') => {
+  const [, content] = text.match(new RegExp(`<${element}${attributes}>([\\s\\S]*?)</${element}>`));
   return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
 };
 
@@ -175,7 +175,11 @@ describe('the folder for a web server', () => {
     const text = readFileSync(join(folder, 'index.html'), 'utf8');
     assert.deepEqual(directives(await policyOf(page)), {
       'default-src': ["'none'"],
-      'script-src': [hashOf(text, 'script'), "'wasm-unsafe-eval'"],
+      'script-src': [
+        hashOf(text, 'script'),
+        hashOf(text, 'script', ' type="text/plain" id="zantovel-program"'),
+        "'wasm-unsafe-eval'",
+      ],
       'style-src': [hashOf(text, 'style')],
       'img-src': ['data:', "'self'"],
       'manifest-src': ["'self'"],

@@ -704,8 +704,10 @@ describe('the page itself', () => {
     );
     // Its script and its style, allowed by their hashes, as the browser reads them.
     const text = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-    const hash = (element) => {
-      const [, content] = text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`));
+    const hash = (element, attributes = '') => {
+      const [, content] = text.match(
+        new RegExp(`<${element}${attributes}>([\\s\\S]*?)</${element}>`)
+      );
       return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
     };
     const directives = Object.fromEntries(
@@ -716,7 +718,11 @@ describe('the page itself', () => {
     );
     assert.deepEqual(directives, {
       'default-src': ["'none'"],
-      'script-src': [hash('script'), "'wasm-unsafe-eval'"],
+      'script-src': [
+        hash('script'),
+        hash('script', ' type="text/plain" id="zantovel-program"'),
+        "'wasm-unsafe-eval'",
+      ],
       'style-src': [hash('style')],
       'img-src': ['data:'],
       'base-uri': ["'none'"],
@@ -800,7 +806,7 @@ describe('the page itself', () => {
       const page = await browser.newPage();
       try {
         const built = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-        const [, script] = built.match(/<script>([\s\S]*)<\/script>/);
+        const [, script] = built.match(/<script [^>]*id="zantovel-program">([\s\S]*?)<\/script>/);
         const damaged = script.replace(/atob\('([^']*)'\)/, (_, data) => `atob('${damage(data)}')`);
         assert.notEqual(damaged, script);
         const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
@@ -864,13 +870,25 @@ describe('the page itself', () => {
     await page.close();
   });
 
-  test('a screen narrower than the window shows all of it', async () => {
-    const {page} = await openWindow({width: 360, height: 640});
-    const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
-    assert.ok(panel.left >= 0 && panel.right <= 360, JSON.stringify(panel));
-    assert.ok(Math.abs(panel.width / panel.height - rows.client[0] / rows.client[1]) < 0.01);
-    await page.close();
-  });
+  // Opened at one width, then the browser's window made another: the window fits the last.
+  const screens = [
+    {name: 'a screen narrower than the window', opened: 360, now: 360},
+    {name: 'a window made narrower than the window', opened: 1280, now: 360},
+    {name: 'a narrow window made wide again', opened: 360, now: 1280},
+  ];
+  for (const {name, opened, now} of screens) {
+    test(`${name} shows all of it, in proportion, and no smaller than it need be`, async () => {
+      const {page} = await openWindow({width: opened, height: 640});
+      if (now !== opened) {
+        await page.setViewport({width: now, height: 640});
+      }
+      const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
+      assert.ok(panel.left >= 0 && panel.right <= now, JSON.stringify(panel));
+      assert.ok(Math.abs(panel.width / panel.height - rows.client[0] / rows.client[1]) < 0.01);
+      assert.equal(Math.round(panel.width), Math.min(now, rows.client[0]), JSON.stringify(panel));
+      await page.close();
+    });
+  }
 });
 
 // Random keys, pastes and clicks over the whole window, as the desktop windows' monkey test
