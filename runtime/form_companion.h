@@ -18,6 +18,9 @@ public:
     struct Part {
         std::string elementId;
         std::string html;
+        // It stands far below what the change shows first: a platform may show it a frame
+        // later, so that the frame that answers a press need not lay it out.
+        bool afterFrame = false;
 
         friend bool operator==(const Part&, const Part&) = default;
     };

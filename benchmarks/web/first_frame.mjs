@@ -41,14 +41,23 @@ for (let run = -warmUp; run < runs; ++run) {
     await tab.close();
   }
 }
-const pressTimes = [];
-{
-  const tab = await browser.newPage();
-  await tab.goto(pathToFileURL(page).href, {waitUntil: 'load'});
-  await tab.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
-  for (let run = -warmUp; run < runs; ++run) {
+// The presses take turns between the page and the earlier one, each in a tab of its own.
+const pressed = names.filter((name) => name !== 'least');
+const pressTimes = Object.fromEntries(pressed.map((name) => [name, []]));
+const laterTimes = Object.fromEntries(pressed.map((name) => [name, []]));
+const pressTabs = {};
+for (const name of pressed) {
+  pressTabs[name] = await browser.newPage();
+  await pressTabs[name].goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
+  await pressTabs[name].waitForFunction(
+    () => !document.getElementById('zantovel').hasAttribute('aria-busy')
+  );
+}
+for (let run = -warmUp; run < runs; ++run) {
+  for (const name of pressed) {
+    await pressTabs[name].bringToFront();
     // The click runs the handler and the construction's update; reading a box lays it out.
-    const time = await tab.evaluate(
+    const time = await pressTabs[name].evaluate(
       (radius) => {
         document.getElementById('Text2-0').value = radius;
         const start = performance.now();
@@ -58,11 +67,38 @@ const pressTimes = [];
       },
       String(run % 2 ? 2.5 : 9999)
     );
+    // What the press leaves for the next frame (an element busy until then), filled and laid
+    // out again as that frame does it.
+    const later = await pressTabs[name].evaluate(
+      () =>
+        new Promise((resolve) => {
+          const waiting = () => document.querySelector('[aria-busy]:not(#zantovel)');
+          const fill = () => {
+            if (waiting()) {
+              requestAnimationFrame(fill);
+              return;
+            }
+            const section = document.getElementById('construction-informatics');
+            if (!section) {
+              resolve(0);
+              return;
+            }
+            const html = section.innerHTML;
+            section.innerHTML = '';
+            document.getElementById('zantovel-companion').getBoundingClientRect();
+            const start = performance.now();
+            section.innerHTML = html;
+            document.getElementById('zantovel-companion').getBoundingClientRect();
+            resolve(performance.now() - start);
+          };
+          fill();
+        })
+    );
     if (run >= 0) {
-      pressTimes.push(time);
+      pressTimes[name].push(time);
+      laterTimes[name].push(later);
     }
   }
-  await tab.close();
 }
 await browser.close();
 
@@ -85,7 +121,15 @@ if (pages.earlier) {
   console.log(`  ratio to the earlier page  ${ratios('zantovel', 'earlier')} (bar: 1.05)`);
 }
 console.log(`zantovel.html: ${(statSync(page).size / 1024).toFixed(1)} KiB (bar: 256 KiB)`);
-console.log(
-  `a press to the construction laid out: median ${median(pressTimes).toFixed(2)} ms, ` +
-    `longest ${Math.max(...pressTimes).toFixed(2)} ms (bar: a frame, 16.7 ms)`
-);
+const timeFigures = (values) =>
+  `median ${median(values).toFixed(2)} ms, longest ${Math.max(...values).toFixed(2)} ms`;
+console.log('a press to the construction laid out (bar: a frame, 16.7 ms):');
+console.log(`  zantovel.html  ${timeFigures(pressTimes.zantovel)}`);
+if (pages.earlier) {
+  console.log(`  earlier page   ${timeFigures(pressTimes.earlier)}`);
+}
+console.log('then, in the next frame, how the program holds R filled in and laid out:');
+console.log(`  zantovel.html  ${timeFigures(laterTimes.zantovel)}`);
+if (pages.earlier) {
+  console.log(`  earlier page   ${timeFigures(laterTimes.earlier)}`);
+}

@@ -339,7 +339,9 @@ std::vector<Part> textParts(const Construction& construction, int step)
              runtime::html::escapedText(plainText(construction.announcement))},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)},
-            {std::string(ids::informatics), informaticsHtml(construction)}};
+            {.elementId = std::string(ids::informatics),
+             .html = informaticsHtml(construction),
+             .afterFrame = true}};
 }
 
 std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText,

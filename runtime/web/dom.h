@@ -17,6 +17,9 @@ char* zantovel_page_text(const char* id); // to be freed by the caller
 void zantovel_page_set_text(const char* id, const char* text);
 void zantovel_page_set_max_length(const char* id, int characters);
 void zantovel_page_set_html(const char* id, const char* html);
+// The same once the page has shown its next frame, the element busy until then; the newest
+// contents given by either function win.
+void zantovel_page_set_html_after_frame(const char* id, const char* html);
 int zantovel_page_can_focus(const char* id);
 void zantovel_page_focus(const char* id, int selectText);
 void zantovel_page_report(const char* title, const char* text, const char* ok);

@@ -125,7 +125,11 @@ void Form::companionInput(std::string_view elementId, std::string_view value) no
 void Form::showBeside(const std::vector<FormCompanion::Part>& parts)
 {
     for (const FormCompanion::Part& part : parts) {
-        zantovel_page_set_html(part.elementId.c_str(), part.html.c_str());
+        if (part.afterFrame) {
+            zantovel_page_set_html_after_frame(part.elementId.c_str(), part.html.c_str());
+        } else {
+            zantovel_page_set_html(part.elementId.c_str(), part.html.c_str());
+        }
     }
 }
 

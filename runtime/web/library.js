@@ -108,8 +108,44 @@ mergeInto(LibraryManager.library, {
     document.getElementById(UTF8ToString(id)).value = UTF8ToString(text);
   },
 
+  // The contents that wait for the page's next frame, by their elements' ids.
+  $zantovelLaterFills: {},
+
+  zantovel_page_set_html__deps: ['$zantovelLaterFills'],
   zantovel_page_set_html: function (id, html) {
-    document.getElementById(UTF8ToString(id)).innerHTML = UTF8ToString(html);
+    var element = document.getElementById(UTF8ToString(id));
+    if (element.id in zantovelLaterFills) {
+      delete zantovelLaterFills[element.id];
+      element.removeAttribute('aria-busy');
+    }
+    element.innerHTML = UTF8ToString(html);
+  },
+
+  // An element's newest contents, once the page has shown its next frame, or before it prints
+  // if that comes first; busy until then. A hidden page shows no frames: a timer fills it there.
+  zantovel_page_set_html_after_frame__deps: ['$zantovelLaterFills'],
+  zantovel_page_set_html_after_frame: function (id, html) {
+    var element = document.getElementById(UTF8ToString(id));
+    var waiting = element.id in zantovelLaterFills;
+    zantovelLaterFills[element.id] = UTF8ToString(html);
+    if (waiting) {
+      return;
+    }
+    element.setAttribute('aria-busy', 'true');
+    var fill = function () {
+      clearTimeout(timer);
+      window.removeEventListener('beforeprint', fill);
+      if (element.id in zantovelLaterFills) {
+        element.innerHTML = zantovelLaterFills[element.id];
+        delete zantovelLaterFills[element.id];
+        element.removeAttribute('aria-busy');
+      }
+    };
+    var timer = setTimeout(fill, 100);
+    window.addEventListener('beforeprint', fill);
+    requestAnimationFrame(function () {
+      setTimeout(fill);
+    });
   },
 
   zantovel_page_set_max_length: function (id, characters) {

@@ -1105,10 +1105,14 @@ describe('the construction', () => {
       counted: document.querySelectorAll('#construction-drawing rect.counted').length,
       value: document.getElementById('construction-step').value,
     }));
+  // How the program holds R is filled in a frame after the rest (afterFrame), busy until then.
+  const informaticsShown = (page) =>
+    page.waitForSelector('#construction-informatics:not([aria-busy])');
   const press = async (page, radius) => {
     await replaceRadius(page, radius);
     await page.click('#Command1-0');
     await closeReports(page);
+    await informaticsShown(page);
   };
 
   const radiusRows = [
@@ -1325,11 +1329,11 @@ describe('the construction', () => {
 
   // How the program holds the numbers, as it reads: thin spaces plain, no joiners or breaks.
   const informatics = async (page) =>
-    read(await page.$eval('#construction-informatics', (section) => section.innerHTML))
+    read(await (await informaticsShown(page)).evaluate((section) => section.innerHTML))
       .replaceAll('\u200B', '')
       .replaceAll(T, ' ');
-  const bitTables = (page) =>
-    page.$$eval('#construction-informatics table', (tables) =>
+  const bitTables = async (page) =>
+    (await informaticsShown(page)).$$eval('table', (tables) =>
       tables.map((table) => ({
         caption: table.caption.textContent.replace(/\u2060/g, ''),
         headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
@@ -1339,6 +1343,38 @@ describe('the construction', () => {
         ]),
       }))
     );
+
+  test('how the program holds R follows a press a frame later, busy until then, the newest press its own', async () => {
+    const {page, errors} = await openWindow();
+    await press(page, '2.5');
+    const held = await informatics(page);
+    // Two presses before a frame, then a printing before the frame: it shows the second.
+    const during = await page.evaluate(() => {
+      const section = document.getElementById('construction-informatics');
+      const pressWith = (radius) => {
+        document.getElementById('Text2-0').value = radius;
+        document.getElementById('Command1-0').click();
+      };
+      pressWith('0.3');
+      pressWith('1.1');
+      const waiting = {busy: section.getAttribute('aria-busy'), html: section.innerHTML};
+      window.dispatchEvent(new Event('beforeprint'));
+      return {waiting, printed: {busy: section.getAttribute('aria-busy'), html: section.innerHTML}};
+    });
+    assert.equal(during.waiting.busy, 'true');
+    assert.equal(read(during.waiting.html).replaceAll('\u200B', '').replaceAll(T, ' '), held);
+    assert.equal(during.printed.busy, null);
+    assert.match(read(during.printed.html), /1,1/);
+    assert.doesNotMatch(read(during.printed.html), /0,3/);
+    // And without a printing, once the frame is shown.
+    await page.evaluate(() => {
+      document.getElementById('Text2-0').value = '0.3';
+      document.getElementById('Command1-0').click();
+    });
+    assert.match(await informatics(page), /R = 0,3 в 64 бита/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 
   test('how the program holds R: its bits by their fields, its exact value and the 32 bits', async () => {
     const {page, errors} = await openWindow();
