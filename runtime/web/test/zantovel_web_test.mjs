@@ -2014,14 +2014,27 @@ describe('the construction', () => {
       'rgb(18, 18, 18)'
     );
     await page.evaluate(axeSource);
-    const result = await page.evaluate(() =>
-      axe.run('#zantovel-companion', {runOnly: ['color-contrast']})
-    );
-    assert.deepEqual(
-      result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
-      []
-    );
-    assert.ok(result.passes.length > 0, 'contrast was checked');
+    // How the program holds R too, which is laid out only near the screen.
+    for (const part of ['#zantovel-companion', '.construction-informatics']) {
+      await page.$eval(part, (element) => element.scrollIntoView());
+      const result = await page.evaluate(
+        (selector) => axe.run(selector, {runOnly: ['color-contrast']}),
+        part
+      );
+      assert.deepEqual(
+        result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),
+        [],
+        part
+      );
+      const checked = result.passes.flatMap((rule) => rule.nodes.map((node) => `${node.target}`));
+      assert.ok(checked.length > 0, `${part}: contrast was checked`);
+      if (part !== '#zantovel-companion') {
+        assert.ok(
+          checked.some((target) => target.includes('construction-bits')),
+          `the bit tables checked: ${checked}`
+        );
+      }
+    }
     await page.close();
   });
 
