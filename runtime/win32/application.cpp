@@ -7,6 +7,7 @@
 //   read-only boxes   white as every text box, where Windows would grey them
 //   boxes' menu       Windows' own
 //   names for readers Windows' dynamic annotation, after the first frame
+//   input methods     none: the window's one typed text is a number
 //   error report      a modal message box, which the handler waits for
 //   Tab at the ends   around the window
 //   beside the window nothing

@@ -9,6 +9,7 @@
 #include "runtime/win32/wide_text.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <cstddef>
 #include <stdexcept>
@@ -33,6 +34,11 @@ Form::Form(const ProjectDescription& project)
       instance_(GetModuleHandleW(nullptr)),
       background_(CreateSolidBrush(toColorRef(description_.window.background)))
 {
+    // Its one typed text is a number, and its other boxes take no typing: no input method
+    // composes into them (one would compose full-width digits, where the reading stops). Wine
+    // would otherwise start its input method at the first focus, a good part of the time to
+    // the window's first frame.
+    ImmDisableIME(0);
     const std::wstring className = toWide(description_.window.name);
     registerWindowClass(instance_, className, &Form::windowProcedure);
     CreateWindowExW(windowExtendedStyle, className.c_str(),

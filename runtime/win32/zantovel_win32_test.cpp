@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <imm.h>
 #include <initguid.h> // the annotation service's GUIDs, for the probe
 #include <objbase.h>
 #include <oleacc.h>
@@ -225,6 +226,14 @@ TEST_F(ZantovelWindow, CaptionIsAnAddressAndTheName)
 TEST_F(ZantovelWindow, FocusStartsInTheStatement)
 {
     EXPECT_EQ(GetFocus(), control(rows::firstFocus));
+}
+
+// The window's one typed text is a number: no input method, whose window Wine would start at
+// the first focus.
+TEST_F(ZantovelWindow, HasNoInputMethod)
+{
+    EXPECT_EQ(ImmGetDefaultIMEWnd(form_->window()), nullptr);
+    EXPECT_EQ(ImmGetDefaultIMEWnd(control(rows::radiusBox)), nullptr);
 }
 
 TEST_F(ZantovelWindow, StatementWrapsAtTheBoxsWidth)
