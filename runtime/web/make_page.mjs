@@ -62,9 +62,22 @@ const programText =
 const scriptText =
   `${read(pageStart)}\n` +
   'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +
+  "var pieces = document.querySelectorAll('.zantovel-program');\n" +
   "var program = document.createElement('script');\n" +
-  "program.textContent = document.getElementById('zantovel-program').textContent;\n" +
+  'program.textContent = Array.prototype.map\n' +
+  '.call(pieces, function (piece) {\nreturn piece.textContent;\n})\n' +
+  ".join('');\n" +
   'document.body.appendChild(program);\n});\n});\n';
+// The data block in pieces of 16 KiB: all of it in one element took the first frame one to
+// two milliseconds more (benchmarks/web/first_frame.mjs, side by side).
+const pieceLength = 16384;
+const programBlocks = (text) =>
+  Array.from(
+    {length: Math.ceil(text.length / pieceLength)},
+    (_, i) =>
+      '<script type="text/plain" class="zantovel-program">' +
+      `${text.slice(i * pieceLength, (i + 1) * pieceLength)}</script>\n`
+  ).join('');
 // An inline script ends at the first "</script", wherever it stands.
 const checked = (text) => {
   if (/<\/script/i.test(text)) {
@@ -109,7 +122,7 @@ const fill = {
   '@COMPANION@': markup.companion
     ? `<aside id="zantovel-companion">${markup.companion}</aside>`
     : '',
-  '@PROGRAM@': checked(programText),
+  '@PROGRAM@': programBlocks(checked(programText)),
   '@SCRIPT@': scriptText,
 };
 // One pass, so that nothing filled in is read as a placeholder.

@@ -6,7 +6,6 @@
 // Python that runs serve.py (python3 by default), CHROMIUM the browser (chromium.mjs).
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -15,6 +14,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
+import {policyHash, programOf} from './page_text.mjs';
 
 const here = (file) => fileURLToPath(new URL(file, import.meta.url));
 
@@ -29,10 +29,8 @@ const directives = (policy) =>
 const policyOf = (page) =>
   page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
 // What an inline element holds, allowed by its hash, as the browser reads it.
-const hashOf = (text, element, attributes = '') => {
-  const [, content] = text.match(new RegExp(`<${element}${attributes}>([\\s\\S]*?)</${element}>`));
-  return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
-};
+const hashOf = (text, element) =>
+  policyHash(text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`))[1]);
 
 const waitForStart = (page) =>
   page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
@@ -175,11 +173,7 @@ describe('the folder for a web server', () => {
     const text = readFileSync(join(folder, 'index.html'), 'utf8');
     assert.deepEqual(directives(await policyOf(page)), {
       'default-src': ["'none'"],
-      'script-src': [
-        hashOf(text, 'script'),
-        hashOf(text, 'script', ' type="text/plain" id="zantovel-program"'),
-        "'wasm-unsafe-eval'",
-      ],
+      'script-src': [hashOf(text, 'script'), policyHash(programOf(text)), "'wasm-unsafe-eval'"],
       'style-src': [hashOf(text, 'style')],
       'img-src': ['data:', "'self'"],
       'manifest-src': ["'self'"],

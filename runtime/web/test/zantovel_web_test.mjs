@@ -5,7 +5,6 @@
 // browser (chromium.mjs).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {createHash} from 'node:crypto';
 import {createServer} from 'node:http';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -16,6 +15,7 @@ import {pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
 
 import {launchChromium} from './chromium.mjs';
+import {policyHash, programOf, programPieces} from './page_text.mjs';
 
 const rows = JSON.parse(
   execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
@@ -702,14 +702,11 @@ describe('the page itself', () => {
       'meta[http-equiv="Content-Security-Policy"]',
       (meta) => meta.content
     );
-    // Its script and its style, allowed by their hashes, as the browser reads them.
+    // Its scripts and its style, allowed by their hashes, as the browser reads them: the
+    // second, the program, as the first makes it from the page's pieces of it.
     const text = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-    const hash = (element, attributes = '') => {
-      const [, content] = text.match(
-        new RegExp(`<${element}${attributes}>([\\s\\S]*?)</${element}>`)
-      );
-      return `'sha256-${createHash('sha256').update(content).digest('base64')}'`;
-    };
+    const hash = (element) =>
+      policyHash(text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`))[1]);
     const directives = Object.fromEntries(
       policy.split(';').map((directive) => {
         const [name, ...sources] = directive.trim().split(/\s+/);
@@ -718,11 +715,7 @@ describe('the page itself', () => {
     );
     assert.deepEqual(directives, {
       'default-src': ["'none'"],
-      'script-src': [
-        hash('script'),
-        hash('script', ' type="text/plain" id="zantovel-program"'),
-        "'wasm-unsafe-eval'",
-      ],
+      'script-src': [hash('script'), policyHash(programOf(text)), "'wasm-unsafe-eval'"],
       'style-src': [hash('style')],
       'img-src': ['data:'],
       'base-uri': ["'none'"],
@@ -806,14 +799,21 @@ describe('the page itself', () => {
       const page = await browser.newPage();
       try {
         const built = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-        const [, script] = built.match(/<script [^>]*id="zantovel-program">([\s\S]*?)<\/script>/);
+        const script = programOf(built);
         const damaged = script.replace(/atob\('([^']*)'\)/, (_, data) => `atob('${damage(data)}')`);
         assert.notEqual(damaged, script);
-        const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
         const file = join(folder, 'zantovel.html');
+        // The damaged program in one piece, where the first piece was.
+        let first = true;
         writeFileSync(
           file,
-          built.replace(script, () => damaged).replace(hash(script), hash(damaged))
+          built
+            .replace(programPieces, (piece) => {
+              const kept = first ? piece.replace(/>[\s\S]*</, () => `>${damaged}<`) : '';
+              first = false;
+              return kept;
+            })
+            .replace(policyHash(script), policyHash(damaged))
         );
         const errors = [];
         const messages = [];
