@@ -45,7 +45,7 @@ const styleText = [...styles, markup.style].join('\n');
 // asks for no file: the page makes no request at all. Its names stay in the function's scope.
 // Every byte of the page is read before its first frame, so the WebAssembly comes compressed:
 // half the bytes, even as base64. The program (the decompressor, those bytes and the
-// toolchain's script) stands in the page as a data block, which the browser reads as text and
+// toolchain's script) stands in the page as data blocks, which the browser reads as text and
 // does not compile, and becomes a script once the page has shown its first frame, which the
 // window that the page loads with is in; presses are noted from the start.
 const program = readFileSync(wasm);
@@ -68,7 +68,7 @@ const scriptText =
   '.call(pieces, function (piece) {\nreturn piece.textContent;\n})\n' +
   ".join('');\n" +
   'document.body.appendChild(program);\n});\n});\n';
-// The data block in pieces of 16 KiB: all of it in one element took the first frame one to
+// The data blocks, pieces of 16 KiB: all of it in one element took the first frame one to
 // two milliseconds more (benchmarks/web/first_frame.mjs, side by side).
 const pieceLength = 16384;
 const programBlocks = (text) =>
