@@ -1452,7 +1452,11 @@ describe('the construction', () => {
 
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
-    const start = await page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
+    const companion = async () => {
+      await informaticsShown(page);
+      return page.$eval('#zantovel-companion', (aside) => aside.innerHTML);
+    };
+    const start = await companion();
     assert.deepEqual(await readAll(page, '#construction-drawing text'), ['R', 'b₁', 'r₂']);
     assert.deepEqual((await tableRows(page)).slice(0, 3), [
       ['1', 'R · √2', '2 · R²', '2 · R²', ''],
@@ -1462,9 +1466,9 @@ describe('the construction', () => {
     await press(page, '2.5');
     await page.focus('#construction-step');
     await page.keyboard.press('End');
-    assert.notEqual(await page.$eval('#zantovel-companion', (aside) => aside.innerHTML), start);
+    assert.notEqual(await companion(), start);
     await page.click('#Command1-1');
-    assert.equal(await page.$eval('#zantovel-companion', (aside) => aside.innerHTML), start);
+    assert.equal(await companion(), start);
     await page.close();
   });
 
