@@ -67,7 +67,8 @@ void EditTextBox::setMaxLength(int characters)
     SendMessageW(edit_, EM_SETLIMITTEXT, static_cast<WPARAM>(characters), 0);
 }
 
-void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure)
+void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure,
+                         HICON bigIcon, HICON smallIcon)
 {
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof(existing);
@@ -80,6 +81,8 @@ void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC p
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name.c_str();
+    windowClass.hIcon = bigIcon;
+    windowClass.hIconSm = smallIcon;
     if (RegisterClassExW(&windowClass) == 0) {
         throw std::runtime_error("the window class could not be registered");
     }

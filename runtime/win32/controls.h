@@ -26,7 +26,8 @@ private:
 };
 
 // The window class of the given name, registered once for the process.
-void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure);
+void registerWindowClass(HINSTANCE instance, const std::wstring& name, WNDPROC procedure,
+                         HICON bigIcon = nullptr, HICON smallIcon = nullptr);
 
 // One control in the window at its place, in the font given, with its text; its id tells
 // its notifications apart.

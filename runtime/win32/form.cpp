@@ -40,7 +40,13 @@ Form::Form(const ProjectDescription& project)
     // the window's first frame.
     ImmDisableIME(0);
     const std::wstring className = toWide(description_.window.name);
-    registerWindowClass(instance_, className, &Form::windowProcedure);
+    // The icons at the system's density stand in the window's class, which the window shows
+    // from its start: handed to the window, Wine would take some milliseconds of its first
+    // frame to make them the X window's.
+    const bool withIcons = !description_.window.icon.empty();
+    registerWindowClass(instance_, className, &Form::windowProcedure,
+                        withIcons ? sharedProgramIcon(instance_, true) : nullptr,
+                        withIcons ? sharedProgramIcon(instance_, false) : nullptr);
     CreateWindowExW(windowExtendedStyle, className.c_str(),
                     toWide(description_.window.caption).c_str(), windowStyle, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
@@ -111,10 +117,13 @@ void Form::placeControls(const Layout& layout, HFONT font)
 }
 
 // The icons at the window's density, so that the caption and the taskbar show pictures drawn
-// for their size; the old ones go once the window has let them go.
+// for their size; the old ones go once the window has let them go. At the system's density
+// the class's are those, until the window has had others.
 void Form::showIcons()
 {
-    if (description_.window.icon.empty()) {
+    if (description_.window.icon.empty() ||
+        (bigIcon_ == nullptr &&
+         systemMetricAt(SM_CXICON, dotsPerInch_) == GetSystemMetrics(SM_CXICON))) {
         return;
     }
     Icon bigAtDensity = programIcon(instance_, true, dotsPerInch_);

@@ -21,4 +21,12 @@ Icon programIcon(HINSTANCE instance, bool big, int dotsPerInch)
                    systemMetricAt(big ? SM_CYICON : SM_CYSMICON, dotsPerInch), 0)));
 }
 
+HICON sharedProgramIcon(HINSTANCE instance, bool big)
+{
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(programIconResource), IMAGE_ICON,
+                   GetSystemMetrics(big ? SM_CXICON : SM_CXSMICON),
+                   GetSystemMetrics(big ? SM_CYICON : SM_CYSMICON), LR_SHARED));
+}
+
 } // namespace zantovel::runtime::win32

@@ -10,5 +10,8 @@ namespace zantovel::runtime::win32 {
 // resource that Windows shows for the file. Big or small, at the size that Windows asks for
 // at the given density.
 [[nodiscard]] Icon programIcon(HINSTANCE instance, bool big, int dotsPerInch);
+// The same at the system's own size, which the system keeps, for a window class: it lives as
+// long as the program.
+[[nodiscard]] HICON sharedProgramIcon(HINSTANCE instance, bool big);
 
 } // namespace zantovel::runtime::win32

@@ -695,9 +695,15 @@ protected:
         SendMessageW(form_->window(), WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
                      reinterpret_cast<LPARAM>(&suggested));
     }
+    // The icon that Windows shows for the window: its own, or else its class's.
     [[nodiscard]] HICON icon(WPARAM kind) const
     {
-        return reinterpret_cast<HICON>(SendMessageW(form_->window(), WM_GETICON, kind, 0));
+        if (auto* const own =
+                reinterpret_cast<HICON>(SendMessageW(form_->window(), WM_GETICON, kind, 0))) {
+            return own;
+        }
+        return reinterpret_cast<HICON>(
+            GetClassLongPtrW(form_->window(), kind == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     }
 };
 
