@@ -42,8 +42,8 @@ windows_zip() {
     imports=$("$triple-objdump" -p "$program" | sed -n 's/^\s*DLL Name: //p')
     while read -r dll; do
         case "${dll,,}" in
-        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | ole32.dll | oleaut32.dll | \
-            advapi32.dll | msvcrt.dll) ;;
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | imm32.dll | ole32.dll | \
+            oleaut32.dll | advapi32.dll | msvcrt.dll) ;;
         *)
             echo "Zantovel.exe imports $dll, which Windows does not bring"
             failed=1
