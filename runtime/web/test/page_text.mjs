@@ -1,5 +1,6 @@
 // The built page as a browser reads it: the program, as its first script puts it together
-// from its pieces, in order (make_page.mjs), and the hash by which its policy allows a text.
+// from its pieces, in order (make_page.mjs), and the hashes by which its policy allows a text
+// and the page's first element of a kind (its script, its style).
 import {createHash} from 'node:crypto';
 
 export const programPieces =
@@ -12,3 +13,6 @@ export const programOf = (page) =>
 
 export const policyHash = (text) =>
   `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
+
+export const elementHash = (page, element) =>
+  policyHash(page.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`))[1]);

@@ -14,7 +14,7 @@ import {after, before, describe, test} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
-import {policyHash, programOf} from './page_text.mjs';
+import {elementHash, policyHash, programOf} from './page_text.mjs';
 
 const here = (file) => fileURLToPath(new URL(file, import.meta.url));
 
@@ -28,9 +28,6 @@ const directives = (policy) =>
   );
 const policyOf = (page) =>
   page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
-// What an inline element holds, allowed by its hash, as the browser reads it.
-const hashOf = (text, element) =>
-  policyHash(text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`))[1]);
 
 const waitForStart = (page) =>
   page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
@@ -173,8 +170,12 @@ describe('the folder for a web server', () => {
     const text = readFileSync(join(folder, 'index.html'), 'utf8');
     assert.deepEqual(directives(await policyOf(page)), {
       'default-src': ["'none'"],
-      'script-src': [hashOf(text, 'script'), policyHash(programOf(text)), "'wasm-unsafe-eval'"],
-      'style-src': [hashOf(text, 'style')],
+      'script-src': [
+        elementHash(text, 'script'),
+        policyHash(programOf(text)),
+        "'wasm-unsafe-eval'",
+      ],
+      'style-src': [elementHash(text, 'style')],
       'img-src': ['data:', "'self'"],
       'manifest-src': ["'self'"],
       'worker-src': ["'self'"],

@@ -15,7 +15,7 @@ import {pathToFileURL} from 'node:url';
 import {inflateSync} from 'node:zlib';
 
 import {launchChromium} from './chromium.mjs';
-import {policyHash, programOf, programPieces} from './page_text.mjs';
+import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
 
 const rows = JSON.parse(
   execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
@@ -705,8 +705,6 @@ describe('the page itself', () => {
     // Its scripts and its style, allowed by their hashes, as the browser reads them: the
     // second, the program, as the first makes it from the page's pieces of it.
     const text = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
-    const hash = (element) =>
-      policyHash(text.match(new RegExp(`<${element}>([\\s\\S]*?)</${element}>`))[1]);
     const directives = Object.fromEntries(
       policy.split(';').map((directive) => {
         const [name, ...sources] = directive.trim().split(/\s+/);
@@ -715,8 +713,12 @@ describe('the page itself', () => {
     );
     assert.deepEqual(directives, {
       'default-src': ["'none'"],
-      'script-src': [hash('script'), policyHash(programOf(text)), "'wasm-unsafe-eval'"],
-      'style-src': [hash('style')],
+      'script-src': [
+        elementHash(text, 'script'),
+        policyHash(programOf(text)),
+        "'wasm-unsafe-eval'",
+      ],
+      'style-src': [elementHash(text, 'style')],
       'img-src': ['data:'],
       'base-uri': ["'none'"],
       'form-action': ["'none'"],
