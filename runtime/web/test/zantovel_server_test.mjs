@@ -6,7 +6,15 @@
 // Python that runs serve.py (python3 by default), CHROMIUM the browser (chromium.mjs).
 import assert from 'node:assert/strict';
 import {execFileSync, spawn} from 'node:child_process';
-import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {
+  cpSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  utimesSync,
+  writeFileSync,
+} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {createInterface} from 'node:readline';
@@ -80,6 +88,37 @@ describe('the folder for a web server', () => {
   }
 
   const cacheNames = () => page.evaluate(() => caches.keys());
+  // What became of the worker that the browser's check after a visit found: "activated", or
+  // how it failed. The check comes a moment after the visit; one that finds no change brings
+  // no worker at all, which a while tells. The old build's cache is OLD.
+  const newWorkerActivated = (page, old) =>
+    page.evaluate(async (old) => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const updateFound = new Promise((resolve) => {
+        registration.addEventListener('updatefound', () => resolve(registration.installing), {
+          once: true,
+        });
+        setTimeout(() => resolve(null), 10000);
+      });
+      const found = registration.installing ?? registration.waiting;
+      const names = await caches.keys();
+      if (!found && names.length === 1 && names[0] !== old) {
+        return 'activated';
+      }
+      const worker = found ?? (await updateFound);
+      if (worker === null) {
+        return 'none found within 10 s of the visit';
+      }
+      return new Promise((resolve) => {
+        const settled = () => {
+          if (worker.state === 'activated' || worker.state === 'redundant') {
+            resolve(worker.state);
+          }
+        };
+        worker.addEventListener('statechange', settled);
+        settled();
+      });
+    }, old);
   const visit = async () => {
     await page.reload();
     await waitForStart(page);
@@ -88,6 +127,13 @@ describe('the folder for a web server', () => {
   before(async () => {
     folder = mkdtempSync(join(tmpdir(), 'zantovel-server-'));
     cpSync(process.env.ZANTOVEL_SERVER_FOLDER, folder, {recursive: true});
+    // As an earlier build unpacked on the server: a server's times are whole seconds, and a
+    // rebuild within the second of the copy would answer the browser's check of the worker
+    // "not modified".
+    const earlier = new Date('2026-01-01T00:00:00Z');
+    for (const file of readdirSync(folder, {recursive: true})) {
+      utimesSync(join(folder, file), earlier, earlier);
+    }
     server = await serve(folder);
     origin = `http://127.0.0.1:${server.port}`;
     browser = await launchChromium();
@@ -233,15 +279,10 @@ describe('the folder for a web server', () => {
     const rebuilt = () => page.evaluate(() => document.documentElement.dataset.build === '2');
     await visit();
     if (!(await rebuilt())) {
-      // The new worker takes over once it has its files; the next visit is the new build's.
-      await page.waitForFunction(
-        async (old) => {
-          const names = await caches.keys();
-          return names.length === 1 && names[0] !== old;
-        },
-        {},
-        before
-      );
+      // The visit's check of the worker brings the new one, which takes over once it has its
+      // files and has removed the old build's; the next visit is the new build's.
+      const taken = await newWorkerActivated(page, before);
+      assert.equal(taken, 'activated', `the new worker: ${taken}\n${server.paths.join('\n')}`);
       await visit();
     }
     assert.equal(await rebuilt(), true);

@@ -120,6 +120,18 @@ async function closeReports(page) {
   }
 }
 
+// The viewport made another size, once the page has had its resize event: its own listener,
+// which fits the window, came first, and so has run.
+async function resizeViewport(page, viewport) {
+  await page.evaluate(() => {
+    window.resized = new Promise((resolve) =>
+      window.addEventListener('resize', () => resolve(), {once: true})
+    );
+  });
+  await page.setViewport(viewport);
+  await page.evaluate(() => window.resized);
+}
+
 async function focusOn(page, id) {
   await page.$eval(selector(id), (element) => element.focus({focusVisible: true}));
 }
@@ -882,7 +894,7 @@ describe('the page itself', () => {
     test(`${name} shows all of it, in proportion, and no smaller than it need be`, async () => {
       const {page} = await openWindow({width: opened, height: 640});
       if (now !== opened) {
-        await page.setViewport({width: now, height: 640});
+        await resizeViewport(page, {width: now, height: 640});
       }
       const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
       assert.ok(panel.left >= 0 && panel.right <= now, JSON.stringify(panel));
