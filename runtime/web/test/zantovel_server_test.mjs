@@ -23,6 +23,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf} from './page_text.mjs';
+import {newPage, waitForStart} from './waits.mjs';
 
 const here = (file) => fileURLToPath(new URL(file, import.meta.url));
 
@@ -36,9 +37,6 @@ const directives = (policy) =>
   );
 const policyOf = (page) =>
   page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
-
-const waitForStart = (page) =>
-  page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
 
 // serve.py on FOLDER, on PORT (any free one by default), with every request noted as its path
 // and its Cache-Control header.
@@ -138,7 +136,7 @@ describe('the folder for a web server', () => {
     origin = `http://127.0.0.1:${server.port}`;
     browser = await launchChromium();
     await watchWorkers();
-    page = await browser.newPage();
+    page = await newPage(browser);
     page.on('request', (request) => requests.push(request.url()));
     await page.goto(`${origin}/`);
     await waitForStart(page);
@@ -314,7 +312,7 @@ describe('the single page', () => {
         pathToFileURL(process.env.ZANTOVEL_PAGE).href,
         `http://127.0.0.1:${server.port}/zantovel.html`,
       ]) {
-        const page = await browser.newPage();
+        const page = await newPage(browser);
         await page.goto(address, {waitUntil: 'load'});
         await waitForStart(page);
         assert.equal(await page.$('link[rel="manifest"]'), null, address);

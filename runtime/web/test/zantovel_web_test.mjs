@@ -16,6 +16,7 @@ import {inflateSync} from 'node:zlib';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
+import {newPage, waitForStart} from './waits.mjs';
 
 const rows = JSON.parse(
   execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
@@ -31,8 +32,14 @@ const shown = (text) => text.replaceAll('\r\n', '\n');
 const selector = (id) => `#${id}`; // the ids are names and numbers
 
 let browser;
+// A program that does not start fails every row at once, with the reason, rather than each row
+// in turn.
 before(async () => {
   browser = await launchChromium();
+  const page = await newPage(browser);
+  await page.goto(pageUrl);
+  await waitForStart(page);
+  await page.close();
 });
 after(async () => {
   await browser?.close();
@@ -47,10 +54,6 @@ afterEach(async () => {
   await Promise.all(own.map((page) => page.close()));
 });
 
-// The window is busy until the program has taken it over.
-const waitForStart = (page) =>
-  page.waitForFunction(() => !document.getElementById('zantovel').hasAttribute('aria-busy'));
-
 // The page, opened afresh, with every request it makes and every report it shows noted.
 async function openWindow({
   width = 800,
@@ -60,7 +63,7 @@ async function openWindow({
   hasTouch = false,
   shared = false,
 } = {}) {
-  const page = await browser.newPage();
+  const page = await newPage(browser);
   if (shared) {
     sharedPages.add(page);
   }
@@ -693,7 +696,7 @@ describe('the page itself', () => {
     });
     await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
     const address = `http://127.0.0.1:${server.address().port}/zantovel.html`;
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     const requests = [];
     page.on('request', (request) => requests.push(request.url()));
     try {
@@ -810,7 +813,7 @@ describe('the page itself', () => {
   for (const {name, damage} of damages) {
     test(`a page whose program is ${name} says so and leaves the window as it loaded`, async () => {
       const folder = mkdtempSync(join(tmpdir(), 'zantovel-damaged-'));
-      const page = await browser.newPage();
+      const page = await newPage(browser);
       try {
         const built = readFileSync(process.env.ZANTOVEL_PAGE, 'utf8');
         const script = programOf(built);
@@ -874,7 +877,7 @@ describe('the page itself', () => {
   }
 
   test('without its script the page says, in Bulgarian, that it needs it', async () => {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     await page.setJavaScriptEnabled(false);
     await page.goto(pageUrl);
     const tree = await page.accessibility.snapshot();
@@ -1119,9 +1122,14 @@ describe('the construction', () => {
       counted: document.querySelectorAll('#construction-drawing rect.counted').length,
       value: document.getElementById('construction-step').value,
     }));
-  // How the program holds R is filled in a frame after the rest (afterFrame), busy until then.
-  const informaticsShown = (page) =>
-    page.waitForSelector('#construction-informatics:not([aria-busy])');
+  // How the program holds R is filled in a frame after the rest (afterFrame), busy until then:
+  // by the page's next frame and the task after it, which come before the test's own.
+  const informaticsShown = async (page) => {
+    await page.evaluate(
+      () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+    );
+    return page.waitForSelector('#construction-informatics:not([aria-busy])', {timeout: 2000});
+  };
   const press = async (page, radius) => {
     await replaceRadius(page, radius);
     await page.click('#Command1-0');
@@ -1653,7 +1661,7 @@ describe('the construction', () => {
   });
 
   test('the step control moves by touch, a target of at least 24 × 24', async () => {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     await page.setViewport({
       width: 390,
       height: 844,
@@ -1983,7 +1991,7 @@ describe('the construction', () => {
     });
 
   test("in forced colours the marked row, square and point stay marked, and the window's colours give way", async () => {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     const devTools = await page.createCDPSession();
     await devTools.send('Emulation.setEmulatedMedia', {
       features: [{name: 'forced-colors', value: 'active'}],
@@ -2216,7 +2224,7 @@ describe('the construction', () => {
 // takes over, with what was pressed on it meanwhile.
 describe('before the program has started', () => {
   test('without its script the window is the same, in every row', async () => {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     await page.setJavaScriptEnabled(false);
     await page.setViewport({width: 800, height: 600});
     await page.goto(pageUrl);
@@ -2248,7 +2256,7 @@ describe('before the program has started', () => {
   });
 
   test('a press made before it started is not lost', async () => {
-    const page = await browser.newPage();
+    const page = await newPage(browser);
     // The program's WebAssembly waits until the test lets it start.
     await page.evaluateOnNewDocument(() => {
       const instantiate = WebAssembly.instantiate;
