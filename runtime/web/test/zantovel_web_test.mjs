@@ -1125,10 +1125,21 @@ describe('the construction', () => {
   // How the program holds R is filled in a frame after the rest (afterFrame), busy until then:
   // by the page's next frame and the task after it, which come before the test's own.
   const informaticsShown = async (page) => {
-    await page.evaluate(
-      () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+    const after = await page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const section = document.getElementById('construction-informatics');
+          const framed = setTimeout(() => resolve('no frame within a second'), 1000);
+          requestAnimationFrame(() =>
+            setTimeout(() => {
+              clearTimeout(framed);
+              resolve(section.hasAttribute('aria-busy') ? 'still busy' : 'filled');
+            })
+          );
+        })
     );
-    return page.waitForSelector('#construction-informatics:not([aria-busy])', {timeout: 2000});
+    assert.equal(after, 'filled', 'how the program holds R, a frame after the press');
+    return page.$('#construction-informatics');
   };
   const press = async (page, radius) => {
     await replaceRadius(page, radius);
