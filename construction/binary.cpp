@@ -79,7 +79,10 @@ Decimal shortestDecimal(double value)
         // The nearest decimal of so many digits; where a power of two spaces the doubles
         // around this one unevenly, the one on its other side may read back where it does not.
         const Decimal below = truncated(exact, digits);
-        const Decimal above = nextAwayFromZero(below);
+        // A unit of the last digit kept, which may be a 0 that the cut decimal drops.
+        const Decimal above =
+            nextAwayFromZero({exact.digits.substr(0, digits),
+                              exact.exponent + static_cast<int>(exact.digits.size() - digits)});
         const Decimal nearest = rounded(exact, digits, Halves::toEven);
         for (const Decimal& candidate : {nearest, nearest == below ? above : below}) {
             try {

@@ -1,4 +1,5 @@
 #include "construction/binary.h"
+#include "construction/decimal_printing.h"
 #include "test_support/table.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ const DoubleRow doubleRows[] = {
      -10,
      {"1", -3},
      "0.001000000000000000020816681711721685132943093776702880859375"},
+    {"1, at a power of nought", 1.0, {false, 0x3FF, 0}, DoubleKind::normal, 0, {"1", 0}, "1"},
     {"−0", -0.0, {true, 0, 0}, DoubleKind::zero, -1022, {}, "0"},
     {"9999", 9999.0, {false, 0x40C, 0x3878000000000}, DoubleKind::normal, 13, {"9999", 0}, "9999"},
     {"the largest radius whose sum the area box takes",
@@ -74,6 +76,33 @@ const DoubleRow doubleRows[] = {
      14,
      {"2317047500322339", -11},
      "23170.47500322338964906521141529083251953125"},
+    // At a power of two the double below lies half as far as the one above: the sixteen digits
+    // nearest to this one read back as the double below, those on its other side as this one.
+    {"a power of two, shortest on the far side of the nearest digits",
+     7.120236347223045e-307,
+     {false, 6, 0},
+     DoubleKind::normal,
+     -1017,
+     {"7120236347223045", -322},
+     nullptr},
+    // Cut to sixteen digits it ends in a 0: the digits on the far side of the nearest are a unit
+    // of the sixteenth digit away, not of the fifteenth.
+    {"a power of two, shortest a unit of the sixteenth digit above its cut",
+     6.256509672447191e-148,
+     {false, 0x216, 0},
+     DoubleKind::normal,
+     -489,
+     {"6256509672447191", -163},
+     nullptr},
+    // Its seventeen digits end in an exact half: either neighbour reads back, the even one is
+    // the shortest as the C library writes it.
+    {"2^-25, a half between seventeen digits to the even one",
+     0x1p-25,
+     {false, 0x3E6, 0},
+     DoubleKind::normal,
+     -25,
+     {"29802322387695312", -24},
+     "0.0000000298023223876953125"},
     {"the smallest subnormal",
      5e-324,
      {false, 0, 1},

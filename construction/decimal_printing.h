@@ -1,0 +1,15 @@
+#pragma once
+
+#include "construction/decimal.h"
+
+#include <ostream>
+
+// A decimal as a failing test prints it: its digits and its power of ten, "625e-2".
+namespace zantovel::construction {
+
+inline void PrintTo(const Decimal& decimal, std::ostream* out)
+{
+    *out << (decimal.digits.empty() ? "0" : decimal.digits) << "e" << decimal.exponent;
+}
+
+} // namespace zantovel::construction
