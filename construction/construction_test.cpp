@@ -1,12 +1,14 @@
 #include "construction/bulgarian_numbers.h"
 #include "construction/construction.h"
 #include "construction/decimal.h"
+#include "construction/decimal_printing.h"
 #include "construction/drawing.h"
 #include "construction/notation.h"
 #include "construction/sentences.h"
 #include "runtime/numbers.h"
 #include "test_support/table.h"
 
+#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -59,6 +61,7 @@ const NumberRow numberRows[] = {
     {"the minus sign", -3, "\u22123"},
     {"a decimal comma", 0.36, "0,36"},
     {"at most six significant digits", 1.0 / 3.0, "0,333333"},
+    {"six digits, a half to the even one", 0.001953125, "0,00195312"},
     {"six digits of a large one", 12345.678, "12\u2009345,7"},
     {"rounded to a whole one", 999999.7, "1\u2009000\u2009000"},
     {"the last plain whole number", 999999999999, "999\u2009999\u2009999\u2009999"},
@@ -84,6 +87,66 @@ TEST_P(BulgarianNumbers, AreWrittenAsAMathematicsTextWritesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), rowName);
+
+struct ExponentRow {
+    const char* name;
+    int power;
+    const char* expected;
+};
+
+const ExponentRow exponentRows[] = {
+    {"nought without a sign", 0, "0"},
+    {"positive", 12, "12"},
+    {"negative", -7, "\u22127"},
+    {"the most negative", INT_MIN, "\u22122147483648"},
+};
+
+class Exponents : public testing::TestWithParam<ExponentRow> {};
+
+TEST_P(Exponents, AreWrittenWithTheMinusSignAlone)
+{
+    EXPECT_EQ(exponentText(GetParam().power), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Exponents, testing::ValuesIn(exponentRows), rowName);
+
+struct EveryDigitRow {
+    const char* name;
+    bool negative;
+    Decimal decimal;
+    std::string expected;
+};
+
+// Between two groups a thin space, then a place where the line may break.
+const std::string gap = "\u2009\u200B";
+
+const EveryDigitRow everyDigitRows[] = {
+    {"zero", false, {}, "0"},
+    {"four whole digits together", false, {"9999", 0}, "9999"},
+    {"five whole digits grouped", true, {"12345", 0}, "\u221212" + gap + "345"},
+    {"a fraction of seventeen digits in one piece",
+     false,
+     {"12345678901234567", -17},
+     "0,12345678901234567"},
+    {"a fraction of eighteen digits in groups of five",
+     false,
+     {"123456789012345678", -18},
+     "0,12345" + gap + "67890" + gap + "12345" + gap + "678"},
+    {"both parts grouped",
+     false,
+     {"12345123456789012345678", -18},
+     "12" + gap + "345,12345" + gap + "67890" + gap + "12345" + gap + "678"},
+};
+
+class EveryDigit : public testing::TestWithParam<EveryDigitRow> {};
+
+TEST_P(EveryDigit, GroupsTheWholePartAndALongFraction)
+{
+    const EveryDigitRow& row = GetParam();
+    EXPECT_EQ(plainText(everyDigitText(row.negative, row.decimal)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EveryDigit, testing::ValuesIn(everyDigitRows), rowName);
 
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
@@ -428,6 +491,25 @@ const DescriptionRow descriptionRows[] = {
      "При R = 0 няма квадрати: всяко лице и всяка сума са 0."},
 };
 
+const DescriptionRow stepSumRows[] = {
+    {"one term", "2.5", 1, "n = 1: S₁ = a₁ = 12,5"},
+    {"three terms, each written", "2.5", 3, "n = 3: S₃ = a₁ + a₂ + a₃ = 21,875"},
+    {"four terms, the third left to an ellipsis", "2.5", 4,
+     "n = 4: S₄ = a₁ + a₂ + … + a₄ = 23,4375"},
+    {"in letters, three terms", nullptr, 3, "n = 3: S₃ = a₁ + a₂ + a₃ = 7 · R² / 2"},
+    {"in letters, four terms", nullptr, 4, "n = 4: S₄ = a₁ + a₂ + … + a₄ = 15 · R² / 4"},
+};
+
+class StepSum : public testing::TestWithParam<DescriptionRow> {};
+
+TEST_P(StepSum, AddsTheStepsTermsUpToItsSum)
+{
+    const DescriptionRow& row = GetParam();
+    EXPECT_EQ(plainText(stepSum(constructionOf(row.radiusText, 8), row.step)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StepSum, testing::ValuesIn(stepSumRows), rowName);
+
 class DrawingDescription : public testing::TestWithParam<DescriptionRow> {};
 
 TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
@@ -613,6 +695,32 @@ TEST(Decimals, MultiplyAndHalveExactly)
     EXPECT_EQ(overPowerOfTwo(Decimal{"625", -2}, -1), (Decimal{"125", -1}));
 }
 
+struct CutRow {
+    const char* name;
+    Decimal decimal;
+    std::size_t digits;
+    Decimal truncated;
+    Decimal nextAwayFromZero; // from the truncated one
+};
+
+const CutRow cutRows[] = {
+    {"cut toward zero, however large the digit dropped", {"129", -3}, 2, {"12", -2}, {"13", -2}},
+    {"the zeros cut to move into the exponent", {"12034", 0}, 3, {"12", 3}, {"13", 3}},
+    {"a carry into a new digit", {"9991", -4}, 3, {"999", -3}, {"1", 0}},
+    {"short enough already", {"25", -1}, 6, {"25", -1}, {"26", -1}},
+};
+
+class Cut : public testing::TestWithParam<CutRow> {};
+
+TEST_P(Cut, KeepsSoManyDigitsAndStepsAUnitOfTheLastFromZero)
+{
+    const CutRow& row = GetParam();
+    EXPECT_EQ(truncated(row.decimal, row.digits), row.truncated);
+    EXPECT_EQ(nextAwayFromZero(row.truncated), row.nextAwayFromZero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Cut, testing::ValuesIn(cutRows), rowName);
+
 TEST(Decimals, RoundHalvesAwayFromZeroAndCarry)
 {
     EXPECT_EQ(rounded(Decimal{"1234565", 0}, 6), (Decimal{"123457", 1}));
@@ -679,6 +787,11 @@ const BoundaryRow boundaryRows[] = {
      "0,123456789012",
      true},
     {"thirteen, rounded to six", 0.1234567890123, {"1234567890123", -13}, "0,123457", false},
+    {"thirteen, with a long whole part rounded whole, a half away from zero",
+     123456789012.5,
+     {"1234567890125", -1},
+     "123\u2009456\u2009789\u2009013",
+     false},
     {"a whole number of twelve digits, whole",
      999999999999.0,
      {"999999999999", 0},

@@ -65,6 +65,9 @@ const LeadingNumberRow leadingNumberRows[] = {
     {"digits and exponent beyond the exact powers", "12.5e-22", 12.5e-22, noError},
     {"rounded correctly, tie to even", "9007199254740993", 9007199254740992.0, noError},
     {"long mantissa", "0.1000000000000000055511151231257827", 0.1, noError},
+    // Its sixteen significant digits do not fit 53 bits: dividing them by 10¹⁹ rounds twice.
+    {"sixteen digits beyond 2⁵³, rounded once", "0.0009423730038236009", 0.0009423730038236009,
+     noError},
     {"subnormal", "4e-320", 4e-320, noError},
     {"below the smallest subnormal", "1e-400", 0.0, noError},
     {"tiny despite a positive exponent", tinyWithPositiveExponent, 0.0, noError},
