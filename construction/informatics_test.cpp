@@ -94,6 +94,31 @@ const SectionRow sectionRows[] = {
       "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
       "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
       "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
+    {"1, at the power 2⁰",
+     "1",
+     "Как програмата пази R",
+     {"Програмата пази R като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
+      "порядъка и 52 за дробната част.",
+      "Значи R = 1,0₂ · 2⁰.", "Този double е точно 1.", "Това е точно въведеното число.",
+      "Най-краткият десетичен запис, който се чете обратно като същия double, е 1."}},
+    {"0.3 rounded down, between two whole numbers",
+     "0.3",
+     "Как програмата прави цялото число",
+     {"Произведението, в най-краткия си запис 0,36, е между целите 0 и 1 и е по-близо до 0: "
+      "полето показва 0.",
+      "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.",
+      "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
+      "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
+      "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
+    {"0.4 rounded up, between two whole numbers",
+     "0.4",
+     "Как програмата прави цялото число",
+     {"Произведението, в най-краткия си запис 0,6400000000000001, е между целите 0 и 1 и е "
+      "по-близо до 1: полето показва 1.",
+      "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.",
+      "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
+      "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
+      "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
     {"−0, with its sign bit",
      "-0",
      "Как програмата пази R",
@@ -146,6 +171,44 @@ TEST(Section, HoldsRsBitsByTheirFields)
     EXPECT_EQ(bits->fields[2].groups.size(), 13u);
     EXPECT_EQ(bits->fields[2].groups.front(), "1000");
 }
+
+struct BitMeaningRow {
+    const char* name;
+    const char* radiusText;
+    std::vector<std::string> meanings; // of the sign, the exponent and the fraction
+};
+
+const std::string zeroExponent = "0, и дробната част 0: нулата";
+const std::string noLeadingOne = "цифрите след „0,“";
+
+const BitMeaningRow bitMeaningRows[] = {
+    {"1, at the power 2⁰",
+     "1",
+     {"0: положително", "1023 − 1023 = 0: множител 2⁰", "цифрите след „1,“"}},
+    {"0 without a leading one", "0", {"0: положително", zeroExponent, noLeadingOne}},
+    {"−0 without a leading one", "-0", {"1: отрицателно", zeroExponent, noLeadingOne}},
+    {"an empty box, read as 0", "", {"0: положително", zeroExponent, noLeadingOne}},
+    {"no number, read as 0", "abc", {"0: положително", zeroExponent, noLeadingOne}},
+    {"a subnormal without a leading one",
+     "5e-324",
+     {"0: положително", "0: множител 2⁻¹⁰²², без водеща единица", noLeadingOne}},
+};
+
+class BitMeanings : public testing::TestWithParam<BitMeaningRow> {};
+
+TEST_P(BitMeanings, SayWhatEachFieldOfRStandsFor)
+{
+    const std::vector<InformaticsStep> steps = informaticsOf(pressedWith(GetParam().radiusText));
+    const std::optional<BitTable>& bits = stepNamed(steps, "Как програмата пази R").bits;
+    ASSERT_TRUE(bits);
+    std::vector<std::string> meanings;
+    for (const BitField& field : bits->fields) {
+        meanings.push_back(readable(field.meaning));
+    }
+    EXPECT_EQ(meanings, GetParam().meanings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BitMeanings, testing::ValuesIn(bitMeaningRows), rowName);
 
 // The area box's number read back from the section's 32 bits.
 std::optional<std::int32_t> numberInBits(const Construction& construction)
