@@ -94,8 +94,12 @@ protected:
     void apply(const std::vector<FormCompanion::Part>& parts)
     {
         changes_ = parts.size();
+        shownAfterFrame_.clear();
         for (const auto& part : parts) {
             parts_[part.elementId] = part.html;
+            if (part.afterFrame) {
+                shownAfterFrame_.push_back(part.elementId);
+            }
         }
     }
     [[nodiscard]] const std::string& part(std::string_view id) { return parts_[std::string(id)]; }
@@ -106,6 +110,7 @@ protected:
     std::string area_;
     std::map<std::string, std::string> parts_;
     std::size_t changes_ = 0;
+    std::vector<std::string> shownAfterFrame_; // of the last change
 };
 
 TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
@@ -179,6 +184,17 @@ const EditRow editRows[] = {
      "Полето „Радиус“ вече е празно, а тук всичко е за прочетения текст, докато „Изчисли“ не "
      "прочете полето."},
     {"back to the text read", "3", "3", ""},
+    // A press that read 0 is a press all the same.
+    {"after an empty box", "", "5",
+     "Полето „Радиус“ вече съдържа „5“, а тук всичко е за прочетения текст, докато „Изчисли“ "
+     "не прочете новия."},
+    {"after 0", "0", "5",
+     "Полето „Радиус“ вече съдържа „5“, а тук всичко е за прочетения текст, докато „Изчисли“ "
+     "не прочете новия."},
+    {"after no number", "abc", "",
+     "Полето „Радиус“ вече е празно, а тук всичко е за прочетения текст, докато „Изчисли“ не "
+     "прочете полето."},
+    {"an empty box again", "", "", ""},
 };
 
 class Edit : public Page, public testing::WithParamInterface<EditRow> {};
@@ -213,6 +229,20 @@ TEST_F(Page, ForgetsAnEditAtThePressThatReadsItAndHearsNoOtherBox)
     edit(window.radius, "5");
     click(window.clear);
     EXPECT_EQ(part(ids::edited), "");
+}
+
+// The frame that answers a press lays out what stands near the window; how the program holds R,
+// far below, follows a frame later.
+TEST_F(Page, FillsHowTheProgramHoldsRAFrameAfterThePress)
+{
+    const std::vector<std::string> later = {std::string(ids::informatics)};
+    radius_ = "2.5";
+    click(window.calculate);
+    EXPECT_EQ(shownAfterFrame_, later);
+    click(window.clear);
+    EXPECT_EQ(shownAfterFrame_, later);
+    step("3");
+    EXPECT_EQ(shownAfterFrame_, std::vector<std::string>{});
 }
 
 TEST_F(Page, FollowsTheCalculateAndClearButtonsAlone)
@@ -360,6 +390,92 @@ TEST_F(Page, PlotsThePartialSumsClosingInOnTheLimitWithTheStepMarked)
         EXPECT_NEAR(sum, 25 * (1 - std::ldexp(1.0, -static_cast<int>(i + 1))), 0.01) << i;
     }
     EXPECT_NE(plot.find("S\u2083 = 21,875"), std::string::npos); // in its text alternative
+}
+
+// The text of each element that begins with `start`, its markup left out: the bits of each row.
+std::vector<std::string> textsOf(const std::string& html, const std::string& start)
+{
+    std::vector<std::string> texts;
+    for (std::size_t at = html.find(start); at != std::string::npos;
+         at = html.find(start, at + 1)) {
+        const std::size_t end = html.find("</td>", at);
+        std::string text;
+        bool inTag = false;
+        for (std::size_t i = at + start.size(); i < end; ++i) {
+            if (html[i] == '<' || html[i] == '>') {
+                inTag = html[i] == '<';
+            } else if (!inTag) {
+                text += html[i];
+            }
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(Page, ShowsEachBitTableAfterItsStepsFirstParagraphItsGroupsApart)
+{
+    radius_ = "0.3";
+    click(window.calculate);
+    const std::string& section = part(ids::informatics);
+    // From the heading of each table's step to the table.
+    std::vector<std::string> beforeTables;
+    const std::string table = "<table class=\"construction-bits\">";
+    for (std::size_t at = section.find(table); at != std::string::npos;
+         at = section.find(table, at + 1)) {
+        const std::size_t heading = section.rfind("<h4>", at);
+        beforeTables.push_back(section.substr(heading, at - heading));
+    }
+    EXPECT_EQ(beforeTables,
+              (std::vector<std::string>{
+                  "<h4>1. Как програмата пази R</h4><p>Програмата пази <var>R</var> като число с "
+                  "плаваща запетая от 64 бита (double): 1 бит за знака, 11 за порядъка и 52 за "
+                  "дробната част.</p>",
+                  "<h4>4. Цялото число в 32 бита</h4><p>Полето показва цяло число от 32 бита със "
+                  "знак, в допълнителен код: водещият бит е знакът и отрицателните числа "
+                  "започват с 1.</p>"}));
+    std::string fraction = "0011";
+    for (int group = 1; group < 13; ++group) {
+        fraction += " 0011";
+    }
+    EXPECT_EQ(textsOf(section, "<td class=\"construction-bit-groups\">"),
+              (std::vector<std::string>{"0", "01111111101", fraction, "0",
+                                        "0000000 00000000 00000000 00000000"}));
+}
+
+TEST_F(Page, MarksARoundedCellWithItsSign)
+{
+    radius_ = "2.5";
+    click(window.calculate);
+    const std::string& table = part(ids::table);
+    EXPECT_NE(table.find("<th scope=\"row\">1</th><td>\u2248 3,53553</td><td>12,5</td>"
+                         "<td>12,5</td><td>12 (\u00BD \u2192 четно)</td>"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("<th scope=\"row\">2</th><td>2,5</td><td>6,25</td><td>18,75</td>"
+                         "<td>19</td>"),
+              std::string::npos)
+        << table;
+}
+
+// Every other square a shade darker, from the second: the outer one stands plain.
+TEST_F(Page, ShadesEveryOtherSquareFromTheSecond)
+{
+    step("2");
+    std::vector<std::string> classes;
+    const std::string rect = "<rect class=\"";
+    const std::string& drawing = part(ids::drawing);
+    for (std::size_t at = drawing.find(rect); at != std::string::npos;
+         at = drawing.find(rect, at + 1)) {
+        const std::size_t value = at + rect.size();
+        classes.push_back(drawing.substr(value, drawing.find('"', value) - value));
+    }
+    ASSERT_GE(classes.size(), 4u);
+    classes.resize(4);
+    EXPECT_EQ(classes, (std::vector<std::string>{"construction-square counted",
+                                                 "construction-square counted current alternate",
+                                                 "construction-square rest",
+                                                 "construction-square rest alternate"}));
 }
 
 TEST(Drawing, HasAtLeastEightLevelsInItsView)
