@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace zantovel::construction::page;
 using zantovel::runtime::ControlId;
@@ -392,7 +393,7 @@ TEST_F(Page, PlotsThePartialSumsClosingInOnTheLimitWithTheStepMarked)
     EXPECT_NE(plot.find("S\u2083 = 21,875"), std::string::npos); // in its text alternative
 }
 
-// The text of each element that begins with `start`, its markup left out: the bits of each row.
+// The text of each cell that begins with `start`, its markup left out: the bits of each field.
 std::vector<std::string> textsOf(const std::string& html, const std::string& start)
 {
     std::vector<std::string> texts;
