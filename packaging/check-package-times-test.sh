@@ -1,33 +1,34 @@
 #!/usr/bin/env bash
 # The packages' time check on packages of its own: a Debian package and a zip file whose every
 # time is one, which it passes, and each with one member at another time, which it fails,
-# naming that member.
+# naming that member; at an even time and at an odd one, which a zip file keeps as the second
+# before.
 #   packaging/check-package-times-test.sh packaging/check-package-times.py packaging/make-zip.py
 set -euo pipefail
 check=$1 make_zip=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-when=1766059200 # 2025-12-18 12:00:00 UTC
 failed=0
 
-# A package of one file, at WHEN_OF_FILE; dpkg-deb takes every later time back to WHEN.
+# A package of one file, at WHEN_OF_FILE; dpkg-deb takes every later time back to $when.
 debian_package() { # NAME WHEN_OF_FILE
-    local root="$work/$1"
+    local root="$work/deb-$1-$when"
     mkdir -p "$root/DEBIAN" "$root/usr/share/doc/example"
     printf 'Package: example\nVersion: 1\nArchitecture: all\nMaintainer: A <a@example.com>\nDescription: example\n' \
         >"$root/DEBIAN/control"
     echo text >"$root/usr/share/doc/example/README"
     find "$root" -exec touch -h -d "@$when" {} +
     touch -d "@$2" "$root/usr/share/doc/example/README"
-    SOURCE_DATE_EPOCH=$when dpkg-deb --root-owner-group --build "$root" "$work/$1.deb" >/dev/null
-    echo "$work/$1.deb"
+    SOURCE_DATE_EPOCH=$when dpkg-deb --root-owner-group --build "$root" "$root.deb" >/dev/null
+    echo "$root.deb"
 }
 zip_file() { # NAME WHEN
-    mkdir -p "$work/$1/notices"
-    echo text >"$work/$1/README.txt"
-    echo text >"$work/$1/notices/licence.txt"
-    python3 "$make_zip" "$work/$1" "$work/$1.zip" "$2"
-    echo "$work/$1.zip"
+    local folder="$work/zip-$1-$when"
+    mkdir -p "$folder/notices"
+    echo text >"$folder/README.txt"
+    echo text >"$folder/notices/licence.txt"
+    python3 "$make_zip" "$folder" "$folder.zip" "$2"
+    echo "$folder.zip"
 }
 # A zip file with one entry at another time than the rest.
 zip_file_apart() {
@@ -62,9 +63,12 @@ expect() { # passes|fails PACKAGE [MEMBER]
     fi
 }
 
-expect passes "$(debian_package same "$when")"
-expect fails "$(debian_package apart $((when - 86400)))" usr/share/doc/example/README
-expect passes "$(zip_file same "$when")"
-expect fails "$(zip_file_apart)" notices/licence.txt
+# 2025-12-18 12:00:00 UTC, and a second later.
+for when in 1766059200 1766059201; do
+    expect passes "$(debian_package same "$when")"
+    expect fails "$(debian_package apart $((when - 86400)))" usr/share/doc/example/README
+    expect passes "$(zip_file same "$when")"
+    expect fails "$(zip_file_apart)" notices/licence.txt
+done
 [[ $failed -eq 0 ]] && echo "the time check passes packages at their time and names what is not"
 exit "$failed"
