@@ -18,20 +18,6 @@ licences() { # FOLDER BUILD
     cp "$(sed -n 's/^ZANTOVEL_PAKO_LICENCE:FILEPATH=//p' "$2/CMakeCache.txt")" "$1/notices/pako.txt"
 }
 
-# Fails unless the zip file holds each of the paths, under FOLDER.
-zip_holds() { # ZIP FOLDER PATH...
-    local zip=$1 folder=$2 entries path failed=0
-    shift 2
-    entries=$(unzip -Z1 "$zip")
-    for path in "$@"; do
-        if ! grep -qxF "$folder/$path" <<<"$entries"; then
-            echo "$(basename "$zip") lacks $folder/$path"
-            failed=1
-        fi
-    done
-    return "$failed"
-}
-
 web_zip() {
     local build_web="$top/build/package-web" name
     NODE_PATH=/usr/share/nodejs cmake -S "$top" -B "$build_web" -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -55,8 +41,11 @@ web_zip() {
         notices/pako.txt)
     local served=(index.html manifest.webmanifest service-worker.js icons/zantovel-192.png
         icons/zantovel-512.png icons/zantovel-maskable-512.png "${notices[@]}")
-    zip_holds "$build_web/$name.zip" "$name" zantovel.html "${notices[@]}" "${served[@]/#/zantovel/}"
-    zip_holds "$build_web/$name-server.zip" zantovel "${served[@]}"
+    local failed=0
+    bash "$top/packaging/zip-holds.sh" "$build_web/$name.zip" "$name" zantovel.html "${notices[@]}" \
+        "${served[@]/#/zantovel/}" || failed=1
+    bash "$top/packaging/zip-holds.sh" "$build_web/$name-server.zip" zantovel "${served[@]}" || failed=1
+    [[ $failed -eq 0 ]] || return 1
     local page size
     for page in "$staging/zantovel.html" "$site/index.html"; do
         size=$(stat -c %s "$page")

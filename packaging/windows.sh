@@ -22,15 +22,10 @@ windows_zip() {
     [[ -f "$zip" ]] || { echo "no $zip"; return 1; }
     echo "package: $zip"
 
-    local folder="zantovel-$version-windows-$name" failed=0 entries
-    entries=$(unzip -Z1 "$zip")
-    for path in Zantovel.exe README.txt LICENSE.txt notices/mingw-w64-runtime-and-winpthreads.txt \
-        notices/gcc-runtime-libraries.txt notices/fast_float.txt; do
-        if ! grep -qxF "$folder/$path" <<<"$entries"; then
-            echo "the zip file lacks $path"
-            failed=1
-        fi
-    done
+    local folder="zantovel-$version-windows-$name" failed=0
+    bash "$top/packaging/zip-holds.sh" "$zip" "$folder" Zantovel.exe README.txt LICENSE.txt \
+        notices/mingw-w64-runtime-and-winpthreads.txt notices/gcc-runtime-libraries.txt \
+        notices/fast_float.txt || failed=1
     local unpacked
     unpacked=$(mktemp -d)
     unzip -q "$zip" -d "$unpacked"
