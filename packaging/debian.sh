@@ -44,9 +44,10 @@ debian_package_here() {
     (cd "$sources" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
         dpkg-buildpackage -us -uc -b -Pnocheck) >"$debian_build/here/build.log" 2>&1 ||
         { tail -n 40 "$debian_build/here/build.log"; return 1; }
-    package="$debian_build/here/zantovel_${debian_version}_$(dpkg --print-architecture).deb"
-    check_debian_package "$debian_build/here/zantovel_${debian_version}_$(dpkg --print-architecture).changes"
-    gather "$package"
+    local package
+    package="$debian_build/here/zantovel_${debian_version}_$(dpkg --print-architecture)"
+    check_debian_package "$package.deb" "$package.changes"
+    gather "$package.deb"
 }
 
 # sbuild's unshare mode maps the user's ids onto a range of subordinate ones, which a fresh
@@ -116,48 +117,16 @@ debian_packages_in_chroot() {
     done
     [[ $failed -eq 0 ]] || return 1
     for architecture in "${architectures[@]}"; do
-        package="$debian_build/$architecture/zantovel_${debian_version}_$architecture.deb"
-        check_debian_package "$debian_build/$architecture/zantovel_${debian_version}_$architecture.changes"
-        gather "$package" "$debian_build/$architecture/zantovel-dbgsym_${debian_version}_$architecture.deb"
+        local package="$debian_build/$architecture/zantovel_${debian_version}_$architecture"
+        check_debian_package "$package.deb" "$package.changes"
+        gather "$package.deb" "$debian_build/$architecture/zantovel-dbgsym_${debian_version}_$architecture.deb"
     done
     gather "$dsc" "$debian_build/zantovel_$debian_version.tar.xz"
 }
 
-# What $package holds and needs; then Debian's checker on what CHANGES lists.
-check_debian_package() { # CHANGES
-    local changes=$1 failed=0 contents icons=() size path depends dependency
-    echo "package: $package"
-    contents=$(dpkg-deb -c "$package" | awk '{ print $NF }')
-    for size in $(sed -n 's/^set(ZANTOVEL_DESKTOP_ICON_SIZES \(.*\))$/\1/p' "$top/cmake/ZantovelIcons.cmake"); do
-        icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/com.example.Zantovel.png")
-    done
-    [[ ${#icons[@]} -gt 0 ]] || { echo "the icon sizes were not found in cmake/ZantovelIcons.cmake"; exit 1; }
-    for path in ./usr/bin/zantovel "${icons[@]}" \
-        ./usr/share/applications/com.example.Zantovel.desktop \
-        ./usr/share/doc/zantovel/changelog.gz \
-        ./usr/share/doc/zantovel/copyright \
-        ./usr/share/man/man1/zantovel.1.gz \
-        ./usr/share/metainfo/com.example.Zantovel.metainfo.xml; do
-        if ! grep -qxF "$path" <<<"$contents"; then
-            echo "the package lacks $path"
-            failed=1
-        fi
-    done
-    depends=$(dpkg-deb -f "$package" Depends)
-    for dependency in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-        if ! grep -qE "(^|, )$dependency( |,|$)" <<<"$depends"; then
-            echo "the package does not depend on $dependency: $depends"
-            failed=1
-        fi
-    done
-    [[ $failed -eq 0 ]] || return 1
-    echo "package contents and dependencies: as they should be"
-    local size
-    size=$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/bin/zantovel | wc -c)
-    echo "  /usr/bin/zantovel ($(dpkg-deb -f "$package" Architecture)): $((size / 1024)) KiB"
-
-    # Debian's own checker.
-    bash "$top/packaging/lintian-gate.sh" "$changes"
+# What the package holds and needs, then Debian's checker on what CHANGES lists.
+check_debian_package() { # PACKAGE CHANGES
+    bash "$top/packaging/check-debian-package.sh" "$1" "$2" "$top/packaging/lintian-gate.sh"
 }
 
 # The checker is trusted once it has shown that it fails a package with warnings.
