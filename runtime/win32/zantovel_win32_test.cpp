@@ -686,7 +686,7 @@ struct IconRow {
 // Windows' own sizes for the caption's and the taskbar's icons at each density.
 const IconRow iconRows[] = {{96, 32, 16}, {120, 40, 20}, {144, 48, 24}, {192, 64, 32}};
 
-class Icons : public ZantovelWindow, public testing::WithParamInterface<IconRow> {
+class IconWindow : public ZantovelWindow {
 protected:
     void moveToDensity(int dotsPerInch)
     {
@@ -705,7 +705,14 @@ protected:
         return reinterpret_cast<HICON>(
             GetClassLongPtrW(form_->window(), kind == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     }
+    // The icon handed to the window itself, which Windows has to pass on to the screen.
+    [[nodiscard]] HICON ownIcon(WPARAM kind) const
+    {
+        return reinterpret_cast<HICON>(SendMessageW(form_->window(), WM_GETICON, kind, 0));
+    }
 };
+
+class Icons : public IconWindow, public testing::WithParamInterface<IconRow> {};
 
 TEST_P(Icons, AreAtTheSizeOfTheDensity)
 {
@@ -736,6 +743,61 @@ TEST_F(Icons, AreAtTheScreensDensityFromTheStart)
     iconPixels(icon(ICON_SMALL), size);
     EXPECT_EQ(size, row->smallSize);
 }
+
+enum class Density { screens, another };
+
+struct HandedIconsRow {
+    const char* name;
+    std::vector<Density> moves;
+    std::optional<bool> handed; // none: either, so long as the screen shows the right size
+};
+
+// At the screen's density the class's icons are the window's, and none is handed over: that
+// would cost the first frame. At another they are; back at the screen's, whichever the window
+// shows are at its size.
+const HandedIconsRow handedIconsRows[] = {
+    {"AtTheStart", {}, false},
+    {"AtTheScreensDensity", {Density::screens}, false},
+    {"AtAnotherDensity", {Density::another}, true},
+    {"BackAtTheScreensDensity", {Density::another, Density::screens}, std::nullopt},
+};
+
+void PrintTo(const HandedIconsRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class HandedIcons : public IconWindow, public testing::WithParamInterface<HandedIconsRow> {};
+
+TEST_P(HandedIcons, OnlyAwayFromTheScreensDensity)
+{
+    const HandedIconsRow& row = GetParam();
+    const int screen = screenDpi();
+    const int another = screen == 96 ? 144 : 96;
+    int dotsPerInch = screen;
+    for (const Density move : row.moves) {
+        dotsPerInch = move == Density::screens ? screen : another;
+        moveToDensity(dotsPerInch);
+    }
+    const auto sizes = std::find_if(std::begin(iconRows), std::end(iconRows),
+                                    [&](const IconRow& r) { return r.dotsPerInch == dotsPerInch; });
+    ASSERT_NE(sizes, std::end(iconRows));
+    for (const auto& [kind, expected] :
+         {std::pair{ICON_BIG, sizes->bigSize}, {ICON_SMALL, sizes->smallSize}}) {
+        const char* const name = kind == ICON_BIG ? "big" : "small";
+        if (row.handed) {
+            EXPECT_EQ(ownIcon(kind) != nullptr, *row.handed) << name << " icon handed over";
+        }
+        int size = 0;
+        iconPixels(icon(kind), size);
+        EXPECT_EQ(size, expected) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, HandedIcons, testing::ValuesIn(handedIconsRows),
+                         [](const testing::TestParamInfo<HandedIconsRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The 32 x 32 drawing's pixels as 0xRRGGBB, as a 32-bit DIB holds them, 0 where it is
 // transparent: the XPM text, one character a pixel, colours as #RRGGBB or None.
