@@ -3,6 +3,7 @@
 #include "runtime/control_table.h"
 #include "runtime/form_rules.h"
 #include "runtime/qt/icon.h"
+#include "runtime/qt/line_edit_accessible.h"
 #include "runtime/qt/qt_text.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ QWidget* createLabel(const ControlDescription& description, QWidget& parent)
 
 QWidget* createLineEdit(const ControlDescription& description, QWidget& parent)
 {
+    installLineEditAccessibility();
     auto* const box = new QLineEdit(toQString(description.text), &parent);
     box->setAlignment(horizontalAlignment(description.alignment) | Qt::AlignVCenter);
     box->setReadOnly(description.readOnly);

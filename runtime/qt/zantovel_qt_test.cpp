@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -95,6 +96,40 @@ template <class Rows> const auto& fetchRow(const Rows& table)
     return table[row];
 }
 
+// A box as the focus reaches it, and what a screen reader should say of it.
+struct HeardBoxRow {
+    const char* name;
+    ControlId box;
+    const char* radius; // typed first, or none: the box as the window starts
+    bool calculate;
+    const char* heard;
+};
+
+const HeardBoxRow heardBoxRows[] = {
+    {"radius box at the start", rows::radiusBox, nullptr, false, "10"},
+    {"radius box with a decimal", rows::radiusBox, "2.5", false, "2.5"},
+    {"read-only area box", rows::areaBox, "2.5", true, "25"},
+    {"empty radius box", rows::radiusBox, "", false, ""},
+};
+
+// What a screen reader is given of a box's line as it speaks it: the line at the caret, then
+// its text run by run of its text attributes, each run that which holds the offset asked about.
+QString spokenLine(const QAccessibleTextInterface& text)
+{
+    int lineStart = 0;
+    int lineEnd = 0;
+    text.textAtOffset(text.cursorPosition(), QAccessible::LineBoundary, &lineStart, &lineEnd);
+    QString spoken;
+    for (int offset = lineStart; offset < lineEnd;) {
+        int runStart = 0;
+        int runEnd = 0;
+        text.attributes(offset, &runStart, &runEnd);
+        spoken += text.text(std::max(runStart, offset), std::min(runEnd, lineEnd));
+        offset = std::max(runEnd, offset + 1);
+    }
+    return spoken;
+}
+
 } // namespace
 
 class ZantovelQtTest : public QObject {
@@ -135,6 +170,8 @@ private slots:
 
     // Qt's own.
     void tabIntoTheRadiusBoxSelectsItsText();
+    void screenReadersHearTheWholeBox_data() { addRows(heardBoxRows); }
+    void screenReadersHearTheWholeBox();
     void areaBoxTextCanBeCopied();
     void windowIsFixed();
     void windowIsCentred();
@@ -460,6 +497,49 @@ void ZantovelQtTest::tabIntoTheRadiusBoxSelectsItsText()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(control<QLineEdit>(rows::radiusBox)->selectedText(), QString("10"));
+}
+
+void ZantovelQtTest::screenReadersHearTheWholeBox()
+{
+    const auto& row = fetchRow(heardBoxRows);
+    if (row.radius != nullptr) {
+        QLineEdit* const radius = control<QLineEdit>(rows::radiusBox);
+        radius->setFocus();
+        radius->selectAll();
+        QTest::keyClick(radius, Qt::Key_Delete);
+        QTest::keyClicks(radius, row.radius);
+    }
+    if (row.calculate) {
+        QTest::mouseClick(control<QPushButton>(rows::calculateButton), Qt::LeftButton);
+    }
+    // Tab from the first focus until the box has it: Tab selects its text, caret at the end.
+    QLineEdit* const box = control<QLineEdit>(row.box);
+    control(rows::firstFocus)->setFocus();
+    for (int tabs = 0; tabs < 10 && !box->hasFocus(); ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(box->hasFocus());
+    const QString heard = QString::fromUtf8(row.heard);
+    QCOMPARE(box->cursorPosition(), heard.size());
+
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* const text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->characterCount(), heard.size());
+    int lineStart = -1;
+    int lineEnd = -1;
+    QCOMPARE(
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &lineStart, &lineEnd),
+        heard);
+    QCOMPARE(spokenLine(*text), heard);
+    QCOMPARE(text->selectionCount(), heard.isEmpty() ? 0 : 1);
+    if (!heard.isEmpty()) {
+        int selectionStart = -1;
+        int selectionEnd = -1;
+        text->selection(0, &selectionStart, &selectionEnd);
+        QCOMPARE(selectionStart, 0);
+        QCOMPARE(selectionEnd, heard.size());
+    }
 }
 
 void ZantovelQtTest::areaBoxTextCanBeCopied()
