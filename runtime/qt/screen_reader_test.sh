@@ -28,7 +28,7 @@ end_what_ran_here() {
         if { tr "\0" "\n" <"$environment"; } 2>/dev/null | grep -qxF "HOME=$work/home"; then
             pid=${environment#/proc/}
             pid=${pid%/environ}
-            [[ "$pid" != "$$" ]] && kill "$pid" 2>/dev/null || true
+            if [[ "$pid" != "$$" ]]; then kill "$pid" 2>/dev/null || true; fi
         fi
     done
     cleanup
