@@ -136,6 +136,14 @@ public:
         if (hidesItsText(startOffset, endOffset)) {
             return {};
         }
+        if (atTheEnd(atCaret(offset), boundary)) {
+            // The unit at the end is empty; the one before it is the text's last.
+            if (characterCount() == 0) {
+                return emptyAtTheEnd(startOffset, endOffset);
+            }
+            return QAccessibleTextInterface::textAtOffset(characterCount() - 1, boundary,
+                                                          startOffset, endOffset);
+        }
         return QAccessibleTextInterface::textBeforeOffset(atCaret(offset), boundary, startOffset,
                                                           endOffset);
     }
@@ -145,6 +153,9 @@ public:
         if (hidesItsText(startOffset, endOffset)) {
             return {};
         }
+        if (atTheEnd(atCaret(offset), boundary)) {
+            return emptyAtTheEnd(startOffset, endOffset);
+        }
         return QAccessibleTextInterface::textAfterOffset(atCaret(offset), boundary, startOffset,
                                                          endOffset);
     }
@@ -153,6 +164,9 @@ public:
     {
         if (hidesItsText(startOffset, endOffset)) {
             return {};
+        }
+        if (atTheEnd(atCaret(offset), boundary)) {
+            return emptyAtTheEnd(startOffset, endOffset);
         }
         return QAccessibleTextInterface::textAtOffset(atCaret(offset), boundary, startOffset,
                                                       endOffset);
@@ -200,6 +214,21 @@ private:
 
     // An offset of -2 stands for the caret.
     [[nodiscard]] int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+
+    // Qt's word and sentence boundaries never return at the end of the text (Qt 6.4.2), where a
+    // screen reader asks for the word at the caret: the window would hang. They are answered
+    // here.
+    [[nodiscard]] bool atTheEnd(int offset, QAccessible::TextBoundaryType boundary) const
+    {
+        return (boundary == QAccessible::WordBoundary ||
+                boundary == QAccessible::SentenceBoundary) &&
+               offset >= characterCount();
+    }
+    QString emptyAtTheEnd(int* startOffset, int* endOffset) const
+    {
+        *startOffset = *endOffset = characterCount();
+        return {};
+    }
 
     // A password's text is told to no one.
     bool hidesItsText(int* startOffset, int* endOffset) const

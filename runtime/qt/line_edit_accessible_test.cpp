@@ -147,6 +147,8 @@ private slots:
     void editsAsQtsOwn();
     void theWholeTextIsOneRun_data() { answersAsQtsOwn_data(); }
     void theWholeTextIsOneRun();
+    void answersAtTheEndByWordAndSentence_data();
+    void answersAtTheEndByWordAndSentence();
 
 private:
     static std::unique_ptr<QLineEdit> newBox();
@@ -207,6 +209,34 @@ void LineEditAccessibleTest::theWholeTextIsOneRun()
         QCOMPARE(text.attributes(offset, &start, &end), QString());
         QCOMPARE(start, 0);
         QCOMPARE(end, text.characterCount());
+    }
+}
+
+// Where Qt's own would never return: the last unit before the end, and nothing at or after it.
+void LineEditAccessibleTest::answersAtTheEndByWordAndSentence_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a number") << QStringLiteral("10") << QStringLiteral("10|0|2||2|2||2|2")
+                              << QStringLiteral("10|0|2||2|2||2|2");
+    QTest::newRow("words") << QStringLiteral("R = 10 см") << QStringLiteral("см|7|9||9|9||9|9")
+                           << QStringLiteral("R = 10 см|0|9||9|9||9|9");
+    QTest::newRow("empty") << QString() << QStringLiteral("|0|0||0|0||0|0")
+                           << QStringLiteral("|0|0||0|0||0|0");
+}
+
+void LineEditAccessibleTest::answersAtTheEndByWordAndSentence()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(QString, sentence);
+    apply(*box_, {text, false, QLineEdit::Normal, {}, static_cast<int>(text.size()), 0});
+    const QAccessibleTextInterface& read =
+        *QAccessible::queryAccessibleInterface(box_.get())->textInterface();
+    for (const int offset : {static_cast<int>(text.size()), -2}) {
+        QCOMPARE(textAround(read, offset, QAccessible::WordBoundary), word);
+        QCOMPARE(textAround(read, offset, QAccessible::SentenceBoundary), sentence);
     }
 }
 
