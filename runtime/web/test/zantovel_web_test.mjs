@@ -123,6 +123,15 @@ async function closeReports(page) {
   }
 }
 
+// The window, in a viewport WIDTH wide: all of it seen, in proportion, and no smaller than it
+// need be.
+async function assertFitted(page, width) {
+  const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
+  assert.ok(panel.left >= 0 && panel.right <= width, JSON.stringify(panel));
+  assert.ok(Math.abs(panel.width / panel.height - rows.client[0] / rows.client[1]) < 0.01);
+  assert.equal(Math.round(panel.width), Math.min(width, rows.client[0]), JSON.stringify(panel));
+}
+
 // The viewport made another size, once the page has had its resize event: its own listener,
 // which fits the window, came first, and so has run.
 async function resizeViewport(page, viewport) {
@@ -899,10 +908,7 @@ describe('the page itself', () => {
       if (now !== opened) {
         await resizeViewport(page, {width: now, height: 640});
       }
-      const panel = await page.$eval('#zantovel', (p) => p.getBoundingClientRect().toJSON());
-      assert.ok(panel.left >= 0 && panel.right <= now, JSON.stringify(panel));
-      assert.ok(Math.abs(panel.width / panel.height - rows.client[0] / rows.client[1]) < 0.01);
-      assert.equal(Math.round(panel.width), Math.min(now, rows.client[0]), JSON.stringify(panel));
+      await assertFitted(page, now);
       await page.close();
     });
   }
@@ -2266,16 +2272,41 @@ describe('before the program has started', () => {
     await page.close();
   });
 
-  test('a press made before it started is not lost', async () => {
-    const page = await newPage(browser);
-    // The program's WebAssembly waits until the test lets it start.
-    await page.evaluateOnNewDocument(() => {
+  // The program's WebAssembly waits until the test lets it start: window.letItStart().
+  const holdTheProgram = (page) =>
+    page.evaluateOnNewDocument(() => {
       const instantiate = WebAssembly.instantiate;
       let release;
       const released = new Promise((resolve) => (release = resolve));
       window.letItStart = () => release();
       WebAssembly.instantiate = (...args) => released.then(() => instantiate(...args));
     });
+
+  // The fit is the page's first script's, from before its first frame: the program's start
+  // neither brings nor undoes it.
+  const resizes = [
+    {name: 'made narrower', opened: 1280, now: 360},
+    {name: 'made wide again', opened: 360, now: 1280},
+  ];
+  for (const {name, opened, now} of resizes) {
+    test(`a viewport ${name} before it started has the window fitted, and kept so`, async () => {
+      const page = await newPage(browser);
+      await holdTheProgram(page);
+      await page.setViewport({width: opened, height: 640});
+      await page.goto(pageUrl);
+      await resizeViewport(page, {width: now, height: 640});
+      assert.equal(await page.$eval('#zantovel', (panel) => panel.ariaBusy), 'true');
+      await assertFitted(page, now);
+      await page.evaluate(() => window.letItStart());
+      await waitForStart(page);
+      await assertFitted(page, now);
+      await page.close();
+    });
+  }
+
+  test('a press made before it started is not lost', async () => {
+    const page = await newPage(browser);
+    await holdTheProgram(page);
     await page.goto(pageUrl);
     assert.equal(await page.$eval('#zantovel', (panel) => panel.getAttribute('aria-busy')), 'true');
     await page.$eval('#Text2-0', (box) => (box.value = ''));
