@@ -33,6 +33,8 @@ endfunction()
 
 if(ZANTOVEL_PLATFORM STREQUAL "qt")
     find_program(WESTON weston)
+    # Debian's screen reader, which the test lists install; a package's build has none.
+    find_program(ORCA orca)
 endif()
 
 # A QtTest program registered with CTest. It runs on the offscreen platform, so it needs no
