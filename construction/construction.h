@@ -5,6 +5,7 @@
 #include "construction/decimal.h"
 #include "construction/math_text.h"
 #include "construction/quantity.h"
+#include "construction/window.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,21 +56,6 @@ enum class Outcome {
     tieToEven,  // exactly halfway: rounded to the even neighbour
     overflow,   // beyond the largest whole number the program keeps: an overflow is reported
     unreadable, // R itself is beyond what the program reads: an overflow is reported
-};
-
-// The window's captions that the construction's texts quote.
-struct WindowCaptions {
-    std::string calculate{}; // the button that reads R
-    std::string radius{};    // the radius box's, without its colon
-    std::string area{};      // the area box's, without its colon
-};
-
-// The window as the construction reads it, once its calculate button has been pressed.
-struct PressedWindow {
-    std::string_view radiusText{};
-    std::string_view areaText{};     // the area box now: after an overflow, an earlier press's
-    std::size_t radiusBoxLength = 0; // the most characters the radius box takes; 0: no limit
-    WindowCaptions captions{};
 };
 
 struct Construction {

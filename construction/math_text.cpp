@@ -1,6 +1,6 @@
 #include "construction/math_text.h"
 
-#include "construction/notation.h"
+#include "construction/glyphs.h"
 
 #include <algorithm>
 #include <array>

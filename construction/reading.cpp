@@ -167,19 +167,4 @@ std::vector<MathText> notesBeyondReading(const PressedWindow& window)
     return present({fullBoxNote(window)});
 }
 
-MathText editedNote(const Construction& construction, std::string_view boxText,
-                    const WindowCaptions& captions)
-{
-    if (construction.stage == Stage::beforePress || boxText == construction.radiusText) {
-        return {};
-    }
-    const MathText box = "Полето " + quoted(captions.radius);
-    const MathText rest = ", а тук всичко е за прочетения текст, докато " +
-                          quoted(captions.calculate) + " не прочете ";
-    if (boxText.empty()) {
-        return box + " вече е празно" + rest + "полето.";
-    }
-    return box + " вече съдържа " + quoted(std::string(boxText)) + rest + "новия.";
-}
-
 } // namespace zantovel::construction

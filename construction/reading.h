@@ -1,9 +1,9 @@
 #pragma once
 
 #include "construction/bulgarian_numbers.h"
-#include "construction/construction.h"
 #include "construction/decimal.h"
 #include "construction/math_text.h"
+#include "construction/window.h"
 #include "runtime/numbers.h"
 
 #include <optional>
@@ -28,11 +28,5 @@ namespace zantovel::construction {
 // The same where the text begins with a number beyond what the program reads.
 [[nodiscard]] MathText beyondReadingOf(std::string_view text);
 [[nodiscard]] std::vector<MathText> notesBeyondReading(const PressedWindow& window);
-
-// Where the radius box holds another text than the one read, that what stands here is still
-// for the one read, until the calculate button reads the box; nothing where it holds the same,
-// or before any press.
-[[nodiscard]] MathText editedNote(const Construction& construction, std::string_view boxText,
-                                  const WindowCaptions& captions);
 
 } // namespace zantovel::construction

@@ -5,6 +5,7 @@
 #include "construction/math_text.h"
 
 #include <string>
+#include <string_view>
 
 // The construction's headings, labels, captions and descriptions, which stand around its
 // numbers on the page: in Bulgarian, for the eye and for screen readers.
@@ -45,5 +46,11 @@ struct TableHeadings {
                                              int step);
 // What the plot of the partial sums shows, for a screen reader.
 [[nodiscard]] std::string plotDescription(const Construction& construction, int levels, int step);
+
+// Where the radius box holds another text than the one read, that what stands here is still
+// for the one read, until the calculate button reads the box; nothing where it holds the same,
+// or before any press.
+[[nodiscard]] MathText editedNote(const Construction& construction, std::string_view boxText,
+                                  const WindowCaptions& captions);
 
 } // namespace zantovel::construction

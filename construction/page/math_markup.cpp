@@ -1,6 +1,6 @@
 #include "construction/page/math_markup.h"
 
-#include "construction/notation.h"
+#include "construction/glyphs.h"
 #include "runtime/html.h"
 
 #include <cstddef>
