@@ -28,7 +28,7 @@ constexpr std::uint64_t lowBits(int count)
 // The double that the decimal reads back as, by the program's own reader.
 double readBack(const Decimal& decimal)
 {
-    return runtime::valueOf({.wholeDigits = decimal.digits, .exponent = decimal.exponent});
+    return runtime::valueOf({.wholeDigits = decimal.digits(), .exponent = decimal.exponent()});
 }
 
 } // namespace
@@ -75,14 +75,11 @@ Decimal shortestDecimal(double value)
 {
     const Decimal exact = decimalOf(value);
     const double magnitude = value < 0 ? -value : value;
-    for (std::size_t digits = 1; digits < exact.digits.size(); ++digits) {
+    for (std::size_t digits = 1; digits < exact.digits().size(); ++digits) {
         // The nearest decimal of so many digits; where a power of two spaces the doubles
         // around this one unevenly, the one on its other side may read back where it does not.
         const Decimal below = truncated(exact, digits);
-        // A unit of the last digit kept, which may be a 0 that the cut decimal drops.
-        const Decimal above =
-            nextAwayFromZero({exact.digits.substr(0, digits),
-                              exact.exponent + static_cast<int>(exact.digits.size() - digits)});
+        const Decimal above = truncatedAwayFromZero(exact, digits);
         const Decimal nearest = rounded(exact, digits, Halves::toEven);
         for (const Decimal& candidate : {nearest, nearest == below ? above : below}) {
             try {
@@ -97,11 +94,6 @@ Decimal shortestDecimal(double value)
     return exact;
 }
 
-Decimal exactProduct(double left, double right)
-{
-    return product(decimalOf(left), decimalOf(right));
-}
-
 std::uint32_t wholeNumberBits(std::int32_t value) noexcept
 {
     return bitsOf<std::uint32_t>(value);
@@ -110,7 +102,7 @@ std::uint32_t wholeNumberBits(std::int32_t value) noexcept
 bool isHalfway(const Decimal& decimal) noexcept
 {
     // Without trailing zeros, a half is a last digit 5 just after the point.
-    return decimal.exponent == -1 && !decimal.digits.empty() && decimal.digits.back() == '5';
+    return decimal.exponent() == -1 && !decimal.isZero() && decimal.digits().back() == '5';
 }
 
 } // namespace zantovel::construction

@@ -43,9 +43,6 @@ enum class DoubleKind {
 // The fewest significant digits that our reader reads back as the same double; none for zero.
 [[nodiscard]] Decimal shortestDecimal(double value);
 
-// The exact product of two doubles, which is not itself a double.
-[[nodiscard]] Decimal exactProduct(double left, double right);
-
 // The area box's number as its 32 bits: two's complement, the sign the leading bit.
 [[nodiscard]] std::uint32_t wholeNumberBits(std::int32_t value) noexcept;
 

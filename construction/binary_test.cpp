@@ -143,15 +143,6 @@ TEST_P(Doubles, AreHeldInTheirFieldsAndWrittenExactlyAndAtTheirShortest)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Doubles, testing::ValuesIn(doubleRows), rowName);
 
-TEST(Doubles, AreMultipliedExactlyBeforeTheyAreRounded)
-{
-    // (4 · 1.1) · 1.1 exactly, as Python's decimal multiplies the two doubles.
-    EXPECT_EQ(pointedText(exactProduct(4 * 1.1, 1.1)),
-              "4.8400000000000007815970093361102360126729031764097164691426113114491869282574"
-              "043609201908111572265625");
-    EXPECT_EQ(exactProduct(0.0, 2.5), Decimal{});
-}
-
 TEST(Bits, AreGroupedFromTheLeft)
 {
     EXPECT_EQ(bitGroups(0x400, exponentFieldBits, exponentFieldBits),

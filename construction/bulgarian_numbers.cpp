@@ -40,20 +40,20 @@ constexpr std::size_t exactDigits = 12;
 // The power of ten of the leading digit.
 int orderOf(const Decimal& decimal)
 {
-    return static_cast<int>(decimal.digits.size()) - 1 + decimal.exponent;
+    return static_cast<int>(decimal.digits().size()) - 1 + decimal.exponent();
 }
 
 bool beyondPlainDigits(const Decimal& decimal)
 {
     const int order = orderOf(decimal);
-    return !decimal.digits.empty() && (order >= largeOrder || order < smallOrder);
+    return !decimal.isZero() && (order >= largeOrder || order < smallOrder);
 }
 
 // Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten; with one anyway for
 // Notation::powerOfTen, but 0.
 MathText writtenDigits(const Decimal& decimal, Notation notation = Notation::chosen)
 {
-    const std::string& digits = decimal.digits;
+    const std::string& digits = decimal.digits();
     const int order = orderOf(decimal);
     if (beyondPlainDigits(decimal) || (notation == Notation::powerOfTen && !digits.empty())) {
         const std::string mantissa =
@@ -94,8 +94,8 @@ std::optional<std::pair<Decimal, bool>> shownDigits(Quantity size,
         return std::pair(digitsOf(value), value == 0.0);
     }
     const int order = orderOf(*exact);
-    const bool whole = exact->exponent >= 0 && order < largeOrder;
-    if (whole || exact->digits.size() <= exactDigits) {
+    const bool whole = exact->exponent() >= 0 && order < largeOrder;
+    if (whole || exact->digits().size() <= exactDigits) {
         return std::pair(*exact, true);
     }
     // Never rounded inside the whole part: a pupil checks it by hand.
@@ -178,7 +178,7 @@ MathText exactText(bool negative, const Decimal& decimal)
 MathText numberText(double value)
 {
     const Decimal digits = digitsOf(std::fabs(value));
-    return withSign(value < 0 && !digits.digits.empty(), writtenDigits(digits));
+    return withSign(value < 0 && !digits.isZero(), writtenDigits(digits));
 }
 
 MathText numberText(Quantity quantity)
@@ -191,9 +191,8 @@ MathText numberText(Quantity quantity)
     const double log10Magnitude =
         std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0);
     const double power = std::floor(log10Magnitude);
-    Decimal digits = sixDigitsOf(std::pow(10.0, log10Magnitude - power));
-    digits.exponent += static_cast<int>(power);
-    return writtenDigits(digits);
+    const Decimal digits = sixDigitsOf(std::pow(10.0, log10Magnitude - power));
+    return writtenDigits({digits.digits(), digits.exponent() + static_cast<int>(power)});
 }
 
 } // namespace zantovel::construction

@@ -60,7 +60,7 @@ Level::Exact exactLevel(const std::optional<Decimal>& radius, int n)
         return {};
     }
     const Decimal square = product(*radius, *radius);
-    const bool zero = radius->digits.empty();
+    const bool zero = radius->isZero();
     return {.circleRadius = n % 2 == 1 || zero ? std::optional(overPowerOfTwo(*radius, (n - 1) / 2))
                                                : std::nullopt,
             .side = n % 2 == 0 || zero ? std::optional(overPowerOfTwo(*radius, (n - 2) / 2))

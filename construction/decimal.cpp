@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zantovel::construction {
@@ -11,20 +13,6 @@ namespace {
 // Enough for any number that fits the radius box, and for its square over 2⁶⁴.
 constexpr std::size_t mostDigits = 200;
 constexpr long long largestExponent = 1000;
-
-// Leading zeros dropped, trailing ones moved into the exponent.
-Decimal normalised(std::string digits, int exponent)
-{
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        return {};
-    }
-    digits.erase(0, first);
-    const std::size_t last = digits.find_last_not_of('0');
-    exponent += static_cast<int>(digits.size() - 1 - last);
-    digits.erase(last + 1);
-    return {std::move(digits), exponent};
-}
 
 // The digits as a whole number, one more: "129" to "130", "99" to "100".
 void addOne(std::string& digits)
@@ -40,8 +28,9 @@ void addOne(std::string& digits)
     }
 }
 
-// A whole number in limbs of nine decimal digits, the lowest first: a double's mantissa times
-// a power of two or five, which is all that its exact decimal takes.
+// A whole number in limbs of nine decimal digits, the lowest first: the digits of a decimal, or
+// a double's mantissa, times another or a power of two or five, which is all that an exact
+// decimal of doubles takes.
 class WholeNumber {
 public:
     explicit WholeNumber(std::uint64_t value)
@@ -51,9 +40,43 @@ public:
         }
     }
 
+    // Decimal digits, the highest first.
+    explicit WholeNumber(std::string_view digits)
+    {
+        for (std::size_t end = digits.size(); end > 0;) {
+            const std::size_t begin = end > limbDigits ? end - limbDigits : 0;
+            std::uint32_t limb = 0;
+            for (const char digit : digits.substr(begin, end - begin)) {
+                limb = limb * 10 + static_cast<std::uint32_t>(digit - '0');
+            }
+            limbs_.push_back(limb);
+            end = begin;
+        }
+        dropLeadingZeros();
+    }
+
     // A limb below 10⁹ times 2³⁰ or 5¹³, with its carry, stays below 2⁶⁴.
     void timesPowerOfTwo(int power) { timesPower(2, power, 30); }
     void timesPowerOfFive(int power) { timesPower(5, power, 13); }
+
+    friend WholeNumber operator*(const WholeNumber& left, const WholeNumber& right)
+    {
+        WholeNumber product(0);
+        product.limbs_.assign(left.limbs_.size() + right.limbs_.size(), 0);
+        for (std::size_t i = 0; i < left.limbs_.size(); ++i) {
+            // Below 10⁹ · 10⁹ + two limbs: within 2⁶⁴.
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < right.limbs_.size(); ++j) {
+                const std::uint64_t value =
+                    product.limbs_[i + j] + std::uint64_t{left.limbs_[i]} * right.limbs_[j] + carry;
+                product.limbs_[i + j] = static_cast<std::uint32_t>(value % limbBase);
+                carry = value / limbBase;
+            }
+            product.limbs_[i + right.limbs_.size()] = static_cast<std::uint32_t>(carry);
+        }
+        product.dropLeadingZeros();
+        return product;
+    }
 
     [[nodiscard]] std::string digits() const
     {
@@ -71,6 +94,13 @@ public:
 private:
     static constexpr std::uint64_t limbBase = 1'000'000'000;
     static constexpr std::size_t limbDigits = 9;
+
+    void dropLeadingZeros()
+    {
+        while (!limbs_.empty() && limbs_.back() == 0) {
+            limbs_.pop_back();
+        }
+    }
 
     void timesPower(std::uint64_t base, int power, int mostAtOnce)
     {
@@ -101,7 +131,53 @@ private:
     std::vector<std::uint32_t> limbs_;
 };
 
+// whole · 2^powerOfTwo · 10^powerOfTen, exactly: below 2⁰ times 5ᵏ over 10ᵏ, since
+// 1 / 2ᵏ = 5ᵏ / 10ᵏ. Every exact decimal here is made so.
+Decimal scaled(WholeNumber whole, int powerOfTwo, int powerOfTen)
+{
+    if (powerOfTwo >= 0) {
+        whole.timesPowerOfTwo(powerOfTwo);
+        return {whole.digits(), powerOfTen};
+    }
+    whole.timesPowerOfFive(-powerOfTwo);
+    return {whole.digits(), powerOfTen + powerOfTwo};
+}
+
+// A finite double's magnitude as mantissa · 2^power, the mantissa a whole number of at most 53
+// bits; 0 for an infinity or not a number, which have no digits.
+struct Binary {
+    WholeNumber mantissa;
+    int power = 0;
+};
+
+Binary binaryOf(double value)
+{
+    if (!std::isfinite(value)) {
+        return {WholeNumber(0), 0};
+    }
+    constexpr int mantissaBits = 53;
+    int power = 0;
+    const double fraction = std::frexp(std::fabs(value), &power);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, mantissaBits));
+    power -= mantissaBits;
+    for (; mantissa != 0 && mantissa % 2 == 0; mantissa /= 2) {
+        ++power;
+    }
+    return {WholeNumber(mantissa), power};
+}
+
 } // namespace
+
+Decimal::Decimal(std::string digits, int exponent)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        return;
+    }
+    const std::size_t last = digits.find_last_not_of('0');
+    digits_ = digits.substr(first, last + 1 - first);
+    exponent_ = exponent + static_cast<int>(digits.size() - 1 - last);
+}
 
 std::optional<Decimal> decimalOf(const runtime::DecimalNumber& number)
 {
@@ -111,94 +187,54 @@ std::optional<Decimal> decimalOf(const runtime::DecimalNumber& number)
     }
     std::string digits(number.wholeDigits);
     digits += number.fractionDigits;
-    return normalised(std::move(digits), static_cast<int>(number.exponent) -
-                                             static_cast<int>(number.fractionDigits.size()));
+    return Decimal(std::move(digits), static_cast<int>(number.exponent) -
+                                          static_cast<int>(number.fractionDigits.size()));
 }
 
 Decimal decimalOf(double value)
 {
-    if (value == 0.0 || !std::isfinite(value)) {
-        return {};
-    }
-    // value = mantissa · 2^power, the mantissa a whole number of 53 bits.
-    constexpr int mantissaBits = 53;
-    int power = 0;
-    const double fraction = std::frexp(std::fabs(value), &power);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, mantissaBits));
-    power -= mantissaBits;
-    for (; mantissa % 2 == 0; mantissa /= 2) {
-        ++power;
-    }
-    WholeNumber whole(mantissa);
-    if (power >= 0) {
-        whole.timesPowerOfTwo(power);
-        return normalised(whole.digits(), 0);
-    }
-    // m / 2ᵏ = m · 5ᵏ / 10ᵏ
-    whole.timesPowerOfFive(-power);
-    return normalised(whole.digits(), power);
+    const Binary binary = binaryOf(value);
+    return scaled(binary.mantissa, binary.power, 0);
+}
+
+Decimal exactProduct(double left, double right)
+{
+    const Binary first = binaryOf(left);
+    const Binary second = binaryOf(right);
+    return scaled(first.mantissa * second.mantissa, first.power + second.power, 0);
 }
 
 Decimal product(const Decimal& left, const Decimal& right)
 {
-    if (left.digits.empty() || right.digits.empty()) {
-        return {};
-    }
-    std::vector<unsigned> sums(left.digits.size() + right.digits.size(), 0);
-    for (std::size_t i = left.digits.size(); i-- > 0;) {
-        for (std::size_t j = right.digits.size(); j-- > 0;) {
-            sums[i + j + 1] += static_cast<unsigned>(left.digits[i] - '0') *
-                               static_cast<unsigned>(right.digits[j] - '0');
-        }
-    }
-    for (std::size_t k = sums.size(); k-- > 1;) {
-        sums[k - 1] += sums[k] / 10;
-        sums[k] %= 10;
-    }
-    std::string digits;
-    for (const unsigned digit : sums) {
-        digits += static_cast<char>('0' + digit);
-    }
-    return normalised(std::move(digits), left.exponent + right.exponent);
+    return scaled(WholeNumber(left.digits()) * WholeNumber(right.digits()), 0,
+                  left.exponent() + right.exponent());
 }
 
 Decimal product(const Decimal& decimal, unsigned factor)
 {
-    return product(decimal, normalised(std::to_string(factor), 0));
+    return scaled(WholeNumber(decimal.digits()) * WholeNumber(factor), 0, decimal.exponent());
 }
 
 Decimal overPowerOfTwo(const Decimal& decimal, int power)
 {
-    if (power < 0) {
-        Decimal doubled = decimal;
-        for (int i = 0; i < -power; ++i) {
-            doubled = product(doubled, 2u);
-        }
-        return doubled;
-    }
-    Decimal divided = decimal;
-    for (int i = 0; i < power; ++i) {
-        divided = product(divided, 5u);
-        divided.exponent -= divided.digits.empty() ? 0 : 1;
-    }
-    return divided;
+    return scaled(WholeNumber(decimal.digits()), -power, decimal.exponent());
 }
 
 Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves)
 {
-    const std::string& digits = decimal.digits;
-    if (digits.empty() || decimal.exponent >= exponent) {
+    const std::string& digits = decimal.digits();
+    if (decimal.isZero() || decimal.exponent() >= exponent) {
         return decimal;
     }
     const auto size = static_cast<long long>(digits.size());
-    const long long keptCount = size - (static_cast<long long>(exponent) - decimal.exponent);
+    const long long keptCount = size - (static_cast<long long>(exponent) - decimal.exponent());
     if (keptCount < 0) {
         return {}; // below a tenth of the unit: nearer to 0
     }
     const auto kept = static_cast<std::size_t>(keptCount);
     std::string whole = digits.substr(0, kept);
-    // The digits have no trailing zeros: beyond the first digit dropped, any more make it more
-    // than a half.
+    // A decimal has no trailing zeros: beyond the first digit dropped, any more make it more than
+    // a half.
     const char first = digits[kept];
     const bool beyondHalf = first > '5' || (first == '5' && digits.size() > kept + 1);
     const bool half = first == '5' && digits.size() == kept + 1;
@@ -206,44 +242,49 @@ Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves)
     if (beyondHalf || (half && (halves == Halves::awayFromZero || oddBefore))) {
         addOne(whole);
     }
-    return normalised(std::move(whole), exponent);
+    return {std::move(whole), exponent};
 }
 
 Decimal truncated(const Decimal& decimal, std::size_t digits)
 {
-    if (decimal.digits.size() <= digits) {
+    if (decimal.digits().size() <= digits) {
         return decimal;
     }
-    return normalised(decimal.digits.substr(0, digits),
-                      decimal.exponent + static_cast<int>(decimal.digits.size() - digits));
+    return {decimal.digits().substr(0, digits),
+            decimal.exponent() + static_cast<int>(decimal.digits().size() - digits)};
 }
 
-Decimal nextAwayFromZero(const Decimal& decimal)
+Decimal truncatedAwayFromZero(const Decimal& decimal, std::size_t digits)
 {
-    std::string digits = decimal.digits;
-    addOne(digits);
-    return normalised(std::move(digits), decimal.exponent);
+    if (decimal.digits().size() <= digits) {
+        return decimal;
+    }
+    // A unit of the last digit kept, which may be a 0: what is cut is never all zeros.
+    std::string kept = decimal.digits().substr(0, digits);
+    addOne(kept);
+    return {std::move(kept),
+            decimal.exponent() + static_cast<int>(decimal.digits().size() - digits)};
 }
 
 Decimal rounded(const Decimal& decimal, std::size_t digits, Halves halves)
 {
-    if (decimal.digits.size() <= digits) {
+    if (decimal.digits().size() <= digits) {
         return decimal;
     }
-    return roundedTo(decimal, decimal.exponent + static_cast<int>(decimal.digits.size() - digits),
-                     halves);
+    return roundedTo(
+        decimal, decimal.exponent() + static_cast<int>(decimal.digits().size() - digits), halves);
 }
 
 std::string pointedText(const Decimal& decimal)
 {
-    const std::string& digits = decimal.digits;
-    if (digits.empty()) {
+    const std::string& digits = decimal.digits();
+    if (decimal.isZero()) {
         return "0";
     }
-    if (decimal.exponent >= 0) {
-        return digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
+    if (decimal.exponent() >= 0) {
+        return digits + std::string(static_cast<std::size_t>(decimal.exponent()), '0');
     }
-    const long long whole = static_cast<long long>(digits.size()) + decimal.exponent;
+    const long long whole = static_cast<long long>(digits.size()) + decimal.exponent();
     if (whole > 0) {
         const auto at = static_cast<std::size_t>(whole);
         return digits.substr(0, at) + "." + digits.substr(at);

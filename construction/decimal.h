@@ -7,15 +7,27 @@
 #include <string>
 
 // Exact decimals: R as it was typed, R², both over powers of two, as a textbook works them
-// out, and every digit of a double.
+// out, and every digit of a double and of the product of two, all by one whole-number arithmetic.
 namespace zantovel::construction {
 
-// digits × 10^exponent, the digits without leading or trailing zeros; none for zero.
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
+// digits × 10^exponent, the digits without leading or trailing zeros; none for zero. Made only
+// through its constructor, which drops them, so that a decimal compares, rounds and counts its
+// digits by its value.
+class Decimal {
+public:
+    Decimal() = default;
+    // Any digits: "250", -2 is 25 · 10⁻¹.
+    Decimal(std::string digits, int exponent);
+
+    [[nodiscard]] const std::string& digits() const noexcept { return digits_; }
+    [[nodiscard]] int exponent() const noexcept { return exponent_; }
+    [[nodiscard]] bool isZero() const noexcept { return digits_.empty(); }
 
     friend bool operator==(const Decimal&, const Decimal&) = default;
+
+private:
+    std::string digits_;
+    int exponent_ = 0;
 };
 
 // The magnitude of a number as the program read it ("-2.5", ".5E-1"): none where it has more
@@ -23,6 +35,8 @@ struct Decimal {
 [[nodiscard]] std::optional<Decimal> decimalOf(const runtime::DecimalNumber& number);
 // Every digit of a finite double's magnitude, m · 2ᵉ: for e < 0 those of m · 5⁻ᵉ.
 [[nodiscard]] Decimal decimalOf(double value);
+// The exact product of two finite doubles' magnitudes, which is not itself a double.
+[[nodiscard]] Decimal exactProduct(double left, double right);
 
 [[nodiscard]] Decimal product(const Decimal& left, const Decimal& right);
 [[nodiscard]] Decimal product(const Decimal& decimal, unsigned factor);
@@ -39,10 +53,10 @@ enum class Halves { awayFromZero, toEven };
 // The decimal rounded to a multiple of 10^exponent: to a whole number for 0.
 [[nodiscard]] Decimal roundedTo(const Decimal& decimal, int exponent, Halves halves);
 
-// The decimal cut to `digits` significant digits, toward zero.
+// The decimal cut to `digits` significant digits, toward zero or away from it: 0.129 to 0.12 or
+// 0.13, 12034 to 12000 or 12100.
 [[nodiscard]] Decimal truncated(const Decimal& decimal, std::size_t digits);
-// The decimal one unit of its last digit further from zero: 0.129 to 0.13.
-[[nodiscard]] Decimal nextAwayFromZero(const Decimal& decimal);
+[[nodiscard]] Decimal truncatedAwayFromZero(const Decimal& decimal, std::size_t digits);
 
 // The digits with a period where the value has a fractional part: "120", "0.0625".
 [[nodiscard]] std::string pointedText(const Decimal& decimal);

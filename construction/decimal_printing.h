@@ -9,7 +9,7 @@ namespace zantovel::construction {
 
 inline void PrintTo(const Decimal& decimal, std::ostream* out)
 {
-    *out << (decimal.digits.empty() ? "0" : decimal.digits) << "e" << decimal.exponent;
+    *out << (decimal.isZero() ? "0" : decimal.digits()) << "e" << decimal.exponent();
 }
 
 } // namespace zantovel::construction

@@ -28,7 +28,7 @@ std::string coordinate(double value)
 {
     constexpr int thousandths = -3;
     const Decimal digits = roundedTo(decimalOf(value), thousandths, Halves::toEven);
-    return (value < 0 && !digits.digits.empty() ? "-" : "") + pointedText(digits);
+    return (value < 0 && !digits.isZero() ? "-" : "") + pointedText(digits);
 }
 
 std::string attribute(std::string_view name, std::string_view value)
