@@ -8,6 +8,7 @@
 //   read-only boxes   white as every text box, as Qt draws them
 //   boxes' menu       Qt's, in the project's language from Qt's own translations
 //   names for readers Qt's accessibility, from the description's names
+//   input methods     Qt's, where the system has one
 //   error report      a modal message box, which the handler waits for
 //   Tab at the ends   around the window
 //   beside the window nothing

@@ -9,6 +9,7 @@
 //   read-only boxes   white as every text box, as the browser draws them
 //   boxes' menu       the browser's
 //   names for readers the elements' own labels, from the description's names
+//   input methods     the browser's
 //   error report      a modal dialog of the page, which the handler does not wait for
 //   Tab at the ends   on to the rest of the page
 //   beside the window what the project puts there, following its clicks
