@@ -23,7 +23,7 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf} from './page_text.mjs';
-import {newPage, waitForStart} from './waits.mjs';
+import {longestWait, newPage, waitForStart} from './waits.mjs';
 
 const here = (file) => fileURLToPath(new URL(file, import.meta.url));
 
@@ -90,33 +90,37 @@ describe('the folder for a web server', () => {
   // how it failed. The check comes a moment after the visit; one that finds no change brings
   // no worker at all, which a while tells. The old build's cache is OLD.
   const newWorkerActivated = (page, old) =>
-    page.evaluate(async (old) => {
-      const registration = await navigator.serviceWorker.getRegistration();
-      const updateFound = new Promise((resolve) => {
-        registration.addEventListener('updatefound', () => resolve(registration.installing), {
-          once: true,
+    page.evaluate(
+      async (old, longest) => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const updateFound = new Promise((resolve) => {
+          registration.addEventListener('updatefound', () => resolve(registration.installing), {
+            once: true,
+          });
+          setTimeout(() => resolve(null), longest);
         });
-        setTimeout(() => resolve(null), 10000);
-      });
-      const found = registration.installing ?? registration.waiting;
-      const names = await caches.keys();
-      if (!found && names.length === 1 && names[0] !== old) {
-        return 'activated';
-      }
-      const worker = found ?? (await updateFound);
-      if (worker === null) {
-        return 'none found within 10 s of the visit';
-      }
-      return new Promise((resolve) => {
-        const settled = () => {
-          if (worker.state === 'activated' || worker.state === 'redundant') {
-            resolve(worker.state);
-          }
-        };
-        worker.addEventListener('statechange', settled);
-        settled();
-      });
-    }, old);
+        const found = registration.installing ?? registration.waiting;
+        const names = await caches.keys();
+        if (!found && names.length === 1 && names[0] !== old) {
+          return 'activated';
+        }
+        const worker = found ?? (await updateFound);
+        if (worker === null) {
+          return `none found within ${longest} ms of the visit`;
+        }
+        return new Promise((resolve) => {
+          const settled = () => {
+            if (worker.state === 'activated' || worker.state === 'redundant') {
+              resolve(worker.state);
+            }
+          };
+          worker.addEventListener('statechange', settled);
+          settled();
+        });
+      },
+      old,
+      longestWait
+    );
   const visit = async () => {
     await page.reload();
     await waitForStart(page);

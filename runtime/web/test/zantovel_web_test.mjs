@@ -16,7 +16,7 @@ import {inflateSync} from 'node:zlib';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
-import {newPage, waitForStart} from './waits.mjs';
+import {longestWait, newPage, waitForStart} from './waits.mjs';
 
 const rows = JSON.parse(
   execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
@@ -1132,17 +1132,18 @@ describe('the construction', () => {
   // by the page's next frame and the task after it, which come before the test's own.
   const informaticsShown = async (page) => {
     const after = await page.evaluate(
-      () =>
+      (longest) =>
         new Promise((resolve) => {
           const section = document.getElementById('construction-informatics');
-          const framed = setTimeout(() => resolve('no frame within a second'), 1000);
+          const framed = setTimeout(() => resolve(`no frame within ${longest} ms`), longest);
           requestAnimationFrame(() =>
             setTimeout(() => {
               clearTimeout(framed);
               resolve(section.hasAttribute('aria-busy') ? 'still busy' : 'filled');
             })
           );
-        })
+        }),
+      longestWait
     );
     assert.equal(after, 'filled', 'how the program holds R, a frame after the press');
     return page.$('#construction-informatics');
