@@ -14,12 +14,18 @@ ComputedAreaSum computedAreaSum(double radius) noexcept
     constexpr std::int16_t factor = 4;
     ComputedAreaSum sum{.fourTimesRadius = runtime::multiply(factor, radius)};
     sum.product = runtime::multiply(sum.fourTimesRadius, radius);
+    sum.whole = wholeNumberOf(sum.product);
+    return sum;
+}
+
+std::optional<runtime::RoundedWhole> wholeNumberOf(double sum) noexcept
+{
     try {
-        sum.whole = runtime::toInt32(sum.product);
+        return runtime::toInt32(sum);
     } catch (const runtime::Error&) {
         // Beyond the largest whole number: the overflow, which areaSum() reports.
+        return std::nullopt;
     }
-    return sum;
 }
 
 std::string areaSum(std::string_view radiusText)

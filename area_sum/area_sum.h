@@ -19,6 +19,10 @@ struct ComputedAreaSum {
 
 [[nodiscard]] ComputedAreaSum computedAreaSum(double radius) noexcept;
 
+// The whole number that the area box shows for a sum, and what its rounding did: none where it
+// does not fit a signed 32-bit integer.
+[[nodiscard]] std::optional<runtime::RoundedWhole> wholeNumberOf(double sum) noexcept;
+
 // The sum of the areas of the endless chain of squares inscribed in a circle of the given
 // radius and in each other: 4·R·R, as the decimal text of a whole number. The radius text is
 // read up to the first character that cannot continue a number. Throws runtime::Error

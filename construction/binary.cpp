@@ -99,10 +99,4 @@ std::uint32_t wholeNumberBits(std::int32_t value) noexcept
     return bitsOf<std::uint32_t>(value);
 }
 
-bool isHalfway(const Decimal& decimal) noexcept
-{
-    // Without trailing zeros, a half is a last digit 5 just after the point.
-    return decimal.exponent() == -1 && !decimal.isZero() && decimal.digits().back() == '5';
-}
-
 } // namespace zantovel::construction

@@ -46,7 +46,4 @@ enum class DoubleKind {
 // The area box's number as its 32 bits: two's complement, the sign the leading bit.
 [[nodiscard]] std::uint32_t wholeNumberBits(std::int32_t value) noexcept;
 
-// Whether the decimal lies exactly halfway between two whole numbers.
-[[nodiscard]] bool isHalfway(const Decimal& decimal) noexcept;
-
 } // namespace zantovel::construction

@@ -176,15 +176,4 @@ TEST_P(WholeBits, AreTwosComplement)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WholeBits, testing::ValuesIn(wholeBitsRows), rowName);
 
-TEST(Halves, LieExactlyBetweenTwoWholeNumbers)
-{
-    EXPECT_TRUE(isHalfway({"125", -1}));
-    EXPECT_TRUE(isHalfway({"3499300035", -1}));
-    EXPECT_TRUE(isHalfway({"5", -1}));
-    EXPECT_FALSE(isHalfway({"1875", -2}));
-    EXPECT_FALSE(isHalfway({"25", -2}));
-    EXPECT_FALSE(isHalfway({"2", 0}));
-    EXPECT_FALSE(isHalfway({}));
-}
-
 } // namespace

@@ -1,8 +1,10 @@
 #include "construction/informatics.h"
 
+#include "area_sum/area_sum.h"
 #include "construction/binary.h"
 #include "construction/bulgarian_numbers.h"
 #include "construction/notation.h"
+#include "construction/quantity.h"
 #include "construction/reading.h"
 #include "construction/sentences.h"
 #include "runtime/numbers.h"
@@ -255,12 +257,19 @@ InformaticsStep madeWhole(const Construction& construction)
         step.sentences.push_back(
             product + " е цяло число: полето го показва, без да закръглява." +
             MathText(computed.product >= wholeFrom ? " Всеки double от 2⁵³ нагоре е цял." : ""));
-    } else {
+    } else if (computed.whole->rounding == runtime::Rounding::toNearest) {
         const double below = std::floor(computed.product);
         const double shown = computed.whole->value;
         step.sentences.push_back(product + " е между целите " + numberText(below) + " и " +
                                  numberText(below + 1) + " и е по-близо до " + numberText(shown) +
                                  ": полето показва " + numberText(shown) + ".");
+    } else {
+        const double shown = computed.whole->value;
+        // The other neighbour lies on the product's far side of the even one.
+        const double below = computed.product < shown ? shown - 1 : shown;
+        step.sentences.push_back(product + " е точно по средата между " + numberText(below) +
+                                 " и " + numberText(below + 1) +
+                                 ": полето показва четното от двете, " + numberText(shown) + ".");
     }
     step.sentences.push_back(roundingRuleInWords());
     step.sentences.push_back(
@@ -327,29 +336,15 @@ BitTable wholeNumberTable(std::int32_t value)
                        {.name = "стойност, 31 бита", .groups = groups, .meaning = meaning}}};
 }
 
-WholeOfSum wholeOfSum(const Decimal& sum)
-{
-    const Decimal whole = roundedTo(sum, 0, Halves::toEven);
-    // More than ten digits is beyond 2 147 483 647 in any case.
-    constexpr std::size_t mostDigits = 10;
-    const std::string digits = pointedText(whole);
-    if (digits.size() > mostDigits || std::stoll(digits) > largestWholeNumber) {
-        return {.halfway = isHalfway(sum)};
-    }
-    return {static_cast<std::int32_t>(std::stoll(digits)), isHalfway(sum)};
-}
-
 MathText wholeOfSumText(const Level& level)
 {
-    if (!level.exact.partialSum) {
-        return {};
-    }
-    const WholeOfSum whole = wholeOfSum(*level.exact.partialSum);
-    if (!whole.value) {
+    // The partial sum's double, made whole as the area box makes its sum.
+    const std::optional<runtime::RoundedWhole> whole = wholeNumberOf(valueOf(level.partialSum));
+    if (!whole) {
         return "препълване";
     }
-    const MathText value = numberText(*whole.value);
-    if (whole.halfway) {
+    const MathText value = numberText(whole->value);
+    if (whole->rounding == runtime::Rounding::halfToEven) {
         return value + " (" + notation::half + " → четно)";
     }
     return value;

@@ -48,15 +48,9 @@ struct InformaticsStep {
 // rounds to 2³¹ and overflows. Its test steps there from the bound's square root.
 inline constexpr double largestRadiusTaken = 23170.47500322339;
 
-// What the area box would show for the decimal, as it rounds a sum: the whole number nearest,
-// a half to the even one; none beyond the largest whole number.
-struct WholeOfSum {
-    std::optional<std::int32_t> value{};
-    bool halfway = false;
-};
-[[nodiscard]] WholeOfSum wholeOfSum(const Decimal& sum);
-// The same as the table of levels writes it: "12 (½ → четно)" for a half, "препълване" beyond
-// the largest whole number; nothing where the sum has no exact decimal.
+// What the area box would show for the level's partial sum, as the table of levels writes it:
+// the conversion of the sum's double, as the area box makes its own sum whole; "12 (½ → четно)"
+// for a half, "препълване" beyond the largest whole number.
 [[nodiscard]] MathText wholeOfSumText(const Level& level);
 
 } // namespace zantovel::construction

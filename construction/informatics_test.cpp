@@ -119,6 +119,15 @@ const SectionRow sectionRows[] = {
       "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
       "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
       "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
+    {"a product exactly halfway, to the even one",
+     "0.9354143466934853",
+     "Как програмата прави цялото число",
+     {"Произведението, в най-краткия си запис 3,5, е точно по средата между 3 и 4: полето "
+      "показва четното от двете, 4.",
+      "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.",
+      "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
+      "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
+      "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
     {"−0, with its sign bit",
      "-0",
      "Как програмата пази R",
@@ -258,42 +267,58 @@ TEST(BoxBits, ShowANegativeNumberInTwosComplement)
 
 struct WholeOfSumRow {
     const char* name;
-    Decimal sum;
-    std::optional<std::int32_t> value;
-    bool halfway;
+    Quantity sum;
     const char* text;
 };
 
-// The halves that pupils' own radii meet in the partial sums.
+// The halves that pupils' own radii meet in the partial sums, and the bound.
 const WholeOfSumRow wholeOfSumRows[] = {
-    {"2.5's S₁, a half to the even one below", {"125", -1}, 12, true, "12 (½ → четно)"},
-    {"2.5's S₂, to the nearest", {"1875", -2}, 19, false, "19"},
-    {"the preset's S₅, a half to the even one above", {"3875", -1}, 388, true, "388 (½ → четно)"},
-    {"9999's S₃", {"3499300035", -1}, 349930004, true, "349 930 004 (½ → четно)"},
-    {"whole", {"25", 0}, 25, false, "25"},
-    {"the largest whole number", {"2147483647", 0}, 2147483647, false, "2 147 483 647"},
-    {"a half above it, to the even one beyond it",
-     {"21474836475", -1},
-     std::nullopt,
-     true,
-     "препълване"},
-    {"far beyond", {"324", 198}, std::nullopt, false, "препълване"},
+    {"2.5's S₁, a half to the even one below", quantityOf(12.5), "12 (½ → четно)"},
+    {"2.5's S₂, to the nearest", quantityOf(18.75), "19"},
+    {"the preset's S₅, a half to the even one above", quantityOf(387.5), "388 (½ → четно)"},
+    {"9999's S₃", quantityOf(349930003.5), "349 930 004 (½ → четно)"},
+    {"whole", quantityOf(25), "25"},
+    {"the largest whole number", quantityOf(2147483647), "2 147 483 647"},
+    {"a half above it, to the even one beyond it", quantityOf(2147483647.5), "препълване"},
+    {"far beyond", quantityOf(3.24e200), "препълване"},
+    {"beyond a double", {0.5, 2000}, "препълване"},
 };
 
 class WholeOfSums : public testing::TestWithParam<WholeOfSumRow> {};
 
-TEST_P(WholeOfSums, AreRoundedAsTheAreaBoxRoundsItsSum)
+TEST_P(WholeOfSums, AreTheAreaBoxsConversionOfTheSumsDouble)
 {
-    const WholeOfSumRow& row = GetParam();
-    const WholeOfSum whole = wholeOfSum(row.sum);
-    EXPECT_EQ(whole.value, row.value);
-    EXPECT_EQ(whole.halfway, row.halfway);
     Level level;
-    level.exact.partialSum = row.sum;
-    EXPECT_EQ(readable(wholeOfSumText(level)), row.text);
+    level.partialSum = GetParam().sum;
+    EXPECT_EQ(readable(wholeOfSumText(level)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WholeOfSums, testing::ValuesIn(wholeOfSumRows), rowName);
+
+struct LevelWholeRow {
+    const char* name;
+    const char* radiusText;
+    int n;
+    const char* text;
+};
+
+const LevelWholeRow levelWholeRows[] = {
+    {"2.5's S₁, a half both exactly and in doubles", "2.5", 1, "12 (½ → четно)"},
+    // The typed decimal's S₂ is 10,50000000000000008…, its double's exactly 10,5.
+    {"a half in doubles that the typed decimal passes", "1.8708286933869707", 2, "10 (½ → четно)"},
+};
+
+class LevelWholes : public testing::TestWithParam<LevelWholeRow> {};
+
+TEST_P(LevelWholes, AreThePartialSumsDoublesMadeWhole)
+{
+    const Construction construction = pressedWith(GetParam().radiusText);
+    const Level* const level = levelAt(construction, GetParam().n);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(readable(wholeOfSumText(*level)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LevelWholes, testing::ValuesIn(levelWholeRows), rowName);
 
 TEST(LargestRadius, IsTheLastWhoseSumTheAreaBoxTakes)
 {
