@@ -2,6 +2,7 @@
 
 #include "construction/notation.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -134,6 +135,19 @@ std::string exponentText(int power)
 {
     const std::string digits = std::to_string(power < 0 ? -static_cast<long long>(power) : power);
     return power < 0 ? std::string(notation::minusSign) + digits : digits;
+}
+
+MathText charactersText(std::size_t count)
+{
+    constexpr std::array<std::string_view, 11> words = {
+        "", "един", "два", "три", "четири", "пет", "шест", "седем", "осем", "девет", "десет"};
+    if (count == 1) {
+        return std::string(words[1]) + " знак";
+    }
+    const MathText number = count > 0 && count < words.size()
+                                ? MathText(words[count])
+                                : numberText(static_cast<double>(count));
+    return number + " знака";
 }
 
 MathText withSign(bool negative, const MathText& magnitude)

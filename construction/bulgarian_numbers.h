@@ -56,4 +56,8 @@ enum class Notation { chosen, powerOfTen };
 // An exponent as it is raised: "12", "−7".
 [[nodiscard]] std::string exponentText(int power);
 
+// A count of characters as a sentence says it: in words up to ten ("един знак", "четири
+// знака"), in digits from there on ("12 знака").
+[[nodiscard]] MathText charactersText(std::size_t count);
+
 } // namespace zantovel::construction

@@ -268,7 +268,6 @@ std::vector<MathText> derivation(const Construction& construction)
     const std::vector<LetteredLevel> lettered = letteredLevels(2, length);
     const MathText b1 = indexed("b", 1);
     const MathText a1 = indexed("a", 1);
-    const MathText minus = " " + MathText(notation::minusSign) + " ";
     return {
         "Диагоналът на квадрата е диаметърът на окръжността, " + multiplied("2", length) +
             ". По теоремата на Питагор " + multiplied("2", b1 + raised("2")) + " = " +
@@ -290,8 +289,8 @@ std::vector<MathText> derivation(const Construction& construction)
         "Лицата " + a1 + ", " + indexed("a", 2) + ", " + indexed("a", 3) + ", " +
             notation::ellipsis + " са безкрайно намаляваща геометрична прогресия, затова " +
             indexedByN("S") + " = " +
-            multiplied(a1, "(1" + minus + var("q") + raised(var("n")) + ")") + " / (1" + minus +
-            var("q") + "), а сумата на всички лица е:",
+            multiplied(a1, MathText("(1") + notation::minus + var("q") + raised(var("n")) + ")") +
+            " / (1" + notation::minus + var("q") + "), а сумата на всички лица е:",
     };
 }
 
@@ -322,9 +321,10 @@ MathText roundingRule()
            numberText(largestWholeNumber) + ", съобщава за препълване.";
 }
 
-Construction constructionBeforePress(const WindowCaptions& captions)
+Construction constructionBeforePress(const WindowCaptions& captions, std::size_t radiusBoxLength)
 {
     return {.stage = Stage::beforePress,
+            .radiusBoxLength = radiusBoxLength,
             .reading = "Въведете радиуса и натиснете " + quoted(captions.calculate) + ".",
             .working = sumFormula(),
             .explanation = roundingRule()};
@@ -334,7 +334,8 @@ Construction constructionFor(const PressedWindow& window, int levels)
 {
     const runtime::NumberReading read = runtime::readNumber(window.radiusText);
     Construction construction{.stage = Stage::numbers,
-                              .radiusText = std::string(window.radiusText)};
+                              .radiusText = std::string(window.radiusText),
+                              .radiusBoxLength = window.radiusBoxLength};
     try {
         construction.radius = runtime::valueOf(read.number);
     } catch (const runtime::Error&) {

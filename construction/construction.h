@@ -60,10 +60,11 @@ enum class Outcome {
 
 struct Construction {
     Stage stage = Stage::beforePress;
-    std::string radiusText{};      // the radius box, as it was
-    double radius = 0.0;           // R as read
-    MathText reading{};            // which R was read from the text, and why
-    std::vector<MathText> notes{}; // what a pupil may not expect of the reading
+    std::string radiusText{};        // the radius box, as it was
+    std::size_t radiusBoxLength = 0; // the most characters the radius box takes; 0: no limit
+    double radius = 0.0;             // R as read
+    MathText reading{};              // which R was read from the text, and why
+    std::vector<MathText> notes{};   // what a pupil may not expect of the reading
     std::vector<Level> levels{};
     std::optional<Decimal> exactRadius{}; // |R|, exactly as it was typed
     Quantity limit{};                     // 4·R², the sum of every area
@@ -79,7 +80,8 @@ struct Construction {
 };
 
 // The construction before any press: in letters, asking for R by the window's captions.
-[[nodiscard]] Construction constructionBeforePress(const WindowCaptions& captions);
+[[nodiscard]] Construction constructionBeforePress(const WindowCaptions& captions,
+                                                   std::size_t radiusBoxLength);
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
 

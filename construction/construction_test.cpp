@@ -33,7 +33,7 @@ Construction constructionOf(const char* radiusText, int levels)
 {
     return radiusText != nullptr
                ? constructionFor({.radiusText = radiusText, .captions = captions}, levels)
-               : constructionBeforePress(captions);
+               : constructionBeforePress(captions, 0);
 }
 
 std::vector<std::string> plainTexts(const std::vector<MathText>& texts)

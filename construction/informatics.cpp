@@ -9,9 +9,12 @@
 #include "construction/sentences.h"
 #include "runtime/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace zantovel::construction {
 
@@ -22,8 +25,6 @@ using runtime::largestWholeNumber;
 constexpr int wholeNumberBitCount = 32;
 constexpr int fractionGroup = 4;
 constexpr int byteBits = 8;
-// The largest radius that four characters can type whose sum the area box takes.
-constexpr std::string_view largestTypedRadius = "23E3";
 
 MathText twoToThe(const MathText& power)
 {
@@ -81,7 +82,7 @@ MathText exponentMeaning(const DoubleFields& fields)
     case DoubleKind::special:
         return "само единици: безкрайност";
     }
-    return std::to_string(fields.exponent) + " " + std::string(notation::minusSign) + " " +
+    return MathText(std::to_string(fields.exponent)) + notation::minus +
            std::to_string(exponentBias) + " = " + exponentText(powerOfTwo(fields)) + ": множител " +
            twoToThe(exponentText(powerOfTwo(fields)));
 }
@@ -105,8 +106,9 @@ InformaticsStep heldBeforePress()
 MathText everyOrderTheSame()
 {
     const MathText radius = var("R");
-    return programProduct(radius) + ", 4 · (" + radius + " · " + radius + ") и " + radius + " · " +
-           radius + " · 4 дават един и същ double.";
+    const MathText square = multiplied(radius, radius);
+    return programProduct(radius) + ", " + multiplied("4", "(" + square + ")") + " и " +
+           multiplied(square, "4") + " дават един и същ double.";
 }
 
 InformaticsStep productBeforePress()
@@ -133,27 +135,42 @@ InformaticsStep wholeBeforePress()
 
 MathText largestInBits()
 {
-    return "Най-голямото цяло число от 32 бита със знак е " + twoToThe("31") + " " +
-           std::string(notation::minusSign) + " 1 = " + numberText(largestWholeNumber) +
-           ": 0 и 31 единици.";
+    return "Най-голямото цяло число от 32 бита със знак е " + twoToThe("31") + notation::minus +
+           "1 = " + numberText(largestWholeNumber) + ": 0 и 31 единици.";
 }
 
-MathText largestRadiusSentence()
+MathText largestRadiusSentence(std::size_t radiusBoxLength)
 {
-    return "Най-големият double " + var("R") + ", чиято сума полето още приема, е " +
-           exactText(false, shortestDecimal(largestRadiusTaken)) +
-           " (при следващия double произведението се закръглява до " + twoToThe("31") +
-           " и препълва); най-голямото, което четири знака побират, е " +
-           quoted(std::string(largestTypedRadius)) + " = " +
-           numberText(runtime::leadingNumber(largestTypedRadius)) + ".";
+    MathText sentence = "Най-големият double " + var("R") + ", чиято сума полето още приема, е " +
+                        exactText(false, shortestDecimal(largestRadiusTaken)) +
+                        " (при следващия double произведението се закръглява до " + twoToThe("31") +
+                        " и препълва)";
+    if (const std::optional<std::string> typed = largestTypedRadius(radiusBoxLength)) {
+        const runtime::NumberReading read = runtime::readNumber(*typed);
+        const Written value = writtenSigned(runtime::valueOf(read.number), decimalOf(read.number));
+        sentence += "; най-голямото, което " + charactersText(radiusBoxLength) +
+                    (radiusBoxLength == 1 ? " побира" : " побират") + ", е " + quoted(*typed) +
+                    equalsSign(value) + value.text;
+    }
+    return sentence + ".";
 }
 
-InformaticsStep bitsBeforePress()
+InformaticsStep bitsBeforePress(std::size_t radiusBoxLength)
 {
     return {.heading = "Цялото число в 32 бита",
             .sentences = {"Полето показва цяло число от 32 бита със знак, в допълнителен код: "
                           "водещият бит е знакът и отрицателните числа започват с 1.",
-                          largestInBits(), largestRadiusSentence()}};
+                          largestInBits(), largestRadiusSentence(radiusBoxLength)}};
+}
+
+// Whether a product may fall halfway, as far as the radius box lets one tell.
+MathText halfwaysOfBox(std::size_t radiusBoxLength)
+{
+    if (radiusBoxLength == 0 || radiusBoxLength > longestRadiusWithoutHalfway) {
+        return "Произведение точно по средата се пада рядко.";
+    }
+    return "Произведение точно по средата не дава никой радиус от " +
+           charactersText(radiusBoxLength) + ".";
 }
 
 // 1. How R is held.
@@ -165,7 +182,7 @@ InformaticsStep held(const Construction& construction)
     // "-0" is read as the zero with the sign bit set, which only the bits show.
     MathText written = writtenSigned(radius, construction.exactRadius).text;
     if (negativeZero) {
-        written = std::string(notation::minusSign) + "0";
+        written = withSign(true, written);
     }
     InformaticsStep step = heldBeforePress();
     step.sentences.resize(1);
@@ -211,10 +228,11 @@ InformaticsStep multiplied(const Construction& construction)
     }
     const DoubleFields scaled = fieldsOf(computed.fourTimesRadius);
     step.sentences.push_back(
-        "Първо 4 · " + var("R") +
+        "Първо " + multiplied("4", var("R")) +
         ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
-        "същата, а порядъкът расте с 2: 4 · " +
-        var("R") + " = " + binaryForm(scaled) + ". Затова тук " + everyOrderTheSame());
+        "същата, а порядъкът расте с 2: " +
+        multiplied("4", var("R")) + " = " + binaryForm(scaled) + ". Затова тук " +
+        everyOrderTheSame());
     const Decimal exact = exactProduct(computed.fourTimesRadius, radius);
     const Decimal held = decimalOf(computed.product);
     if (exact == held) {
@@ -236,7 +254,7 @@ InformaticsStep multiplied(const Construction& construction)
     }
     if (std::signbit(radius)) {
         step.sentences.push_back("Знаковият бит е 1 в " + var("R") + " и 0 в произведението: " +
-                                 var("R") + " · " + var("R") + " премахва знака.");
+                                 multiplied(var("R"), var("R")) + " премахва знака.");
     }
     return step;
 }
@@ -249,14 +267,18 @@ InformaticsStep madeWhole(const Construction& construction)
     step.sentences.clear();
     const MathText product =
         "Произведението, в най-краткия си запис " + shortest(computed.product) + ",";
-    constexpr double wholeFrom = 9007199254740992.0; // 2⁵³: every double from here on is whole
+    // Every double from 2⁵³ on is whole.
+    constexpr int wholeFromPower = std::numeric_limits<double>::digits;
+    const double wholeFrom = std::ldexp(1.0, wholeFromPower);
     if (!computed.whole) {
         step.sentences.push_back(product +
                                  " е цяло число, но полето не може да го побере (вж. т. 4).");
     } else if (computed.whole->rounding == runtime::Rounding::none) {
         step.sentences.push_back(
             product + " е цяло число: полето го показва, без да закръглява." +
-            MathText(computed.product >= wholeFrom ? " Всеки double от 2⁵³ нагоре е цял." : ""));
+            (computed.product >= wholeFrom
+                 ? " Всеки double от " + twoToThe(std::to_string(wholeFromPower)) + " нагоре е цял."
+                 : MathText{}));
     } else if (computed.whole->rounding == runtime::Rounding::toNearest) {
         const double below = std::floor(computed.product);
         const double shown = computed.whole->value;
@@ -273,7 +295,7 @@ InformaticsStep madeWhole(const Construction& construction)
     }
     step.sentences.push_back(roundingRuleInWords());
     step.sentences.push_back(
-        "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната " +
+        halfwaysOfBox(construction.radiusBoxLength) + " Затова колоната " +
         quoted(tableHeadings().wholeSum) +
         " в таблицата горе показва правилото върху частичните суми, както програмата би "
         "ги закръглила. Това е само илюстрация: програмата закръглява само самата сума.");
@@ -283,7 +305,7 @@ InformaticsStep madeWhole(const Construction& construction)
 // 4. The 32 bits.
 InformaticsStep inBits(const Construction& construction)
 {
-    InformaticsStep step = bitsBeforePress();
+    InformaticsStep step = bitsBeforePress(construction.radiusBoxLength);
     if (construction.areaBoxNumber) {
         step.sentences.resize(1);
         step.bits = wholeNumberTable(*construction.areaBoxNumber);
@@ -296,7 +318,7 @@ InformaticsStep inBits(const Construction& construction)
             numberText(largestWholeNumber) + ". Затова програмата съобщава за препълване.");
     }
     step.sentences.push_back(largestInBits());
-    step.sentences.push_back(largestRadiusSentence());
+    step.sentences.push_back(largestRadiusSentence(construction.radiusBoxLength));
     return step;
 }
 
@@ -314,8 +336,8 @@ BitTable doubleTable(const MathText& caption, double value)
                         .meaning = exponentMeaning(fields)},
                        {.name = "дробна част, 52 бита",
                         .groups = bitGroups(fields.fraction, fractionFieldBits, fractionGroup),
-                        .meaning = kindOf(fields) == DoubleKind::normal ? "цифрите след „1,“"
-                                                                        : "цифрите след „0,“"}}};
+                        .meaning = "цифрите след " +
+                                   quoted(kindOf(fields) == DoubleKind::normal ? "1," : "0,")}}};
 }
 
 BitTable wholeNumberTable(std::int32_t value)
@@ -336,6 +358,59 @@ BitTable wholeNumberTable(std::int32_t value)
                        {.name = "стойност, 31 бита", .groups = groups, .meaning = meaning}}};
 }
 
+namespace {
+
+// m · 10ᵏ in as few characters as the program reads it: "23170", "23E3", "23170.4".
+std::string shortestText(std::uint64_t digits, int power)
+{
+    while (digits % 10 == 0 && digits != 0) {
+        digits /= 10;
+        ++power;
+    }
+    const std::string significant = std::to_string(digits);
+    const std::string scientific = significant + "E" + std::to_string(power);
+    std::string plain = significant;
+    if (power >= 0) {
+        plain.append(static_cast<std::size_t>(power), '0');
+    } else if (const auto places = static_cast<std::size_t>(-power); places < plain.size()) {
+        plain.insert(plain.size() - places, ".");
+    } else {
+        plain = "." + std::string(places - plain.size(), '0') + plain;
+    }
+    return scientific.size() < plain.size() ? scientific : plain;
+}
+
+} // namespace
+
+std::optional<std::string> largestTypedRadius(std::size_t radiusBoxLength)
+{
+    const Decimal bound = shortestDecimal(largestRadiusTaken);
+    const std::uint64_t boundDigits = std::stoull(bound.digits());
+    // Each m · 10ᵏ at most the bound, in units of the bound's last digit: for each k the largest
+    // m, and the largest of fewer digits, all nines.
+    std::uint64_t best = 0;
+    std::string bestText;
+    int power = bound.exponent();
+    for (std::uint64_t unit = 1; unit <= boundDigits; unit *= 10, ++power) {
+        const std::uint64_t most = boundDigits / unit;
+        for (std::uint64_t nines = 9;; nines = nines * 10 + 9) {
+            const std::uint64_t digits = std::min(most, nines);
+            const std::string text = shortestText(digits, power);
+            if (text.size() <= radiusBoxLength && digits * unit > best) {
+                best = digits * unit;
+                bestText = text;
+            }
+            if (nines >= most) {
+                break;
+            }
+        }
+    }
+    if (radiusBoxLength == 0 || best == boundDigits) {
+        return std::nullopt;
+    }
+    return bestText;
+}
+
 MathText wholeOfSumText(const Level& level)
 {
     // The partial sum's double, made whole as the area box makes its sum.
@@ -345,7 +420,7 @@ MathText wholeOfSumText(const Level& level)
     }
     const MathText value = numberText(whole->value);
     if (whole->rounding == runtime::Rounding::halfToEven) {
-        return value + " (" + notation::half + " → четно)";
+        return value + " (" + notation::half + " " + notation::arrow + " четно)";
     }
     return value;
 }
@@ -356,7 +431,8 @@ std::vector<InformaticsStep> unnumberedSteps(const Construction& construction)
 {
     switch (construction.stage) {
     case Stage::beforePress:
-        return {heldBeforePress(), productBeforePress(), wholeBeforePress(), bitsBeforePress()};
+        return {heldBeforePress(), productBeforePress(), wholeBeforePress(),
+                bitsBeforePress(construction.radiusBoxLength)};
     case Stage::beyondReading:
         return {{.heading = "Как програмата пази R",
                  .sentences = {"Текстът започва с число извън обхвата на double (най-големият "
@@ -365,7 +441,7 @@ std::vector<InformaticsStep> unnumberedSteps(const Construction& construction)
                                numberText(std::numeric_limits<double>::max()) +
                                "): програмата не може да го пази и съобщава за препълване още "
                                "при четенето."}},
-                bitsBeforePress()};
+                bitsBeforePress(construction.radiusBoxLength)};
     case Stage::zero:
     case Stage::numbers:
         break;

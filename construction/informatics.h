@@ -48,6 +48,15 @@ struct InformaticsStep {
 // rounds to 2³¹ and overflows. Its test steps there from the bound's square root.
 inline constexpr double largestRadiusTaken = 23170.47500322339;
 
+// The radius text of at most `radiusBoxLength` characters with the largest value whose sum the
+// area box takes: "23E3" for four. None where the box has no limit, or holds the text of
+// largestRadiusTaken itself.
+[[nodiscard]] std::optional<std::string> largestTypedRadius(std::size_t radiusBoxLength);
+
+// No radius text of up to this many characters makes the product fall exactly halfway between
+// two whole numbers; a test reads every such text.
+inline constexpr std::size_t longestRadiusWithoutHalfway = 4;
+
 // What the area box would show for the level's partial sum, as the table of levels writes it:
 // the conversion of the sum's double, as the area box makes its own sum whole; "12 (½ → четно)"
 // for a half, "препълване" beyond the largest whole number.

@@ -16,11 +16,11 @@ using zantovel::testing::rowName;
 
 namespace {
 
-Construction pressedWith(const char* radiusText)
+Construction pressedWith(const char* radiusText, std::size_t radiusBoxLength = 4)
 {
     return constructionFor(
         {.radiusText = radiusText,
-         .radiusBoxLength = 4,
+         .radiusBoxLength = radiusBoxLength,
          .captions = {.calculate = "Изчисли", .radius = "Радиус", .area = "Лице"}},
         8);
 }
@@ -119,15 +119,6 @@ const SectionRow sectionRows[] = {
       "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
       "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
       "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
-    {"a product exactly halfway, to the even one",
-     "0.9354143466934853",
-     "Как програмата прави цялото число",
-     {"Произведението, в най-краткия си запис 3,5, е точно по средата между 3 и 4: полето "
-      "показва четното от двете, 4.",
-      "Правилото: до най-близкото цяло число; точно по средата — към четното от двете.",
-      "Произведение точно по средата не дава никой радиус от четири знака. Затова колоната „Sₙ до "
-      "цяло“ в таблицата горе показва правилото върху частичните суми, както програмата би ги "
-      "закръглила. Това е само илюстрация: програмата закръглява само самата сума."}},
     {"−0, with its sign bit",
      "-0",
      "Как програмата пази R",
@@ -154,7 +145,7 @@ TEST_P(Section, ShowsHowTheProgramHoldsAndComputesR)
     const SectionRow& row = GetParam();
     const Construction construction = row.radiusText != nullptr
                                           ? pressedWith(row.radiusText)
-                                          : constructionBeforePress({.calculate = "Изчисли"});
+                                          : constructionBeforePress({.calculate = "Изчисли"}, 4);
     const std::vector<InformaticsStep> steps = informaticsOf(construction);
     const InformaticsStep& step = stepNamed(steps, row.step);
     std::vector<std::string> sentences;
@@ -263,6 +254,104 @@ TEST(BoxBits, ShowANegativeNumberInTwosComplement)
     EXPECT_EQ(bits.fields[0].groups, std::vector<std::string>{"1"});
     EXPECT_EQ(bits.fields[1].groups,
               (std::vector<std::string>{"1111111", "11111111", "11111111", "11111111"}));
+}
+
+TEST(Section, SaysThatAProductExactlyHalfwayGoesToTheEvenNeighbour)
+{
+    const std::vector<InformaticsStep> steps = informaticsOf(pressedWith("0.9354143466934853", 0));
+    const InformaticsStep& step = stepNamed(steps, "Как програмата прави цялото число");
+    ASSERT_EQ(step.sentences.size(), 3u);
+    EXPECT_EQ(readable(step.sentences[0]),
+              "Произведението, в най-краткия си запис 3,5, е точно по средата между 3 и 4: полето "
+              "показва четното от двете, 4.");
+    EXPECT_TRUE(readable(step.sentences[2])
+                    .starts_with("Произведение точно по средата се пада "
+                                 "рядко."));
+}
+
+struct BoxLengthRow {
+    const char* name;
+    std::size_t radiusBoxLength;
+    std::string largestTyped; // the end of the largest radius's sentence
+    std::string halfways;     // the start of the sentence on the table's whole numbers
+};
+
+const std::string largestDouble =
+    "Най-големият double R, чиято сума полето още приема, е 23 170,47500322339 (при следващия "
+    "double произведението се закръглява до 2³¹ и препълва)";
+const std::string rare = "Произведение точно по средата се пада рядко.";
+
+const BoxLengthRow boxLengthRows[] = {
+    {"four characters", 4, "; най-голямото, което четири знака побират, е „23E3“ = 23 000.",
+     "Произведение точно по средата не дава никой радиус от четири знака."},
+    {"one character", 1, "; най-голямото, което един знак побира, е „9“ = 9.",
+     "Произведение точно по средата не дава никой радиус от един знак."},
+    {"three characters", 3, "; най-голямото, което три знака побират, е „2E4“ = 20 000.",
+     "Произведение точно по средата не дава никой радиус от три знака."},
+    {"five, beyond the texts read for halves", 5,
+     "; най-голямото, което пет знака побират, е „23170“ = 23 170.", rare},
+    {"twelve, in digits", 12,
+     "; най-голямото, което 12 знака побират, е „23170.475003“ = 23 170,475003.", rare},
+    {"sixteen, rounded", 16,
+     "; най-голямото, което 16 знака побират, е „23170.4750032233“ ≈ 23 170,5.", rare},
+    {"enough for the largest double's own text", 17, ".", rare},
+    {"no limit", 0, ".", rare},
+};
+
+class BoxLengths : public testing::TestWithParam<BoxLengthRow> {};
+
+TEST_P(BoxLengths, GiveTheLargestRadiusTypedAndWhatTheirTextsTellOfHalves)
+{
+    const BoxLengthRow& row = GetParam();
+    const std::string largest = largestDouble + row.largestTyped;
+    for (const char* radiusText : {static_cast<const char*>(nullptr), "3E4"}) {
+        const Construction construction =
+            radiusText != nullptr
+                ? pressedWith(radiusText, row.radiusBoxLength)
+                : constructionBeforePress({.calculate = "Изчисли"}, row.radiusBoxLength);
+        const std::vector<InformaticsStep> steps = informaticsOf(construction);
+        EXPECT_EQ(readable(stepNamed(steps, "Цялото число в 32 бита").sentences.back()), largest)
+            << (radiusText != nullptr ? radiusText : "before a press");
+    }
+    const std::vector<InformaticsStep> steps =
+        informaticsOf(pressedWith("0.3", row.radiusBoxLength));
+    EXPECT_TRUE(readable(stepNamed(steps, "Как програмата прави цялото число").sentences.back())
+                    .starts_with(row.halfways));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BoxLengths, testing::ValuesIn(boxLengthRows), rowName);
+
+TEST(LargestTypedRadius, FitsTheBoxAndHasItsSumTaken)
+{
+    for (std::size_t length = 1; length <= 17; ++length) {
+        const std::optional<std::string> text = largestTypedRadius(length);
+        if (!text) {
+            EXPECT_EQ(length, 17u);
+            continue;
+        }
+        EXPECT_LE(text->size(), length) << *text;
+        const double radius = zantovel::runtime::leadingNumber(*text);
+        EXPECT_TRUE(zantovel::computedAreaSum(radius).whole) << *text;
+        EXPECT_LT(radius, largestRadiusTaken) << *text;
+    }
+}
+
+TEST(HalfwayProducts, AreMadeByNoRadiusTextUpToTheLengthSaid)
+{
+    // Characters beyond these end the number, as a shorter text would.
+    const std::string characters = "0123456789.+-eE";
+    std::vector<std::string> texts = {""};
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+        if (texts[at].size() < longestRadiusWithoutHalfway) {
+            for (const char c : characters) {
+                texts.push_back(texts[at] + c);
+            }
+        }
+    }
+    for (const std::string& text : texts) {
+        const auto whole = zantovel::computedAreaSum(zantovel::runtime::leadingNumber(text)).whole;
+        EXPECT_FALSE(whole && whole->rounding == zantovel::runtime::Rounding::halfToEven) << text;
+    }
 }
 
 struct WholeOfSumRow {

@@ -41,9 +41,8 @@ MathText sumIsFourRadiusSquared()
 
 MathText sumFormula()
 {
-    const MathText minus = " " + MathText(notation::minusSign) + " ";
-    return var("S") + " = " + indexed("a", 1) + " / (1" + minus + var("q") +
-           ") = " + multiplied("2", radiusSquared()) + " / (1" + minus + notation::half +
+    return var("S") + " = " + indexed("a", 1) + " / (1" + notation::minus + var("q") +
+           ") = " + multiplied("2", radiusSquared()) + " / (1" + notation::minus + notation::half +
            ") = " + fourRadiusSquared();
 }
 

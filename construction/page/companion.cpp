@@ -13,7 +13,8 @@ namespace {
 class ConstructionCompanion final : public runtime::FormCompanion {
 public:
     explicit ConstructionCompanion(const WindowControls& controls)
-        : controls_(controls), construction_(constructionBeforePress(controls.captions))
+        : controls_(controls),
+          construction_(constructionBeforePress(controls.captions, controls.radiusBoxLength))
     {
     }
 
@@ -35,7 +36,7 @@ public:
                                              .captions = controls_.captions},
                                             levelCount());
         } else if (button == controls_.clear) {
-            construction_ = constructionBeforePress(controls_.captions);
+            construction_ = constructionBeforePress(controls_.captions, controls_.radiusBoxLength);
             step_ = firstStep;
         } else {
             return {};
