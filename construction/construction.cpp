@@ -1,6 +1,7 @@
 #include "construction/construction.h"
 
 #include "area_sum/area_sum.h"
+#include "construction/binary.h"
 #include "construction/drawing.h"
 #include "construction/notation.h"
 #include "construction/reading.h"
@@ -132,6 +133,44 @@ MathText explanationOf(const ComputedAreaSum& computed, const MathText& sum,
            numberText(below + 1) + ": закръгля се към четното от двете, " + numberText(shown) + ".";
 }
 
+// Where R or the product is read or rounded to 0 from what is not: the area box's 0 said so.
+MathText underflowExplanation(const Construction& construction, const WindowCaptions& captions)
+{
+    const MathText small =
+        radiusReadAsZero(construction) ? var("R") : "Произведението " + programProduct(var("R"));
+    const MathText held = radiusReadAsZero(construction)
+                              ? "програмата смята с " + var("R") + " = 0"
+                              : MathText("програмата го закръглява до 0");
+    return small + " е толкова близо до 0, че най-близкият до него double е 0: " + held +
+           " и в полето " + quoted(captions.area) + " стои 0.";
+}
+
+// Where R or its product is held with fewer binary digits than a double's 53, or as 0, the typed
+// number's digits are no longer the doubles': the working then puts the doubles in, and shows
+// the product's rounding.
+bool beyondDoublesDigits(const Construction& construction)
+{
+    const DoubleKind radius = kindOf(fieldsOf(construction.radius));
+    const DoubleKind product = kindOf(fieldsOf(construction.computed.product));
+    return radiusReadAsZero(construction) || radius == DoubleKind::subnormal ||
+           product == DoubleKind::subnormal || productUnderflows(construction);
+}
+
+// (4 · R) · R with the doubles put in: their exact product, and the double it is rounded to
+// where that is another.
+MathText doublesWorking(const Construction& construction)
+{
+    const double radius = construction.radius;
+    const double product = construction.computed.product;
+    const Decimal exact = exactProduct(construction.computed.fourTimesRadius, radius);
+    const Written value = written(timesPowerOfTwo(squareOf(radius), 2), exact);
+    MathText working = programProduct(factor(radius)) + equalsSign(value) + value.text;
+    if (decimalOf(product) != exact) {
+        working += " " + std::string(notation::arrow) + " " + numberText(product);
+    }
+    return working;
+}
+
 MathText beyondReadingExplanation()
 {
     return var("R") + " е по-голямо от всяко число, което програмата може да прочете, затова тя "
@@ -153,6 +192,18 @@ MathText squareOfRadiusTimes(std::uint64_t factor, int powerOfTwo)
 }
 
 } // namespace
+
+bool radiusReadAsZero(const Construction& construction)
+{
+    return construction.stage == Stage::zero && construction.exactRadius &&
+           !construction.exactRadius->isZero();
+}
+
+bool productUnderflows(const Construction& construction)
+{
+    return construction.stage == Stage::numbers && construction.radius != 0.0 &&
+           construction.computed.product == 0.0;
+}
 
 const Level* levelAt(const Construction& construction, int n)
 {
@@ -365,13 +416,17 @@ Construction constructionFor(const PressedWindow& window, int levels)
     construction.limit = std::isfinite(computed.product) ? quantityOf(computed.product)
                                                          : timesPowerOfTwo(squareOf(radius), 2);
     const Written limit = writtenLimit(construction);
-    construction.working =
-        sumFormula() + " = " + programProduct(factor(radius)) + equalsSign(limit) + limit.text;
+    construction.working = sumFormula() + " = " +
+                           (beyondDoublesDigits(construction)
+                                ? doublesWorking(construction)
+                                : programProduct(factor(radius)) + equalsSign(limit) + limit.text);
     construction.areaBoxNumber =
         computed.whole ? std::optional(computed.whole->value) : std::nullopt;
     construction.outcome = outcomeOf(computed.whole);
     construction.explanation =
-        explanationOf(computed, numberText(construction.limit), window.captions);
+        radiusReadAsZero(construction) || productUnderflows(construction)
+            ? underflowExplanation(construction, window.captions)
+            : explanationOf(computed, numberText(construction.limit), window.captions);
     if (computed.whole) {
         construction.announcement = construction.explanation;
     } else {

@@ -85,6 +85,11 @@ struct Construction {
 // The construction for the radius box's text, with the first `levels` squares.
 [[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
 
+// Where the doubles are too small for what was typed: R read as 0 from a text that is not, or a
+// product of an R that is not 0 rounded to 0, the nearest double.
+[[nodiscard]] bool radiusReadAsZero(const Construction& construction);
+[[nodiscard]] bool productUnderflows(const Construction& construction);
+
 // The nth level in numbers; none where the construction has no numbers for it.
 [[nodiscard]] const Level* levelAt(const Construction& construction, int n);
 

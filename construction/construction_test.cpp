@@ -231,6 +231,24 @@ const RadiusRow radiusRows[] = {
      "4 \u00B7 R\u00B2 = 4 \u00B7 10\u2074\u2070\u2070 е по-голямо от "
      "2\u2009147\u2009483\u2009647" +
          overflowEnd},
+    // Beyond a double's digits: the working and the explanation stay with the doubles.
+    {"a radius read as 0", "1e-400", "R = 1 \u00B7 10\u207B\u2074\u2070\u2070",
+     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
+     "полето \u201EЛице\u201C стои 0."},
+    {"a product rounded to 0", "5e-324", "R = 5 \u00B7 10\u207B\u00B3\u00B2\u2074",
+     " = (4 \u00B7 (4,94066 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,94066 \u00B7 "
+     "10\u207B\u00B3\u00B2\u2074) \u2248 9,76403 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
+     Outcome::whole, 0,
+     "Произведението (4 \u00B7 R) \u00B7 R е толкова близо до 0, че най-близкият до него double е "
+     "0: програмата го закръглява до 0 и в полето \u201EЛице\u201C стои 0."},
+    {"a product with fewer binary digits", "1e-160", "R = 1 \u00B7 10\u207B\u00B9\u2076\u2070",
+     " = (4 \u00B7 (1 \u00B7 10\u207B\u00B9\u2076\u2070)) \u00B7 (1 \u00B7 "
+     "10\u207B\u00B9\u2076\u2070) \u2248 4 \u00B7 10\u207B\u00B3\u00B2\u2070 \u2192 3,99996 "
+     "\u00B7 10\u207B\u00B3\u00B2\u2070",
+     Outcome::rounded, 0,
+     "4 \u00B7 R\u00B2 = 3,99996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло число: "
+     "закръгля се до най-близкото цяло, 0."},
     {"a radius beyond what is read", "1e400",
      "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
      Outcome::unreadable, std::nullopt,

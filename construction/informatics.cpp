@@ -10,6 +10,7 @@
 #include "runtime/numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -191,12 +192,16 @@ InformaticsStep held(const Construction& construction)
         step.sentences.push_back(
             "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната "
             "нула, " +
-            written + ". Произведението й е 0.");
-        return step;
-    }
-    if (radius == 0.0) {
+            withSign(true, "0") + ". Произведението й е 0.");
+    } else if (radius == 0.0) {
         step.sentences.push_back(
             "Порядъкът и дробната част са само нули: този модел означава нула.");
+    }
+    if (radius == 0.0) {
+        if (radiusReadAsZero(construction)) {
+            step.sentences.push_back("Въведеното число е толкова близо до 0, че най-близкият до "
+                                     "него double е нулата: програмата пази нея.");
+        }
         return step;
     }
     step.sentences.push_back("Значи " + var("R") + " = " + binaryForm(fields) + ".");
@@ -215,6 +220,64 @@ InformaticsStep held(const Construction& construction)
     return step;
 }
 
+// N binary digits, in words for one.
+MathText binaryDigits(int count)
+{
+    return count == 1 ? MathText("една двоична цифра")
+                      : MathText(std::to_string(count)) + " двоични цифри";
+}
+
+// Times 4: the point moves, or for an R so small that its exponent is already the least, the
+// fraction's digits do.
+MathText timesFour(double radius, const DoubleFields& scaled)
+{
+    const MathText product = multiplied("4", var("R"));
+    if (kindOf(fieldsOf(radius)) == DoubleKind::subnormal) {
+        return "Първо " + product + ": " + var("R") +
+               " е толкова близо до 0, че порядъкът му е най-малкият и няма водеща единица, "
+               "затова умножението по 4 мести цифрите на дробната част с две места наляво: " +
+               product + " = " + binaryForm(scaled) + ".";
+    }
+    return "Първо " + product +
+           ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
+           "същата, а порядъкът расте с 2: " +
+           product + " = " + binaryForm(scaled) + ".";
+}
+
+// Whether the orders give one double: not where R · R is so near 0 that it loses digits that
+// (4 · R) · R keeps.
+MathText orderOfProducts(const Construction& construction)
+{
+    const double radius = construction.radius;
+    if (construction.computed.product == 4 * (radius * radius)) {
+        return "Затова тук " + everyOrderTheSame();
+    }
+    const MathText square = multiplied(var("R"), var("R"));
+    return "Тук обаче " + square + " е толкова близо до 0, че губи цифри, които " +
+           programProduct(var("R")) + " пази: " + multiplied("4", "(" + square + ")") + " и " +
+           multiplied(square, "4") + " дават друг double.";
+}
+
+// The exact product rounded to the double: to 0, or to the fewer digits that a double so
+// near 0 holds.
+MathText roundedProduct(double product)
+{
+    const DoubleFields fields = fieldsOf(product);
+    if (kindOf(fields) == DoubleKind::zero) {
+        return "То е толкова близо до 0, че най-близкият до него double е 0: произведението става "
+               "0.";
+    }
+    const MathText held = "double-ът " + exactly(product);
+    if (kindOf(fields) == DoubleKind::subnormal) {
+        return "Толкова близо до 0 double няма водеща единица и пази по-малко от " +
+               binaryDigits(std::numeric_limits<double>::digits) +
+               ". Закръглено до най-близкия double, то е " + held + ", който пази само " +
+               binaryDigits(static_cast<int>(std::bit_width(fields.fraction))) + ".";
+    }
+    return "Закръглено до " + binaryDigits(std::numeric_limits<double>::digits) + ", то е " + held +
+           ".";
+}
+
 // 2. How the product is made.
 InformaticsStep multiplied(const Construction& construction)
 {
@@ -226,13 +289,8 @@ InformaticsStep multiplied(const Construction& construction)
         step.sentences.push_back("При " + var("R") + " = 0 всяко произведение е 0.");
         return step;
     }
-    const DoubleFields scaled = fieldsOf(computed.fourTimesRadius);
-    step.sentences.push_back(
-        "Първо " + multiplied("4", var("R")) +
-        ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
-        "същата, а порядъкът расте с 2: " +
-        multiplied("4", var("R")) + " = " + binaryForm(scaled) + ". Затова тук " +
-        everyOrderTheSame());
+    step.sentences.push_back(timesFour(radius, fieldsOf(computed.fourTimesRadius)) + " " +
+                             orderOfProducts(construction));
     const Decimal exact = exactProduct(computed.fourTimesRadius, radius);
     const Decimal held = decimalOf(computed.product);
     if (exact == held) {
@@ -241,10 +299,8 @@ InformaticsStep multiplied(const Construction& construction)
                                  " и е double: програмата не го закръглява.");
     } else {
         step.sentences.push_back("Точното произведение на двата double е " +
-                                 everyDigitText(false, exact) +
-                                 "; то не е double. Закръглено до 53 двоични цифри, то е "
-                                 "double-ът " +
-                                 exactly(computed.product) + ".");
+                                 everyDigitText(false, exact) + "; то не е double. " +
+                                 roundedProduct(computed.product));
     }
     step.sentences.push_back(
         "Най-краткият запис, който се чете като този double: " + shortest(computed.product) + ".");

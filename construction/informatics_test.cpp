@@ -138,6 +138,81 @@ const SectionRow sectionRows[] = {
       "побират, е „23E3“ = 23 000."}},
 };
 
+// Beyond the box, R and its product so near 0 that a double holds fewer digits, or 0: what the
+// sentences of a step say, and what they must not.
+struct NearZeroRow {
+    const char* name;
+    const char* radiusText;
+    const char* step;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+};
+
+const NearZeroRow nearZeroRows[] = {
+    {"1e-400 held as 0",
+     "1e-400",
+     "Как програмата пази R",
+     {"Порядъкът и дробната част са само нули: този модел означава нула.",
+      "Въведеното число е толкова близо до 0, че най-близкият до него double е нулата: програмата "
+      "пази нея."},
+     {}},
+    {"−1e-400 held as −0",
+     "-1e-400",
+     "Как програмата пази R",
+     {"този модел е отрицателната нула, −0.",
+      "Въведеното число е толкова близо до 0, че най-близкият до него double е нулата: програмата "
+      "пази нея."},
+     {"нула, −1"}},
+    {"5e-324 multiplied: its digits move, the product rounds to 0",
+     "5e-324",
+     "Как програмата умножава",
+     {"R е толкова близо до 0, че порядъкът му е най-малкият и няма водеща единица, затова "
+      "умножението по 4 мести цифрите на дробната част с две места наляво: 4 · R = "
+      "0,00000000000000000000000000000000000000000000000001₂ · 2⁻¹⁰²².",
+      "; то не е double. То е толкова близо до 0, че най-близкият до него double е 0: "
+      "произведението става 0.",
+      "Най-краткият запис, който се чете като този double: 0."},
+     {"53 двоични цифри", "дробната част остава същата"}},
+    {"1e-160's product holds 13 binary digits",
+     "1e-160",
+     "Как програмата умножава",
+     {"; то не е double. Толкова близо до 0 double няма водеща единица и пази по-малко от 53 "
+      "двоични цифри. Закръглено до най-близкия double, то е double-ът 0,",
+      ", който пази само 13 двоични цифри."},
+     {"Закръглено до 53"}},
+    {"2⁻¹⁰⁷⁴, the least double, holds one binary digit",
+     "1e-162",
+     "Как програмата умножава",
+     {", който пази само една двоична цифра."},
+     {}},
+    {"1.2e-160: R · R loses digits before the 4",
+     "1.2e-160",
+     "Как програмата умножава",
+     {"Тук обаче R · R е толкова близо до 0, че губи цифри, които (4 · R) · R пази: 4 · (R · R) и "
+      "R · R · 4 дават друг double."},
+     {"дават един и същ double"}},
+};
+
+class NearZero : public testing::TestWithParam<NearZeroRow> {};
+
+TEST_P(NearZero, DescribesTheDoublesTheProgramComputesWith)
+{
+    const NearZeroRow& row = GetParam();
+    const std::vector<InformaticsStep> steps = informaticsOf(pressedWith(row.radiusText, 0));
+    std::string text;
+    for (const MathText& sentence : stepNamed(steps, row.step).sentences) {
+        text += readable(sentence) + "\n";
+    }
+    for (const std::string& said : row.said) {
+        EXPECT_NE(text.find(said), std::string::npos) << said << "\nin\n" << text;
+    }
+    for (const std::string& unsaid : row.unsaid) {
+        EXPECT_EQ(text.find(unsaid), std::string::npos) << unsaid << "\nin\n" << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NearZero, testing::ValuesIn(nearZeroRows), rowName);
+
 class Section : public testing::TestWithParam<SectionRow> {};
 
 TEST_P(Section, ShowsHowTheProgramHoldsAndComputesR)
