@@ -5,6 +5,7 @@
 #include "construction/drawing.h"
 #include "construction/notation.h"
 #include "construction/reading.h"
+#include "construction/sentences.h"
 #include "runtime/error.h"
 #include "runtime/numbers.h"
 
@@ -127,10 +128,8 @@ MathText explanationOf(const ComputedAreaSum& computed, const MathText& sum,
     case runtime::Rounding::halfToEven:
         break;
     }
-    // The other neighbour lies on the product's far side of the even one.
-    const double below = computed.product < shown ? shown - 1 : shown;
-    return value + " е точно по средата между " + numberText(below) + " и " +
-           numberText(below + 1) + ": закръгля се към четното от двете, " + numberText(shown) + ".";
+    return value + halfwayBetween(computed.product, shown) +
+           ": закръгля се към четното от двете, " + numberText(shown) + ".";
 }
 
 // Where R or the product is read or rounded to 0 from what is not: the area box's 0 said so.
@@ -166,7 +165,7 @@ MathText doublesWorking(const Construction& construction)
     const Written value = written(timesPowerOfTwo(squareOf(radius), 2), exact);
     MathText working = programProduct(factor(radius)) + equalsSign(value) + value.text;
     if (decimalOf(product) != exact) {
-        working += " " + std::string(notation::arrow) + " " + numberText(product);
+        working += std::string(notation::arrow) + numberText(product);
     }
     return working;
 }

@@ -18,7 +18,7 @@ inline constexpr std::string_view ellipsis = "\u2026";
 inline constexpr std::string_view infinity = "\u221E";
 inline constexpr std::string_view rootOfTwo = "\u221A2";
 inline constexpr std::string_view half = "\u00BD";
-inline constexpr std::string_view arrow = "\u2192"; // what a rule makes of a value
+inline constexpr std::string_view arrow = " \u2192 "; // what a rule makes of a value, spaced
 // The base of a binary number, after its digits: Unicode's own lowered 2, as text, since a
 // number of 53 digits set as MathML's base would not break across lines.
 inline constexpr std::string_view binary = "\u2082";

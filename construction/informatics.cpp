@@ -103,13 +103,17 @@ InformaticsStep heldBeforePress()
             }};
 }
 
+// 4 · (R · R) и R · R · 4: the product's other orders.
+MathText otherOrders()
+{
+    const MathText square = multiplied(var("R"), var("R"));
+    return multiplied("4", "(" + square + ")") + " и " + multiplied(square, "4");
+}
+
 // The factor 4 rounds nothing, so the order of the products does not matter.
 MathText everyOrderTheSame()
 {
-    const MathText radius = var("R");
-    const MathText square = multiplied(radius, radius);
-    return programProduct(radius) + ", " + multiplied("4", "(" + square + ")") + " и " +
-           multiplied(square, "4") + " дават един и същ double.";
+    return programProduct(var("R")) + ", " + otherOrders() + " дават един и същ double.";
 }
 
 InformaticsStep productBeforePress()
@@ -232,16 +236,14 @@ MathText binaryDigits(int count)
 MathText timesFour(double radius, const DoubleFields& scaled)
 {
     const MathText product = multiplied("4", var("R"));
-    if (kindOf(fieldsOf(radius)) == DoubleKind::subnormal) {
-        return "Първо " + product + ": " + var("R") +
-               " е толкова близо до 0, че порядъкът му е най-малкият и няма водеща единица, "
-               "затова умножението по 4 мести цифрите на дробната част с две места наляво: " +
-               product + " = " + binaryForm(scaled) + ".";
-    }
-    return "Първо " + product +
-           ": умножението по 4 мести двоичната запетая с две места, затова дробната част остава "
-           "същата, а порядъкът расте с 2: " +
-           product + " = " + binaryForm(scaled) + ".";
+    const MathText why =
+        kindOf(fieldsOf(radius)) == DoubleKind::subnormal
+            ? var("R") +
+                  " е толкова близо до 0, че порядъкът му е най-малкият и няма водеща единица, "
+                  "затова умножението по 4 мести цифрите на дробната част с две места наляво"
+            : MathText("умножението по 4 мести двоичната запетая с две места, затова дробната "
+                       "част остава същата, а порядъкът расте с 2");
+    return "Първо " + product + ": " + why + ": " + product + " = " + binaryForm(scaled) + ".";
 }
 
 // Whether the orders give one double: not where R · R is so near 0 that it loses digits that
@@ -252,10 +254,9 @@ MathText orderOfProducts(const Construction& construction)
     if (construction.computed.product == 4 * (radius * radius)) {
         return "Затова тук " + everyOrderTheSame();
     }
-    const MathText square = multiplied(var("R"), var("R"));
-    return "Тук обаче " + square + " е толкова близо до 0, че губи цифри, които " +
-           programProduct(var("R")) + " пази: " + multiplied("4", "(" + square + ")") + " и " +
-           multiplied(square, "4") + " дават друг double.";
+    return "Тук обаче " + multiplied(var("R"), var("R")) +
+           " е толкова близо до 0, че губи цифри, които " + programProduct(var("R")) +
+           " пази: " + otherOrders() + " дават друг double.";
 }
 
 // The exact product rounded to the double: to 0, or to the fewer digits that a double so
@@ -343,10 +344,7 @@ InformaticsStep madeWhole(const Construction& construction)
                                  ": полето показва " + numberText(shown) + ".");
     } else {
         const double shown = computed.whole->value;
-        // The other neighbour lies on the product's far side of the even one.
-        const double below = computed.product < shown ? shown - 1 : shown;
-        step.sentences.push_back(product + " е точно по средата между " + numberText(below) +
-                                 " и " + numberText(below + 1) +
+        step.sentences.push_back(product + halfwayBetween(computed.product, shown) +
                                  ": полето показва четното от двете, " + numberText(shown) + ".");
     }
     step.sentences.push_back(roundingRuleInWords());
@@ -476,7 +474,7 @@ MathText wholeOfSumText(const Level& level)
     }
     const MathText value = numberText(whole->value);
     if (whole->rounding == runtime::Rounding::halfToEven) {
-        return value + " (" + notation::half + " " + notation::arrow + " четно)";
+        return value + " (" + notation::half + notation::arrow + "четно)";
     }
     return value;
 }

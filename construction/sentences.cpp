@@ -129,6 +129,13 @@ std::string plotDescription(const Construction& construction, int levels, int st
     return plainText(text + ".");
 }
 
+MathText halfwayBetween(double product, double shown)
+{
+    // The other neighbour lies on the product's far side of the even one.
+    const double below = product < shown ? shown - 1 : shown;
+    return " е точно по средата между " + numberText(below) + " и " + numberText(below + 1);
+}
+
 MathText editedNote(const Construction& construction, std::string_view boxText,
                     const WindowCaptions& captions)
 {

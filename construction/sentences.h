@@ -47,6 +47,10 @@ struct TableHeadings {
 // What the plot of the partial sums shows, for a screen reader.
 [[nodiscard]] std::string plotDescription(const Construction& construction, int levels, int step);
 
+// " е точно по средата между 3 и 4": where the product lies halfway between two whole
+// numbers, of which the area box shows the even one.
+[[nodiscard]] MathText halfwayBetween(double product, double shown);
+
 // Where the radius box holds another text than the one read, that what stands here is still
 // for the one read, until the calculate button reads the box; nothing where it holds the same,
 // or before any press.
