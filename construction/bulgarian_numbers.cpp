@@ -59,7 +59,7 @@ MathText writtenDigits(const Decimal& decimal, Notation notation = Notation::cho
     if (beyondPlainDigits(decimal) || (notation == Notation::powerOfTen && !digits.empty())) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
-        return multiplied(localised(mantissa), "10") + raised(exponentText(order));
+        return multiplied(localised(mantissa), power("10", exponentText(order)));
     }
     return localised(pointedText(decimal));
 }

@@ -27,9 +27,9 @@ constexpr int wholeNumberBitCount = 32;
 constexpr int fractionGroup = 4;
 constexpr int byteBits = 8;
 
-MathText twoToThe(const MathText& power)
+MathText twoToThe(const MathText& exponent)
 {
-    return "2" + raised(power);
+    return power("2", exponent);
 }
 
 MathText signMeaning(bool negative)

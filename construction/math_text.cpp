@@ -70,7 +70,8 @@ MathText& MathText::operator+=(const MathText& more)
 {
     for (const Run& run : more.runs_) {
         // Plain text runs join, so that equal texts compare equal however they were made.
-        if (!runs_.empty() && !runs_.back().variable && !run.variable &&
+        const auto joins = [](const Run& r) { return !r.variable && !r.base; };
+        if (!runs_.empty() && joins(runs_.back()) && joins(run) &&
             runs_.back().position == run.position) {
             runs_.back().text += run.text;
         } else {
@@ -109,6 +110,13 @@ MathText var(std::string_view name, const MathText& index)
 MathText raised(const MathText& text)
 {
     return text.at(MathText::Position::raised);
+}
+
+MathText power(std::string_view base, const MathText& exponent)
+{
+    MathText text;
+    text.runs_.push_back({.text = std::string(base), .base = true});
+    return text + raised(exponent);
 }
 
 std::string plainText(const MathText& text)

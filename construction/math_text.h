@@ -16,6 +16,7 @@ public:
         std::string text;
         bool variable = false;
         Position position = Position::inLine;
+        bool base = false; // a number that the script after it stands on
 
         friend bool operator==(const Run&, const Run&) = default;
     };
@@ -38,6 +39,7 @@ public:
 
     // A run of its own: a variable in italic.
     [[nodiscard]] static MathText variable(std::string_view name);
+    friend MathText power(std::string_view base, const MathText& exponent);
 
 private:
     std::vector<Run> runs_;
@@ -47,6 +49,8 @@ private:
 [[nodiscard]] MathText var(std::string_view name);
 [[nodiscard]] MathText var(std::string_view name, const MathText& index);
 [[nodiscard]] MathText raised(const MathText& text);
+// A number raised to a power, the number a run of its own for the power to stand on: 10⁹⁹, 2³¹.
+[[nodiscard]] MathText power(std::string_view base, const MathText& exponent);
 
 // One line of UTF-8: raised and lowered digits, signs and n as Unicode's superscripts and
 // subscripts, variables as their letters.

@@ -64,8 +64,8 @@ std::optional<MathText> exponentNote(const runtime::NumberReading& read, double 
     try {
         const Written value = writtenSigned(radius, exact);
         const MathText meaning =
-            multiplied(writtenSigned(runtime::valueOf(mantissa), decimalOf(mantissa)).text, "10") +
-            raised(exponentText(static_cast<int>(exponent)));
+            multiplied(writtenSigned(runtime::valueOf(mantissa), decimalOf(mantissa)).text,
+                       power("10", exponentText(static_cast<int>(exponent))));
         // Where the value is written as that power of ten already, once is enough.
         const MathText valueAfter =
             value.exact && value.text == meaning ? MathText() : equalsSign(value) + value.text;

@@ -80,35 +80,6 @@ std::string script(const std::vector<Run>& runs, std::size_t& at, Position posit
     return element("mrow", row);
 }
 
-// What a script stands on at the end of a plain text: its number, or else its last sign.
-struct Split {
-    std::string_view before;
-    std::string base;
-};
-
-Split baseAtEnd(std::string_view text)
-{
-    // A number, with its decimal comma: 10 in 10⁹⁹, 1,01 in 1,01₂.
-    std::size_t start = text.size();
-    while (start > 0 &&
-           (isDigit(text[start - 1]) || (text[start - 1] == ',' && start > 1 &&
-                                         isDigit(text[start - 2]) && start < text.size()))) {
-        --start;
-    }
-    if (start < text.size()) {
-        return {text.substr(0, start), element("mn", std::string(text.substr(start)))};
-    }
-    if (text.empty() || text.back() == ' ') {
-        return {text, "<mrow></mrow>"};
-    }
-    // The last character, whole: UTF-8's continuation bytes go with it.
-    start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0U) == 0x80U) {
-        --start;
-    }
-    return {text.substr(0, start), element("mo", runtime::html::escapedText(text.substr(start)))};
-}
-
 bool isScript(const std::vector<Run>& runs, std::size_t at)
 {
     return at < runs.size() && runs[at].position != Position::inLine;
@@ -146,15 +117,14 @@ std::string htmlText(const MathText& text)
             ++at;
             continue;
         }
-        // A script with nothing before it stands on an empty base.
+        // A script with nothing before it to stand on stands on an empty base.
         std::string base = "<mrow></mrow>";
-        if (inLine && run.variable) {
-            base = identifier(run.text);
+        if (inLine && (run.variable || run.base)) {
+            base = run.variable ? identifier(run.text)
+                                : element("mn", runtime::html::escapedText(run.text));
             ++at;
         } else if (inLine) {
-            const Split split = baseAtEnd(run.text);
-            html += joinedText(split.before);
-            base = split.base;
+            html += joinedText(run.text);
             ++at;
         }
         const std::string lowered = script(runs, at, Position::lowered);
