@@ -18,6 +18,7 @@ using zantovel::testing::rowName;
 namespace {
 
 using zantovel::construction::MathText;
+using zantovel::construction::power;
 using zantovel::construction::raised;
 using zantovel::construction::var;
 
@@ -42,13 +43,12 @@ const MarkupRow markupRows[] = {
     {"a lettered index", var("S", var("n")),
      "<math><msub><mi mathvariant=\"normal\">S</mi><mi mathvariant=\"normal\">n</mi></msub>"
      "</math>"},
-    {"a negative exponent on the number before it", "5 \u00B7 10" + raised(minus + "7"),
+    {"a negative power of a number", "5 \u00B7 " + power("10", minus + "7"),
      "5 \u00B7 <math><msup><mn>10</mn><mrow><mo>\u2212</mo><mn>7</mn></mrow></msup></math>"},
-    {"an exponent on a bracket", "(1 " + minus + " " + var("q") + ")" + raised("2"),
-     "(1 \u2212 <var>q</var><math><msup><mo>)</mo><mn>2</mn></msup></math>"},
-    {"an index on a number with its decimal comma",
-     "= 1,01" + MathText("2").at(MathText::Position::lowered),
-     "= <math><msub><mn>1,01</mn><mn>2</mn></msub></math>"},
+    {"a power of a number with its decimal comma", "= " + power("1,5", "2"),
+     "= <math><msup><mn>1,5</mn><mn>2</mn></msup></math>"},
+    {"a number that is no power's base stays text", "2 \u00B7 10" + raised("2"),
+     "2 \u00B7 10<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
     {"an exponent with nothing before it", raised("2"),
      "<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
     {"a number's groups joined, its text escaped", "1\u2009000 < 2", "1\u2009\u2060000 &lt; 2"},
