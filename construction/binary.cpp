@@ -71,9 +71,10 @@ std::vector<std::string> bitGroups(std::uint64_t value, int count, int group)
     return groups;
 }
 
-Decimal shortestDecimal(double value)
+namespace {
+
+Decimal shortestOf(double value, const Decimal& exact)
 {
-    const Decimal exact = decimalOf(value);
     const double magnitude = value < 0 ? -value : value;
     for (std::size_t digits = 1; digits < exact.digits().size(); ++digits) {
         // The nearest decimal of so many digits; where a power of two spaces the doubles
@@ -92,6 +93,18 @@ Decimal shortestDecimal(double value)
         }
     }
     return exact;
+}
+
+} // namespace
+
+HeldDouble heldDouble(double value)
+{
+    HeldDouble held{.value = value, .fields = fieldsOf(value)};
+    if (held.kind() != DoubleKind::special) {
+        held.exact = decimalOf(value);
+        held.shortest = shortestOf(value, held.exact);
+    }
+    return held;
 }
 
 std::uint32_t wholeNumberBits(std::int32_t value) noexcept

@@ -40,8 +40,19 @@ enum class DoubleKind {
 // The lowest `count` bits of the value, the highest first, in groups of `group` from the left.
 [[nodiscard]] std::vector<std::string> bitGroups(std::uint64_t value, int count, int group);
 
-// The fewest significant digits that our reader reads back as the same double; none for zero.
-[[nodiscard]] Decimal shortestDecimal(double value);
+// A double that the construction shows, worked out once: its fields, every digit of its
+// magnitude, and the fewest significant digits that our reader reads back as it (none for
+// zero). An infinity has no digits.
+struct HeldDouble {
+    double value = 0.0;
+    DoubleFields fields{};
+    Decimal exact{};
+    Decimal shortest{};
+
+    [[nodiscard]] DoubleKind kind() const noexcept { return kindOf(fields); }
+};
+
+[[nodiscard]] HeldDouble heldDouble(double value);
 
 // The area box's number as its 32 bits: two's complement, the sign the leading bit.
 [[nodiscard]] std::uint32_t wholeNumberBits(std::int32_t value) noexcept;

@@ -135,7 +135,7 @@ TEST_P(Doubles, AreHeldInTheirFieldsAndWrittenExactlyAndAtTheirShortest)
     EXPECT_EQ(fields, row.fields);
     EXPECT_EQ(kindOf(fields), row.kind);
     EXPECT_EQ(powerOfTwo(fields), row.power);
-    EXPECT_EQ(shortestDecimal(row.value), row.shortest);
+    EXPECT_EQ(heldDouble(row.value).shortest, row.shortest);
     if (row.exact != nullptr) {
         EXPECT_EQ(pointedText(decimalOf(row.value)), row.exact);
     }

@@ -1,23 +1,31 @@
 #pragma once
 
-#include "area_sum/area_sum.h"
-#include "construction/bulgarian_numbers.h"
+#include "construction/binary.h"
 #include "construction/decimal.h"
-#include "construction/math_text.h"
 #include "construction/quantity.h"
+#include "construction/radius_box.h"
+#include "construction/reading.h"
 #include "construction/window.h"
+#include "runtime/numbers.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The construction that the window's statement describes, for the R that the area sum reads:
 // a circle of radius R, the square inscribed in it, the circle inscribed in that square, and so
 // on; the areas of the squares, their partial sums closing in on 4·R², and how 4·R² becomes
-// the whole number in the area box. Plain C++: it knows no platform and no page.
+// the whole number in the area box. Facts alone, each worked out once: the sentences that tell
+// them are written from them elsewhere. Plain C++: it knows no platform and no page.
 namespace zantovel::construction {
+
+// How many circles, each with its square, the construction counts: as many as its drawing
+// still tells apart.
+inline constexpr int levelCount = 8;
+
+// 1/√2: each circle's radius to the one around it, the square between them having its corners
+// on the outer circle and its sides touching the inner one.
+inline constexpr double inverseRootOfTwo = 0.70710678118654752440;
 
 // The nth circle and the nth square inscribed in it. Lengths are of a negative R's size.
 struct Level {
@@ -33,13 +41,20 @@ struct Level {
         std::optional<Decimal> area{};
         std::optional<Decimal> partialSum{};
     } exact{};
+    // Sₙ as a double, and the whole number that the area box would make of it, as it makes its
+    // own sum whole: none beyond 32 bits.
+    HeldDouble partialSumDouble{};
+    std::optional<runtime::RoundedWhole> wholeSum{};
 };
 
 enum class Measure { circleRadius, side, area, partialSum };
 
-// A level's length or area as a textbook writes it: exactly, or rounded.
-[[nodiscard]] Written written(const Level& level, Measure measure,
-                              Notation notation = Notation::chosen);
+// A level's length or area, and its exact decimal, if any.
+struct Measured {
+    Quantity size;
+    const std::optional<Decimal>& exact;
+};
+[[nodiscard]] Measured measured(const Level& level, Measure measure);
 
 // What the construction can show.
 enum class Stage {
@@ -60,77 +75,45 @@ enum class Outcome {
 
 struct Construction {
     Stage stage = Stage::beforePress;
-    std::string radiusText{};        // the radius box, as it was
-    std::size_t radiusBoxLength = 0; // the most characters the radius box takes; 0: no limit
-    double radius = 0.0;             // R as read
-    MathText reading{};              // which R was read from the text, and why
-    std::vector<MathText> notes{};   // what a pupil may not expect of the reading
+    WindowCaptions captions{}; // those that the texts quote
+    RadiusBox box{};           // what the radius box lets a pupil type
+    std::string radiusText{};  // the radius box at the press
+    std::string areaText{};    // the area box at the press, which an overflow leaves as it is
+    Reading reading{};         // what the program read of the radius text
+    // |R| exactly as typed, where a worked example holds it, and R as the program holds it.
+    std::optional<Decimal> typedRadius{};
+    HeldDouble radius{};
     std::vector<Level> levels{};
-    std::optional<Decimal> exactRadius{}; // |R|, exactly as it was typed
-    Quantity limit{};                     // 4·R², the sum of every area
-    std::optional<Decimal> exactLimit{};
-    MathText working{};         // S = a₁ / (1 − q) = … with R put in
-    ComputedAreaSum computed{}; // the area sum as the program computes it
+    Quantity limit{}; // 4·R², the sum of every area: the product, or beyond a double the quantity
+    std::optional<Decimal> exactLimit{}; // 4·R² of the typed R
+    // The area sum as the program computes it: 4·R, then (4·R)·R, rounded to a double from the
+    // exact product of the two doubles (none where 4·R is already beyond a double).
+    HeldDouble fourTimesRadius{};
+    HeldDouble product{};
+    std::optional<Decimal> exactProduct{};
+    bool ordersAgree = true;                      // 4·(R·R) gives the same double
+    std::optional<runtime::RoundedWhole> whole{}; // the area box's number; none on an overflow
     Outcome outcome = Outcome::whole;
-    std::optional<std::int32_t> areaBoxNumber{}; // none on an overflow
-    MathText explanation{};                      // how 4·R² becomes the area box's number
-    // What a screen reader hears after the press: the area box's number and why. Nothing after
-    // an overflow, whose report speaks first.
-    MathText announcement{};
+    // Sₙ over 4·R², level by level, as the plot sets the sums: 1 − 1/2ⁿ where there are no
+    // numbers.
+    std::vector<double> sharesOfLimit{};
 };
 
 // The construction before any press: in letters, asking for R by the window's captions.
 [[nodiscard]] Construction constructionBeforePress(const WindowCaptions& captions,
                                                    std::size_t radiusBoxLength);
-// The construction for the radius box's text, with the first `levels` squares.
-[[nodiscard]] Construction constructionFor(const PressedWindow& window, int levels);
+// The construction for the radius box's text.
+[[nodiscard]] Construction constructionFor(const PressedWindow& window);
 
 // Where the doubles are too small for what was typed: R read as 0 from a text that is not, or a
 // product of an R that is not 0 rounded to 0, the nearest double.
 [[nodiscard]] bool radiusReadAsZero(const Construction& construction);
 [[nodiscard]] bool productUnderflows(const Construction& construction);
+// Where R or its product is held with fewer binary digits than a double's 53, or as 0, so that
+// the typed number's digits are no longer the doubles'.
+[[nodiscard]] bool doublesDigitsLost(const Construction& construction);
 
 // The nth level in numbers; none where the construction has no numbers for it.
 [[nodiscard]] const Level* levelAt(const Construction& construction, int n);
-
-// A level in letters, for before any R is read: "R · √2 / 2", "R² / 2", "7 · R² / 2".
-struct LetteredLevel {
-    int n = 0;
-    MathText circleRadius{};
-    MathText side{};
-    MathText area{};
-    MathText partialSum{};
-};
-
-// Lengths in terms of `length`: R, or |R| for a negative R.
-[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels, const MathText& length);
-[[nodiscard]] std::vector<LetteredLevel> letteredLevels(int levels);
-
-// From the drawing to the sum, as on the board, a line a step: the first square's side and
-// area from its diagonal, the next circle's radius and the ratio, and the progression's sums,
-// up to the sum itself, which the working gives. With the construction's numbers, if any.
-[[nodiscard]] std::vector<MathText> derivation(const Construction& construction);
-// The nth square counted: its circle's radius, its side and its area.
-[[nodiscard]] std::vector<MathText> stepLengths(const Construction& construction, int step);
-
-// What R = 0 gives: no squares.
-[[nodiscard]] MathText noSquares();
-
-// How the program makes the sum whole, in letters.
-[[nodiscard]] MathText roundingRule();
-
-// R as a textbook writes it, exactly or rounded, and 4 · R².
-[[nodiscard]] Written writtenRadius(const Construction& construction);
-[[nodiscard]] Written writtenLimit(const Construction& construction,
-                                   Notation notation = Notation::chosen);
-// The notation of a measure's column in the table of levels, one for the whole column: with a
-// power of ten where any of its values needs one. The sums' column holds 4 · R² too.
-[[nodiscard]] Notation columnNotation(const Construction& construction, Measure measure);
-
-// R, or |R| where the lengths are of a negative R's size.
-[[nodiscard]] MathText lengthOfRadius(const Construction& construction);
-
-// "b₁ = R · √2", and its value where the level has one: "b₁ = R · √2 ≈ 3,53553".
-[[nodiscard]] MathText valued(const MathText& letters, const Level* level, Measure measure);
 
 } // namespace zantovel::construction

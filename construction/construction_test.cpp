@@ -1,14 +1,10 @@
+#include "area_sum/area_sum.h"
 #include "construction/bulgarian_numbers.h"
 #include "construction/construction.h"
-#include "construction/decimal.h"
 #include "construction/decimal_printing.h"
 #include "construction/drawing.h"
-#include "construction/notation.h"
-#include "construction/sentences.h"
-#include "runtime/numbers.h"
 #include "test_support/table.h"
 
-#include <climits>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -16,6 +12,7 @@
 #include <vector>
 
 using namespace zantovel::construction;
+using zantovel::runtime::Rounding;
 using zantovel::testing::rowName;
 
 namespace {
@@ -23,351 +20,141 @@ namespace {
 // The window's captions, as the program hands them over.
 const WindowCaptions captions{.calculate = "Изчисли", .area = "Лице"};
 
+Construction pressedWith(const char* radiusText, std::size_t radiusBoxLength = 4)
+{
+    return constructionFor(
+        {.radiusText = radiusText, .radiusBoxLength = radiusBoxLength, .captions = captions});
+}
+
 template <class Value> std::string plainNumber(Value value)
 {
     return plainText(numberText(value));
 }
 
-// The construction after a press that read the text; before any press where there is none.
-Construction constructionOf(const char* radiusText, int levels)
-{
-    return radiusText != nullptr
-               ? constructionFor({.radiusText = radiusText, .captions = captions}, levels)
-               : constructionBeforePress(captions, 0);
-}
-
-std::vector<std::string> plainTexts(const std::vector<MathText>& texts)
-{
-    std::vector<std::string> plain;
-    for (const MathText& text : texts) {
-        plain.push_back(plainText(text));
-    }
-    return plain;
-}
-
-struct NumberRow {
-    const char* name;
-    double value;
-    const char* expected;
-};
-
-const NumberRow numberRows[] = {
-    {"zero", 0.0, "0"},
-    {"negative zero", -0.0, "0"},
-    {"a whole number", 400, "400"},
-    {"four digits stay together", 9999, "9999"},
-    {"five digits are grouped", 12345, "12\u2009345"},
-    {"the largest whole number kept", 2147483647, "2\u2009147\u2009483\u2009647"},
-    {"the minus sign", -3, "\u22123"},
-    {"a decimal comma", 0.36, "0,36"},
-    {"at most six significant digits", 1.0 / 3.0, "0,333333"},
-    {"six digits, a half to the even one", 0.001953125, "0,00195312"},
-    {"six digits of a large one", 12345.678, "12\u2009345,7"},
-    {"rounded to a whole one", 999999.7, "1\u2009000\u2009000"},
-    {"the last plain whole number", 999999999999, "999\u2009999\u2009999\u2009999"},
-    {"a power of ten from 10¹²", 1e12, "1 \u00B7 10\u00B9\u00B2"},
-    {"a large one", 3.24e200, "3,24 \u00B7 10\u00B2\u2070\u2070"},
-    {"a mantissa rounded up to ten", 9.9999996e12, "1 \u00B7 10\u00B9\u00B3"},
-    {"10⁻⁶ is written plain", 1e-6, "0,000001"},
-    {"below 10⁻⁶", 9.99e-7, "9,99 \u00B7 10\u207B\u2077"},
-    {"small and negative", -2.5e-9, "\u22122,5 \u00B7 10\u207B\u2079"},
-    // Every digit of an exponent raised.
-    {"an exponent with a one and an eight", 1e18, "1 \u00B7 10\u00B9\u2078"},
-    {"an exponent with a three and a four", 1e34, "1 \u00B7 10\u00B3\u2074"},
-    {"an exponent with a five and a six", 4.5e-56, "4,5 \u00B7 10\u207B\u2075\u2076"},
-    {"an exponent with a seven and an eight", 1e78, "1 \u00B7 10\u2077\u2078"},
-    {"an exponent with a nine and a nought", 1e90, "1 \u00B7 10\u2079\u2070"},
-};
-
-class BulgarianNumbers : public testing::TestWithParam<NumberRow> {};
-
-TEST_P(BulgarianNumbers, AreWrittenAsAMathematicsTextWritesThem)
-{
-    EXPECT_EQ(plainNumber(GetParam().value), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, BulgarianNumbers, testing::ValuesIn(numberRows), rowName);
-
-struct ExponentRow {
-    const char* name;
-    int power;
-    const char* expected;
-};
-
-const ExponentRow exponentRows[] = {
-    {"nought without a sign", 0, "0"},
-    {"positive", 12, "12"},
-    {"negative", -7, "\u22127"},
-    {"the most negative", INT_MIN, "\u22122147483648"},
-};
-
-class Exponents : public testing::TestWithParam<ExponentRow> {};
-
-TEST_P(Exponents, AreWrittenWithTheMinusSignAlone)
-{
-    EXPECT_EQ(exponentText(GetParam().power), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Exponents, testing::ValuesIn(exponentRows), rowName);
-
-struct EveryDigitRow {
-    const char* name;
-    bool negative;
-    Decimal decimal;
-    std::string expected;
-};
-
-// Between two groups a thin space, then a place where the line may break.
-const std::string gap = "\u2009\u200B";
-
-const EveryDigitRow everyDigitRows[] = {
-    {"zero", false, {}, "0"},
-    {"four whole digits together", false, {"9999", 0}, "9999"},
-    {"five whole digits grouped", true, {"12345", 0}, "\u221212" + gap + "345"},
-    {"a fraction of seventeen digits in one piece",
-     false,
-     {"12345678901234567", -17},
-     "0,12345678901234567"},
-    {"a fraction of eighteen digits in groups of five",
-     false,
-     {"123456789012345678", -18},
-     "0,12345" + gap + "67890" + gap + "12345" + gap + "678"},
-    {"both parts grouped",
-     false,
-     {"12345123456789012345678", -18},
-     "12" + gap + "345,12345" + gap + "67890" + gap + "12345" + gap + "678"},
-};
-
-class EveryDigit : public testing::TestWithParam<EveryDigitRow> {};
-
-TEST_P(EveryDigit, GroupsTheWholePartAndALongFraction)
-{
-    const EveryDigitRow& row = GetParam();
-    EXPECT_EQ(plainText(everyDigitText(row.negative, row.decimal)), row.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, EveryDigit, testing::ValuesIn(everyDigitRows), rowName);
-
-TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
-{
-    // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
-    EXPECT_EQ(plainNumber(Quantity{0.5, 2001}), "1,14813 \u00B7 10\u2076\u2070\u00B2");
-    EXPECT_EQ(plainNumber(times(quantityOf(3.0), 0.5)), "1,5");
-}
-
-struct RadiusRow {
-    const char* name;
-    const char* radiusText;
-    std::string reading;
-    std::string working; // after "S = a₁ / (1 − q) = 2 · R² / (1 − ½) = 4 · R²"
-    Outcome outcome;
-    std::optional<std::int32_t> areaBoxNumber;
-    std::string explanation;
-};
-
-const std::string formula =
-    "S = a\u2081 / (1 \u2212 q) = 2 \u00B7 R\u00B2 / (1 \u2212 \u00BD) = 4 \u00B7 R\u00B2";
-const std::string overflowEnd = ", най-голямото цяло число от 32 бита със знак, от което "
-                                "програмата прави текста на полето, затова тя съобщава за "
-                                "препълване. Полето \u201EЛице\u201C не се променя и остава "
-                                "празно.";
-
-const RadiusRow radiusRows[] = {
-    {"the preset", "10", "R = 10", " = (4 \u00B7 10) \u00B7 10 = 400", Outcome::whole, 400,
-     "4 \u00B7 R\u00B2 = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
-    {"a fraction", "2.5", "R = 2,5", " = (4 \u00B7 2,5) \u00B7 2,5 = 25", Outcome::whole, 25,
-     "4 \u00B7 R\u00B2 = 25 е цяло число: в полето \u201EЛице\u201C стои 25."},
-    {"rounded down to nothing", "0.3", "R = 0,3", " = (4 \u00B7 0,3) \u00B7 0,3 = 0,36",
-     Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0."},
-    {"negative", "-3", "R = \u22123", " = (4 \u00B7 (\u22123)) \u00B7 (\u22123) = 36",
-     Outcome::whole, 36, "4 \u00B7 R\u00B2 = 36 е цяло число: в полето \u201EЛице\u201C стои 36."},
-    {"the largest that fits the box", "9999", "R = 9999",
-     " = (4 \u00B7 9999) \u00B7 9999 = 399\u2009920\u2009004", Outcome::whole, 399920004,
-     "4 \u00B7 R\u00B2 = 399\u2009920\u2009004 е цяло число: в полето \u201EЛице\u201C стои "
-     "399\u2009920\u2009004."},
-    {"small", "0.001", "R = 0,001", " = (4 \u00B7 0,001) \u00B7 0,001 = 0,000004", Outcome::rounded,
-     0, "4 \u00B7 R\u00B2 = 0,000004 не е цяло число: закръгля се до най-близкото цяло, 0."},
-    {"an overflow", "3E4", "R = 30\u2009000",
-     " = (4 \u00B7 30\u2009000) \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000",
-     Outcome::overflow, std::nullopt,
-     "4 \u00B7 R\u00B2 = 3\u2009600\u2009000\u2009000 е по-голямо от 2\u2009147\u2009483\u2009647" +
-         overflowEnd},
-    {"no number", "abc", "\u201Eabc\u201C не започва с число: програмата чете R = 0.",
-     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
-     "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
-    {"an empty box", "", "Полето за радиуса е празно: програмата чете R = 0.",
-     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
-     "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
-    {"rounded up", "0.4", "R = 0,4", " = (4 \u00B7 0,4) \u00B7 0,4 = 0,64", Outcome::rounded, 1,
-     "4 \u00B7 R\u00B2 = 0,64 не е цяло число: закръгля се до най-близкото цяло, 1."},
-    {"a decimal comma ends the number", "1,5",
-     "От \u201E1,5\u201C програмата чете R = 1: пропуска \u201E,5\u201C след числото.",
-     " = (4 \u00B7 1) \u00B7 1 = 4", Outcome::whole, 4,
-     "4 \u00B7 R\u00B2 = 4 е цяло число: в полето \u201EЛице\u201C стои 4."},
-    {"one letter after the number", "5a",
-     "От \u201E5a\u201C програмата чете R = 5: пропуска \u201Ea\u201C след числото.",
-     " = (4 \u00B7 5) \u00B7 5 = 100", Outcome::whole, 100,
-     "4 \u00B7 R\u00B2 = 100 е цяло число: в полето \u201EЛице\u201C стои 100."},
-    {"one blank after the number", "10 ",
-     "От \u201E10 \u201C програмата чете R = 10: пропуска интервала след числото.",
-     " = (4 \u00B7 10) \u00B7 10 = 400", Outcome::whole, 400,
-     "4 \u00B7 R\u00B2 = 400 е цяло число: в полето \u201EЛице\u201C стои 400."},
-    {"blanks before and after the number", "  7 ",
-     "От \u201E  7 \u201C програмата чете R = 7: прескача 2 интервала пред числото и пропуска "
-     "интервала след него.",
-     " = (4 \u00B7 7) \u00B7 7 = 196", Outcome::whole, 196,
-     "4 \u00B7 R\u00B2 = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
-    // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
-    {"halfway, to the even one", "0.9354143466934853", "R \u2248 0,935414",
-     " = (4 \u00B7 0,935414) \u00B7 0,935414 \u2248 3,5", Outcome::tieToEven, 4,
-     "4 \u00B7 R\u00B2 = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
-     "4."},
-    {"a sum beyond a double", "1e200", "R = 1 \u00B7 10\u00B2\u2070\u2070",
-     " = (4 \u00B7 (1 \u00B7 10\u00B2\u2070\u2070)) \u00B7 (1 \u00B7 10\u00B2\u2070\u2070) = 4 "
-     "\u00B7 "
-     "10\u2074\u2070\u2070",
-     Outcome::overflow, std::nullopt,
-     "4 \u00B7 R\u00B2 = 4 \u00B7 10\u2074\u2070\u2070 е по-голямо от "
-     "2\u2009147\u2009483\u2009647" +
-         overflowEnd},
-    // Beyond a double's digits: the working and the explanation stay with the doubles.
-    {"a radius read as 0", "1e-400", "R = 1 \u00B7 10\u207B\u2074\u2070\u2070",
-     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
-     "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
-     "полето \u201EЛице\u201C стои 0."},
-    {"a product rounded to 0", "5e-324", "R = 5 \u00B7 10\u207B\u00B3\u00B2\u2074",
-     " = (4 \u00B7 (4,94066 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,94066 \u00B7 "
-     "10\u207B\u00B3\u00B2\u2074) \u2248 9,76403 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
-     Outcome::whole, 0,
-     "Произведението (4 \u00B7 R) \u00B7 R е толкова близо до 0, че най-близкият до него double е "
-     "0: програмата го закръглява до 0 и в полето \u201EЛице\u201C стои 0."},
-    {"a product with fewer binary digits", "1e-160", "R = 1 \u00B7 10\u207B\u00B9\u2076\u2070",
-     " = (4 \u00B7 (1 \u00B7 10\u207B\u00B9\u2076\u2070)) \u00B7 (1 \u00B7 "
-     "10\u207B\u00B9\u2076\u2070) \u2248 4 \u00B7 10\u207B\u00B3\u00B2\u2070 \u2192 3,99996 "
-     "\u00B7 10\u207B\u00B3\u00B2\u2070",
-     Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 3,99996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло число: "
-     "закръгля се до най-близкото цяло, 0."},
-    {"a radius beyond what is read", "1e400",
-     "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
-     Outcome::unreadable, std::nullopt,
-     "R е по-голямо от всяко число, което програмата може да прочете, затова тя съобщава за "
-     "препълване. Полето \u201EЛице\u201C не се променя и остава празно."},
-};
-
-class Radii : public testing::TestWithParam<RadiusRow> {};
-
-TEST_P(Radii, AreReadWorkedAndExplained)
-{
-    const RadiusRow& row = GetParam();
-    const Construction construction =
-        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
-    EXPECT_EQ(plainText(construction.reading), row.reading);
-    EXPECT_EQ(plainText(construction.working), formula + row.working);
-    EXPECT_EQ(construction.outcome, row.outcome);
-    EXPECT_EQ(construction.areaBoxNumber, row.areaBoxNumber);
-    EXPECT_EQ(plainText(construction.explanation), row.explanation);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Radii, testing::ValuesIn(radiusRows), rowName);
-
-struct NoteRow {
+// What was read, and what the program computed with it.
+struct FactRow {
     const char* name;
     const char* radiusText;
     std::size_t radiusBoxLength;
-    std::vector<std::string> notes;
+    Stage stage;
+    const char* number; // the characters read as the number
+    const char* rest;   // left after it
+    std::optional<Decimal> typedRadius;
+    DoubleKind radius;
+    DoubleKind product;
+    bool ordersAgree;
+    std::optional<Rounding> rounding; // none on an overflow
+    bool digitsLost;                  // the doubles hold fewer digits than the typed number
 };
 
-const std::string fullBox = "Полето за радиуса побира най-много 4 знака.";
-
-const NoteRow noteRows[] = {
-    {"nothing to note", "2.5", 4, {}},
-    {"a decimal comma",
-     "0,5",
-     4,
-     {"Програмата чете десетична точка, а не запетая: за R = 0,5 въведете \u201E0.5\u201C."}},
-    {"a negative one in a full box",
-     "-1,5",
-     4,
-     {"Програмата чете десетична точка, а не запетая: за R = \u22121,5 въведете "
-      "\u201E-1.5\u201C.",
-      "Програмата чете R = \u22121, а R \u00B7 R премахва знака: радиусът е |R| = 1.", fullBox}},
-    {"a comma after a point is no decimal comma", "1.5,2", 0, {}},
-    {"e-notation", "3E4", 4, {"\u201E3E4\u201C означава 3 \u00B7 10\u2074 = 30\u2009000."}},
-    {"e-notation that is its own value, said once",
-     "9e99",
-     4,
-     {"\u201E9e99\u201C означава 9 \u00B7 10\u2079\u2079.", fullBox}},
-    {"a negative radius is a length",
-     "-3",
-     4,
-     {"Програмата чете R = \u22123, а R \u00B7 R премахва знака: радиусът е |R| = 3."}},
-    {"a negative exponent in a full box",
-     "5e-1",
-     4,
-     {"\u201E5e-1\u201C означава 5 \u00B7 10\u207B\u00B9 = 0,5.", fullBox}},
-    {"a signed exponent after blanks",
-     " 2e+3",
-     0,
-     {"\u201E2e+3\u201C означава 2 \u00B7 10\u00B3 = 2000."}},
-    {"a full box", "2317", 4, {fullBox}},
-    {"a full box of a round number", "1000", 4, {fullBox}},
-    {"a full box that reads no number", "abcd", 4, {fullBox}},
-    {"a box without a limit", "2317", 0, {}},
-    {"characters, not bytes", "\u0430\u0431\u0432", 4, {}},
-    {"four characters of two bytes each", "\u0430\u0431\u0432\u0433", 4, {fullBox}},
+const FactRow factRows[] = {
+    {"a whole sum", "2.5", 4, Stage::numbers, "2.5", "", Decimal{"25", -1}, DoubleKind::normal,
+     DoubleKind::normal, true, Rounding::none, false},
+    {"a rounded sum from a typed decimal with no binary form", "0.3", 4, Stage::numbers, "0.3", "",
+     Decimal{"3", -1}, DoubleKind::normal, DoubleKind::normal, true, Rounding::toNearest, false},
+    {"an overflow", "3E4", 4, Stage::numbers, "3E4", "", Decimal{"3", 4}, DoubleKind::normal,
+     DoubleKind::normal, true, std::nullopt, false},
+    {"no number: R = 0", "abc", 4, Stage::zero, "", "abc", Decimal{}, DoubleKind::zero,
+     DoubleKind::zero, true, Rounding::none, false},
+    {"a decimal comma ends the number", "0,5", 4, Stage::zero, "0", ",5", Decimal{},
+     DoubleKind::zero, DoubleKind::zero, true, Rounding::none, false},
+    {"read as 0 beyond the box", "1e-400", 0, Stage::zero, "1e-400", "", Decimal{"1", -400},
+     DoubleKind::zero, DoubleKind::zero, true, Rounding::none, true},
+    {"the least double, whose product rounds to 0", "5e-324", 0, Stage::numbers, "5e-324", "",
+     Decimal{"5", -324}, DoubleKind::subnormal, DoubleKind::zero, true, Rounding::none, true},
+    {"a product with fewer digits, which R · R would lose", "1.2e-160", 0, Stage::numbers,
+     "1.2e-160", "", Decimal{"12", -161}, DoubleKind::normal, DoubleKind::subnormal, false,
+     Rounding::toNearest, true},
+    {"a product beyond every double", "1e155", 0, Stage::numbers, "1e155", "", Decimal{"1", 155},
+     DoubleKind::normal, DoubleKind::special, true, std::nullopt, false},
+    {"beyond what is read", "1e400", 0, Stage::beyondReading, "", "", std::nullopt,
+     DoubleKind::zero, DoubleKind::zero, true, std::nullopt, false},
 };
 
-class Notes : public testing::TestWithParam<NoteRow> {};
+class Facts : public testing::TestWithParam<FactRow> {};
 
-TEST_P(Notes, SayWhatAPupilMayNotExpectOfTheReading)
+TEST_P(Facts, AreWhatWasReadAndWhatTheProgramComputedWithIt)
 {
-    const NoteRow& row = GetParam();
-    EXPECT_EQ(plainTexts(constructionFor({.radiusText = row.radiusText,
-                                          .radiusBoxLength = row.radiusBoxLength,
-                                          .captions = captions},
-                                         8)
-                             .notes),
-              row.notes);
+    const FactRow& row = GetParam();
+    const Construction construction = pressedWith(row.radiusText, row.radiusBoxLength);
+    EXPECT_EQ(construction.stage, row.stage);
+    EXPECT_EQ(construction.reading.number, row.number);
+    EXPECT_EQ(construction.reading.rest, row.rest);
+    EXPECT_EQ(construction.typedRadius, row.typedRadius);
+    EXPECT_EQ(construction.radius.kind(), row.radius);
+    EXPECT_EQ(construction.product.kind(), row.product);
+    EXPECT_EQ(construction.ordersAgree, row.ordersAgree);
+    EXPECT_EQ(construction.whole ? std::optional(construction.whole->rounding) : std::nullopt,
+              row.rounding);
+    EXPECT_EQ(doublesDigitsLost(construction), row.digitsLost);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Notes, testing::ValuesIn(noteRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Facts, testing::ValuesIn(factRows), rowName);
 
-struct AreaKeptRow {
+// Each double is the program's own, worked out once with its digits: the product is
+// computedAreaSum's, its exact decimal the two doubles' exact product rounded.
+TEST(Facts, HoldEachDoubleWithItsDigits)
+{
+    const Construction construction = pressedWith("1.1");
+    EXPECT_EQ(construction.radius.value, 1.1);
+    EXPECT_EQ(construction.fourTimesRadius.value, 4 * 1.1);
+    EXPECT_EQ(construction.product.value, 4 * 1.1 * 1.1);
+    EXPECT_EQ(construction.product.shortest, (Decimal{"4840000000000001", -15}));
+    EXPECT_EQ(construction.product.exact, decimalOf(4 * 1.1 * 1.1));
+    ASSERT_TRUE(construction.exactProduct);
+    EXPECT_NE(*construction.exactProduct, construction.product.exact);
+    EXPECT_EQ(construction.exactLimit, (Decimal{"484", -2}));
+    ASSERT_EQ(construction.levels.size(), static_cast<std::size_t>(levelCount));
+    for (const Level& level : construction.levels) {
+        EXPECT_EQ(level.partialSumDouble.value, valueOf(level.partialSum)) << level.n;
+        EXPECT_EQ(level.wholeSum, zantovel::wholeNumberOf(level.partialSumDouble.value)) << level.n;
+    }
+}
+
+struct NoteFactRow {
     const char* name;
     const char* radiusText;
-    const char* areaText;
-    std::string explanationEnd; // none where the area box shows this press's number
+    std::optional<std::string> commaTyped; // what to type for the number meant
+    std::optional<int> power;              // the power of ten written
+    bool fillsBox;
 };
 
-const AreaKeptRow areaKeptRows[] = {
-    {"an earlier press's number", "3E4", "4000000",
-     "препълване. Полето \u201EЛице\u201C не се променя: в него остава \u201E4000000\u201C от "
-     "предишното натискане на \u201EИзчисли\u201C."},
-    {"an empty box", "3E4", "",
-     "препълване. Полето \u201EЛице\u201C не се променя и остава празно."},
-    {"a radius beyond what is read", "1e400", "25",
-     "препълване. Полето \u201EЛице\u201C не се променя: в него остава \u201E25\u201C от "
-     "предишното натискане на \u201EИзчисли\u201C."},
-    {"no overflow", "10", "400", "стои 400."},
+const NoteFactRow noteFactRows[] = {
+    {"a decimal comma", "0,5", "0.5", std::nullopt, false},
+    {"a comma after a point is no decimal comma", "1.5,2", std::nullopt, std::nullopt, true},
+    {"a comma with no digits after it", "5,", std::nullopt, std::nullopt, false},
+    {"an exponent that fills the box", "5e-1", std::nullopt, -1, true},
+    {"characters, not bytes", "\u0430\u0431\u0432", std::nullopt, std::nullopt, false},
+    {"four characters of two bytes each fill it", "\u0430\u0431\u0432\u0433", std::nullopt,
+     std::nullopt, true},
 };
 
-class AreaKept : public testing::TestWithParam<AreaKeptRow> {};
+class NoteFacts : public testing::TestWithParam<NoteFactRow> {};
 
-TEST_P(AreaKept, AfterAnOverflowTheExplanationSaysWhatTheAreaBoxStillShows)
+TEST_P(NoteFacts, AreWhatAPupilMayNotExpectOfTheReading)
 {
-    const AreaKeptRow& row = GetParam();
-    const std::string explanation = plainText(
-        constructionFor(
-            {.radiusText = row.radiusText, .areaText = row.areaText, .captions = captions}, 8)
-            .explanation);
-    ASSERT_GE(explanation.size(), row.explanationEnd.size()) << explanation;
-    EXPECT_EQ(explanation.substr(explanation.size() - row.explanationEnd.size()),
-              row.explanationEnd);
+    const NoteFactRow& row = GetParam();
+    const Reading reading = pressedWith(row.radiusText).reading;
+    EXPECT_EQ(reading.comma ? std::optional(reading.comma->text) : std::nullopt, row.commaTyped);
+    EXPECT_EQ(reading.exponent ? std::optional(reading.exponent->power) : std::nullopt, row.power);
+    EXPECT_EQ(reading.fillsBox, row.fillsBox);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AreaKept, testing::ValuesIn(areaKeptRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, NoteFacts, testing::ValuesIn(noteFactRows), rowName);
+
+// The plot's sums as shares of 4 · R²: 1 − 1/2ⁿ, and so the same for every R, read or not.
+TEST(Facts, GiveEachSumItsShareOfTheLimit)
+{
+    for (const Construction& construction :
+         {constructionBeforePress(captions, 4), pressedWith("2.5"), pressedWith("1e200", 0)}) {
+        ASSERT_EQ(construction.sharesOfLimit.size(), static_cast<std::size_t>(levelCount));
+        for (int n = 1; n <= levelCount; ++n) {
+            EXPECT_NEAR(construction.sharesOfLimit.at(static_cast<std::size_t>(n - 1)),
+                        1 - std::ldexp(1.0, -n), 1e-12)
+                << construction.radiusText << ", n = " << n;
+        }
+    }
+}
 
 struct LevelRow {
     const char* name;
@@ -397,7 +184,7 @@ TEST_P(Levels, AreTheCirclesAndSquaresAndTheirSums)
 {
     const LevelRow& row = GetParam();
     const Construction construction =
-        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
+        constructionFor({.radiusText = row.radiusText, .captions = captions});
     ASSERT_EQ(construction.levels.size(), 8u);
     const Level& level = construction.levels.at(static_cast<std::size_t>(row.n - 1));
     EXPECT_EQ(level.n, row.n);
@@ -413,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Levels, testing::ValuesIn(levelRows), rowName);
 // in on 4·R·R, each gap half the one before.
 TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
 {
-    const Construction construction =
-        constructionFor({.radiusText = "2.5", .captions = captions}, 12);
+    const Construction construction = pressedWith("2.5");
     const double limit = valueOf(construction.limit);
     EXPECT_EQ(limit, 25.0);
     double gap = limit;
@@ -434,358 +220,70 @@ TEST(Levels, AreInscribedInEachOtherAndTheSumsCloseIn)
     }
 }
 
-} // namespace
-
-namespace {
-
-struct DrawingRow {
-    const char* name;
-    double viewSize;
-    double smallestGap;
-    std::size_t expectedLevels;
-};
-
-const DrawingRow drawingRows[] = {
-    // A circle of radius 196 and gaps of 57.4, 40.6, … (0.29 times the radius, 1/√2 less
-    // each level): the tenth is 2.5, the eleventh 1.8.
-    {"as many as stay apart", 400, 2, 10},
-    {"never fewer than eight", 100, 10, 8},
-};
-
-class Drawing : public testing::TestWithParam<DrawingRow> {};
-
-TEST_P(Drawing, InscribesEachSquareInItsCircleAndEachCircleInTheSquareBefore)
+// Each square's corners lie on its circle and the next circle touches its sides, all in the
+// view, the innermost still apart from the one around it by what the eye tells apart.
+TEST(Drawing, InscribesEachSquareInItsCircleAndEachCircleInTheSquareBefore)
 {
-    const DrawingRow& row = GetParam();
-    const std::vector<DrawnLevel> levels = drawingOf(row.viewSize, 4, row.smallestGap, 8);
-    ASSERT_EQ(levels.size(), row.expectedLevels);
-    EXPECT_DOUBLE_EQ(levels.front().circle.radius, row.viewSize / 2 - 4);
+    const Drawing drawn = drawing();
+    const std::vector<DrawnLevel>& levels = drawn.levels;
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(levelCount));
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const DrawnCircle& circle = levels[i].circle;
         const DrawnSquare& square = levels[i].square;
+        EXPECT_GE(circle.centre.x - circle.radius, 0) << i + 1;
+        EXPECT_LE(circle.centre.x + circle.radius, drawn.viewSize) << i + 1;
         for (const double x : {square.left, square.left + square.side}) {
             for (const double y : {square.top, square.top + square.side}) {
-                EXPECT_NEAR(std::hypot(x - circle.centreX, y - circle.centreY), circle.radius, 1e-9)
+                EXPECT_NEAR(std::hypot(x - circle.centre.x, y - circle.centre.y), circle.radius,
+                            1e-9)
                     << "a corner off its circle at level " << i + 1;
             }
         }
+        EXPECT_NEAR(square.corner.x, square.left + square.side, 1e-9) << i + 1;
+        EXPECT_NEAR(square.corner.y, square.top, 1e-9) << i + 1;
         if (i + 1 < levels.size()) {
             const DrawnCircle& next = levels[i + 1].circle;
-            EXPECT_NEAR(next.centreX - next.radius, square.left, 1e-9) << i + 1;
-            EXPECT_NEAR(next.centreY + next.radius, square.top + square.side, 1e-9) << i + 1;
+            EXPECT_NEAR(next.centre.x - next.radius, square.left, 1e-9) << i + 1;
+            EXPECT_NEAR(next.centre.y + next.radius, square.top + square.side, 1e-9) << i + 1;
         }
     }
+    constexpr double smallestGap = 2.5;
+    EXPECT_GE(levels.at(levels.size() - 2).circle.radius - levels.back().circle.radius,
+              smallestGap);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Drawing, testing::ValuesIn(drawingRows), rowName);
-
-} // namespace
-
-namespace {
-
-struct DescriptionRow {
-    const char* name;
-    const char* radiusText; // none before any press
-    int step;
-    const char* expected;
-};
-
-const DescriptionRow descriptionRows[] = {
-    {"before any press", nullptr, 3,
-     "Окръжност с радиус R, вписан в нея квадрат със страна b₁, вписана в квадрата окръжност с "
-     "радиус r₂ и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 3 квадрата."},
-    {"one square counted", "10", 1,
-     "Окръжност с радиус R = 10 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
-     "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 200."},
-    {"the step and its sum", "2.5", 4,
-     "Окръжност с радиус R = 2,5 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
-     "отбелязани са първите 4 квадрата, сумата на лицата е S\u2084 = 23,4375."},
-    {"a negative radius as a length", "-3", 1,
-     "Окръжност с радиус |R| = 3 и вписани в нея един в друг 10 квадрата и 9 окръжности; "
-     "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 18."},
-    {"no squares for R = 0", "abc", 2,
-     "Окръжност с радиус R, вписан в нея квадрат със страна b₁, вписана в квадрата окръжност с "
-     "радиус r₂ и така нататък: 10 квадрата и 10 окръжности; отбелязани са първите 2 квадрата. "
-     "При R = 0 няма квадрати: всяко лице и всяка сума са 0."},
-};
-
-const DescriptionRow stepSumRows[] = {
-    {"one term", "2.5", 1, "n = 1: S₁ = a₁ = 12,5"},
-    {"three terms, each written", "2.5", 3, "n = 3: S₃ = a₁ + a₂ + a₃ = 21,875"},
-    {"four terms, the third left to an ellipsis", "2.5", 4,
-     "n = 4: S₄ = a₁ + a₂ + … + a₄ = 23,4375"},
-    {"in letters, three terms", nullptr, 3, "n = 3: S₃ = a₁ + a₂ + a₃ = 7 · R² / 2"},
-    {"in letters, four terms", nullptr, 4, "n = 4: S₄ = a₁ + a₂ + … + a₄ = 15 · R² / 4"},
-};
-
-class StepSum : public testing::TestWithParam<DescriptionRow> {};
-
-TEST_P(StepSum, AddsTheStepsTermsUpToItsSum)
+TEST(Drawing, PlotsEachShareBetweenTheAxisAndTheLimit)
 {
-    const DescriptionRow& row = GetParam();
-    EXPECT_EQ(plainText(stepSum(constructionOf(row.radiusText, 8), row.step)), row.expected);
+    const Plot plot = plotOf({0.0, 0.5, 1.0});
+    ASSERT_EQ(plot.points.size(), 3u);
+    EXPECT_EQ(plot.points[0].y, plot.nAxis.from.y);
+    EXPECT_EQ(plot.points[2].y, plot.limit.from.y);
+    EXPECT_EQ(plot.points[1].y, (plot.nAxis.from.y + plot.limit.from.y) / 2);
+    EXPECT_LT(plot.points[0].x, plot.points[1].x);
+    EXPECT_EQ(plot.points[1].x, plot.stepLabels[1].x);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StepSum, testing::ValuesIn(stepSumRows), rowName);
-
-class DrawingDescription : public testing::TestWithParam<DescriptionRow> {};
-
-TEST_P(DrawingDescription, SaysWhatIsDrawnWithTheStepAndItsSum)
-{
-    const DescriptionRow& row = GetParam();
-    EXPECT_EQ(drawingDescription(constructionOf(row.radiusText, 10), 10, row.step), row.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DrawingDescription, testing::ValuesIn(descriptionRows), rowName);
-
-struct DerivationRow {
-    const char* name;
-    const char* radiusText; // none before any press
-    int step;
-    std::vector<std::string> expected;
-};
-
-const DerivationRow derivationRows[] = {
-    {"in letters",
-     nullptr,
-     1,
-     {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = R · √2 и a₁ = b₁² = 2 · R².",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2. "
-      "Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = R. Затова всеки следващ квадрат "
-      "има половината от лицето на предишния: q = ½.",
-      "Лицата a₁, a₂, a₃, … са безкрайно намаляваща геометрична прогресия, затова "
-      "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
-    {"for the R read",
-     "2.5",
-     3,
-     {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = R · √2 ≈ 3,53553 и a₁ = b₁² = 2 · R² = 12,5.",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2 ≈ "
-      "1,76777. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = R = 2,5. Затова "
-      "всеки следващ квадрат има половината от лицето на предишния: q = ½.",
-      "Лицата a₁, a₂, a₃, … са безкрайно намаляваща геометрична прогресия, затова "
-      "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
-    {"its lengths of a negative R's size",
-     "-3",
-     1,
-     {"Диагоналът на квадрата е диаметърът на окръжността, 2 · |R|. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = |R| · √2 ≈ 4,24264 и a₁ = b₁² = 2 · R² = 18.",
-      "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = |R| · √2 / 2 ≈ "
-      "2,12132. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = |R| = 3. Затова "
-      "всеки следващ квадрат има половината от лицето на предишния: q = ½.",
-      "Лицата a₁, a₂, a₃, … са безкрайно намаляваща геометрична прогресия, затова "
-      "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
-};
-
-class Derivation : public testing::TestWithParam<DerivationRow> {};
-
-TEST_P(Derivation, GoesFromTheDrawingToTheSum)
-{
-    const DerivationRow& row = GetParam();
-    EXPECT_EQ(plainTexts(derivation(constructionOf(row.radiusText, 8))), row.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), rowName);
-
-const DerivationRow stepLengthRows[] = {
-    {"in letters", nullptr, 4, {"r₄ = R · √2 / 4", "b₄ = R / 2", "a₄ = R² / 4"}},
-    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 ≈ 3,53553", "a₁ = 2 · R² = 12,5"}},
-    {"the third",
-     "2.5",
-     3,
-     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 ≈ 1,76777", "a₃ = R² / 2 = 3,125"}},
-    {"of a negative R's size",
-     "-3",
-     2,
-     {"r₂ = |R| · √2 / 2 ≈ 2,12132", "b₂ = |R| = 3", "a₂ = R² = 9"}},
-    {"in letters for R = 0",
-     "0,5",
-     2,
-     {"r₂ = R · √2 / 2", "b₂ = R", "a₂ = R²",
-      "При R = 0 няма квадрати: всяко лице и всяка сума са 0."}},
-};
-
-class StepLengths : public testing::TestWithParam<DerivationRow> {};
-
-TEST_P(StepLengths, AreTheStepsSquaresInLettersAndNumbers)
-{
-    const DerivationRow& row = GetParam();
-    EXPECT_EQ(plainTexts(stepLengths(constructionOf(row.radiusText, 8), row.step)), row.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, StepLengths, testing::ValuesIn(stepLengthRows), rowName);
-
-struct WrittenRow {
-    const char* name;
-    const char* radiusText;
-    int n;
-    Measure measure;
-    const char* expected; // after the sign
-    bool exact;
-};
-
-const WrittenRow writtenRows[] = {
-    {"a length with √2 in it", "2.5", 1, Measure::side, "3,53553", false},
-    {"an exact sum of seven digits", "2.5", 5, Measure::partialSum, "24,21875", true},
-    {"an exact sum of ten digits", "2.5", 8, Measure::partialSum, "24,90234375", true},
-    {"exact up to twelve digits", "2317", 4, Measure::area, "1\u2009342\u2009122,25", true},
-    {"rounded to the whole number where the whole part is long", "9999", 8, Measure::area,
-     "1\u2009562\u2009188", false},
-    {"rounded to six digits where the whole part is short", "9.99", 8, Measure::partialSum,
-     "397,641", false},
-    {"exact from the digits typed, not from the double", "0.3", 1, Measure::area, "0,18", true},
-    {"a whole number is whole", "9999", 1, Measure::area, "199\u2009960\u2009002", true},
-    {"a power of ten, exact", "3E7", 1, Measure::area, "1,8 \u00B7 10\u00B9\u2075", true},
-    {"zero is exact, √2 or not", "0", 1, Measure::side, "0", true},
-    {"a long rounded length, never inside its whole part", "-9e9", 1, Measure::side,
-     "12\u2009727\u2009922\u2009061", false},
-    {"beyond a double, exact", "1e200", 2, Measure::side, "1 \u00B7 10\u00B2\u2070\u2070", true},
-};
-
-class WrittenValues : public testing::TestWithParam<WrittenRow> {};
-
-TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
-{
-    const WrittenRow& row = GetParam();
-    const Construction construction =
-        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
-    const Written value =
-        written(construction.levels.at(static_cast<std::size_t>(row.n - 1)), row.measure);
-    EXPECT_EQ(plainText(value.text), row.expected);
-    EXPECT_EQ(value.exact, row.exact);
-    EXPECT_EQ(plainText(equalsSign(value)), row.exact ? " = " : " \u2248 ");
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, WrittenValues, testing::ValuesIn(writtenRows), rowName);
-
-struct BoundaryRow {
+struct CoordinateRow {
     const char* name;
     double value;
-    Decimal decimal;
-    const char* expected;
-    bool exact;
-};
-
-// Where exact values end: twelve significant digits are written as they are, thirteen not.
-const BoundaryRow boundaryRows[] = {
-    {"twelve significant digits, exact",
-     0.123456789012,
-     {"123456789012", -12},
-     "0,123456789012",
-     true},
-    {"thirteen, rounded to six", 0.1234567890123, {"1234567890123", -13}, "0,123457", false},
-    {"thirteen, with a long whole part rounded whole, a half away from zero",
-     123456789012.5,
-     {"1234567890125", -1},
-     "123\u2009456\u2009789\u2009013",
-     false},
-    {"a whole number of twelve digits, whole",
-     999999999999.0,
-     {"999999999999", 0},
-     "999\u2009999\u2009999\u2009999",
-     true},
-};
-
-class ExactBoundary : public testing::TestWithParam<BoundaryRow> {};
-
-TEST_P(ExactBoundary, LiesAtTwelveSignificantDigits)
-{
-    const BoundaryRow& row = GetParam();
-    const Written value = written(quantityOf(row.value), row.decimal);
-    EXPECT_EQ(plainText(value.text), row.expected);
-    EXPECT_EQ(value.exact, row.exact);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ExactBoundary, testing::ValuesIn(boundaryRows), rowName);
-
-struct ColumnRow {
-    const char* name;
-    const char* radiusText;
-    Measure measure;
-    Notation expected;
-    const char* first; // the first level's value in that notation, after the sign
-};
-
-const ColumnRow columnRows[] = {
-    {"plain where every value is", "2.5", Measure::area, Notation::chosen, "12,5"},
-    {"a power of ten for all where one needs it", "1e-3", Measure::area, Notation::powerOfTen,
-     "2 \u00B7 10\u207B\u2076"},
-    {"plain in another column of the same R", "1e-3", Measure::side, Notation::chosen,
-     "0,00141421"},
-    {"the sums' column takes in 4 · R²", "9e99", Measure::partialSum, Notation::powerOfTen,
-     "1,62 \u00B7 10\u00B2\u2070\u2070"},
-    {"letters where nothing is read", "abc", Measure::area, Notation::chosen, "0"},
-};
-
-class Columns : public testing::TestWithParam<ColumnRow> {};
-
-TEST_P(Columns, AreWrittenInOneNotation)
-{
-    const ColumnRow& row = GetParam();
-    const Construction construction =
-        constructionFor({.radiusText = row.radiusText, .captions = captions}, 8);
-    const Notation notation = columnNotation(construction, row.measure);
-    EXPECT_EQ(notation, row.expected);
-    EXPECT_EQ(plainText(written(construction.levels.front(), row.measure, notation).text),
-              row.first);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Columns, testing::ValuesIn(columnRows), rowName);
-
-struct PlainRow {
-    const char* name;
-    MathText text;
     const char* expected;
 };
 
-const PlainRow plainRows[] = {
-    {"an index", indexed("S", 10), "S\u2081\u2080"},
-    {"the general index", indexedByN("S"), "S\u2099"},
-    {"a negative exponent", "10" + raised("\u221212"), "10\u207B\u00B9\u00B2"},
-    {"an exponent of n", var("q") + raised(var("n")), "q\u207F"},
-    {"what has no raised form stays", raised("x"), "x"},
+const CoordinateRow coordinateRows[] = {
+    {"whole", 120, "120"},
+    {"to a thousandth", 37.98275, "37.983"},
+    {"no trailing zeros", 2.5, "2.5"},
+    {"a negative one", -0.25, "-0.25"},
+    {"what rounds to 0 has no sign", -0.0001, "0"},
 };
 
-class PlainTexts : public testing::TestWithParam<PlainRow> {};
+class Coordinates : public testing::TestWithParam<CoordinateRow> {};
 
-TEST_P(PlainTexts, RaiseAndLowerInUnicodesOwnCharacters)
+TEST_P(Coordinates, AreWrittenToAThousandth)
 {
-    EXPECT_EQ(plainText(GetParam().text), GetParam().expected);
+    EXPECT_EQ(coordinateText(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlainTexts, testing::ValuesIn(plainRows), rowName);
-
-TEST(MathTexts, KeepVariablesApartAndJoinPlainText)
-{
-    const MathText text = MathText("a") + "b" + var("R") + raised("2");
-    ASSERT_EQ(text.runs().size(), 3u);
-    EXPECT_EQ(text.runs().at(0).text, "ab");
-    EXPECT_TRUE(text.runs().at(1).variable);
-    EXPECT_EQ(text.runs().at(2).position, MathText::Position::raised);
-    EXPECT_EQ(MathText("a") + "b", MathText("ab"));
-}
-
-TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
-{
-    const std::vector<LetteredLevel> levels = letteredLevels(5);
-    ASSERT_EQ(levels.size(), 5u);
-    const auto texts = [&](auto member) {
-        std::vector<std::string> column;
-        for (const LetteredLevel& level : levels) {
-            column.push_back(plainText(level.*member));
-        }
-        return column;
-    };
-    EXPECT_EQ(texts(&LetteredLevel::circleRadius),
-              (std::vector<std::string>{"R", "R · √2 / 2", "R / 2", "R · √2 / 4", "R / 4"}));
-    EXPECT_EQ(texts(&LetteredLevel::side),
-              (std::vector<std::string>{"R · √2", "R", "R · √2 / 2", "R / 2", "R · √2 / 4"}));
-    EXPECT_EQ(texts(&LetteredLevel::area),
-              (std::vector<std::string>{"2 · R²", "R²", "R² / 2", "R² / 4", "R² / 8"}));
-    EXPECT_EQ(
-        texts(&LetteredLevel::partialSum),
-        (std::vector<std::string>{"2 · R²", "3 · R²", "7 · R² / 2", "15 · R² / 4", "31 · R² / 8"}));
-}
+INSTANTIATE_TEST_SUITE_P(Rows, Coordinates, testing::ValuesIn(coordinateRows), rowName);
 
 } // namespace

@@ -1,32 +1,47 @@
 #pragma once
 
-#include "construction/bulgarian_numbers.h"
 #include "construction/decimal.h"
-#include "construction/math_text.h"
 #include "construction/window.h"
 #include "runtime/numbers.h"
 
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <string>
 
-// What the program read of the radius box's text, as the construction tells a pupil: which R,
-// what it left out, and what a pupil may not expect of the reading.
+// What the program read of the radius box's text: which number, what it left out, and the facts
+// behind what a pupil may not expect of the reading.
 namespace zantovel::construction {
 
-// A number read from the text: exactly where the text gives its decimal, as it mostly does.
-[[nodiscard]] Written writtenSigned(double value, const std::optional<Decimal>& exact);
+// A number as the program reads it, and exactly as it was typed where a worked example holds it.
+struct ReadNumber {
+    double value = 0.0;
+    std::optional<Decimal> exact{};
+};
 
-// "R = 2,5", or "От „  7 “ програмата чете R = 7: прескача …".
-[[nodiscard]] MathText readingOf(std::string_view text, const runtime::NumberReading& read,
-                                 double radius, const std::optional<Decimal>& exact);
-// A decimal comma, an exponent, a full box.
-[[nodiscard]] std::vector<MathText> notesOf(const PressedWindow& window,
-                                            const runtime::NumberReading& read, double radius,
-                                            const std::optional<Decimal>& exact);
+// A text, and the number that the program reads from it.
+struct TypedNumber {
+    std::string text{};
+    ReadNumber number{};
+};
 
-// The same where the text begins with a number beyond what the program reads.
-[[nodiscard]] MathText beyondReadingOf(std::string_view text);
-[[nodiscard]] std::vector<MathText> notesBeyondReading(const PressedWindow& window);
+struct Reading {
+    std::string blanks{}; // skipped before the number
+    std::string number{}; // the characters read as the number: none where the text has none
+    std::string rest{};   // left after it
+    // A decimal comma that ended the number: what to type for the number meant, and it read.
+    std::optional<TypedNumber> comma{};
+    // An exponent written: the number before it, and the power of ten.
+    struct Exponent {
+        ReadNumber mantissa{};
+        int power = 0;
+    };
+    std::optional<Exponent> exponent{};
+    bool fillsBox = false; // as many characters as the radius box takes
+};
+
+[[nodiscard]] ReadNumber readNumberOf(const runtime::DecimalNumber& number);
+[[nodiscard]] Reading readingOf(const PressedWindow& window, const runtime::NumberReading& read);
+// Where the text begins with a number beyond what the program reads: only whether it fills the
+// box.
+[[nodiscard]] Reading readingBeyond(const PressedWindow& window);
 
 } // namespace zantovel::construction

@@ -33,8 +33,7 @@ public:
             construction_ = constructionFor({.radiusText = radius,
                                              .areaText = area,
                                              .radiusBoxLength = controls_.radiusBoxLength,
-                                             .captions = controls_.captions},
-                                            levelCount());
+                                             .captions = controls_.captions});
         } else if (button == controls_.clear) {
             construction_ = constructionBeforePress(controls_.captions, controls_.radiusBoxLength);
             step_ = firstStep;
@@ -50,7 +49,7 @@ public:
         if (box != controls_.radius) {
             return {};
         }
-        return editedParts(construction_, text, controls_.captions);
+        return editedParts(construction_, text);
     }
 
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
@@ -59,7 +58,7 @@ public:
         int step = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), step);
         if (elementId != ids::step || error != std::errc{} || end != value.data() + value.size() ||
-            step < firstStep || step > levelCount() || step == step_) {
+            step < firstStep || step > levelCount || step == step_) {
             return {};
         }
         step_ = step;

@@ -1,14 +1,13 @@
 #include "construction/page/construction_page.h"
 
-#include "construction/decimal.h"
-#include "construction/informatics.h"
+#include "construction/drawing.h"
 #include "construction/notation.h"
 #include "construction/page/math_markup.h"
-#include "construction/reading.h"
-#include "construction/sentences.h"
+#include "construction/sentences/informatics.h"
+#include "construction/sentences/labels.h"
+#include "construction/sentences/reading.h"
+#include "construction/sentences/working.h"
 #include "runtime/html.h"
-
-#include <cmath>
 
 namespace zantovel::construction::page {
 
@@ -17,20 +16,6 @@ namespace {
 using runtime::html::escapedAttribute;
 using Part = runtime::FormCompanion::Part;
 
-// The outer circle's distance from the view's edge, and the least gap between two circles
-// that the eye still tells apart, in CSS pixels.
-constexpr double margin = 4;
-constexpr double smallestGap = 2.5;
-constexpr int fewestLevels = 8;
-
-// A coordinate to a thousandth of a pixel, with no trailing zeros.
-std::string coordinate(double value)
-{
-    constexpr int thousandths = -3;
-    const Decimal digits = roundedTo(decimalOf(value), thousandths, Halves::toEven);
-    return (value < 0 && !digits.isZero() ? "-" : "") + pointedText(digits);
-}
-
 std::string attribute(std::string_view name, std::string_view value)
 {
     return " " + std::string(name) + "=\"" + escapedAttribute(value) + "\"";
@@ -38,7 +23,12 @@ std::string attribute(std::string_view name, std::string_view value)
 
 std::string attribute(std::string_view name, double value)
 {
-    return attribute(name, coordinate(value));
+    return attribute(name, coordinateText(value));
+}
+
+std::string point(std::string_view x, std::string_view y, const Point& at)
+{
+    return attribute(x, at.x) + attribute(y, at.y);
 }
 
 // The first n squares counted, the nth marked, the rest faint; every other one a shade darker,
@@ -53,71 +43,62 @@ std::string squareClass(int n, int step)
     return classes;
 }
 
-std::string label(double x, double y, std::string_view anchor, const MathText& text)
+std::string label(const Point& at, std::string_view anchor, const MathText& text)
 {
-    return "<text class=\"construction-label\"" + attribute("x", x) + attribute("y", y) +
+    return "<text class=\"construction-label\"" + point("x", "y", at) +
            attribute("text-anchor", anchor) + ">" + svgText(text) + "</text>";
 }
 
-std::string line(double x1, double y1, double x2, double y2)
+std::string line(std::string_view classes, const Segment& segment)
 {
-    return "<line class=\"construction-measure\"" + attribute("x1", x1) + attribute("y1", y1) +
-           attribute("x2", x2) + attribute("y2", y2) + "/>";
+    return "<line" + attribute("class", classes) + point("x1", "y1", segment.from) +
+           point("x2", "y2", segment.to) + "/>";
 }
 
 // R to the first square's corner, b₁ over its top side, r₂ down to its bottom side, where the
 // second circle touches it, as the derivation names them: letters, or the lengths for the R
 // read.
-std::string measures(const Construction& construction)
+std::string measures(const Construction& construction, const Drawing& drawn)
 {
     const Level* const firstLevel = levelAt(construction, 1);
     const MathText radius = valued(lengthOfRadius(construction), firstLevel, Measure::circleRadius);
     const MathText side = valued(indexed("b", 1), firstLevel, Measure::side);
     const MathText inner = valued(indexed("r", 2), levelAt(construction, 2), Measure::circleRadius);
-    const DrawnLevel first = drawnLevels().front();
-    const double centre = first.circle.centreX;
-    const double half = first.square.side / 2;
-    // Each label centred where the widest number still stays inside the outer circle: R above
-    // its line's middle, b₁ over the top side, r₂ under the bottom side, where r₂ ends.
-    return line(centre, centre, centre + half, centre - half) +
-           line(centre, centre, centre, centre + half) +
-           label(centre + half / 2 - 8, centre - half / 2 - 8, "middle", radius) +
-           label(centre, first.square.top - 6, "middle", side) +
-           label(centre, first.square.top + first.square.side + 14, "middle", inner);
+    return line("construction-measure", drawn.radius) +
+           line("construction-measure", drawn.innerRadius) +
+           label(drawn.radiusLabel, "middle", radius) + label(drawn.sideLabel, "middle", side) +
+           label(drawn.innerLabel, "middle", inner);
 }
 
 // rₙ, the nth circle's radius to its square's corner, which the step's lengths beside the
 // drawing give; the first is R, which the drawing names already.
-std::string stepRadius(int step)
+std::string stepRadius(const Drawing& drawn, int step)
 {
     if (step < 2) {
         return {};
     }
-    const DrawnLevel level = drawnLevels().at(static_cast<std::size_t>(step - 1));
-    return "<line class=\"construction-measure current\"" + attribute("x1", level.circle.centreX) +
-           attribute("y1", level.circle.centreY) +
-           attribute("x2", level.square.left + level.square.side) +
-           attribute("y2", level.square.top) + "/>";
+    const DrawnLevel& level = drawn.levels.at(static_cast<std::size_t>(step - 1));
+    return line("construction-measure current", {level.circle.centre, level.square.corner});
 }
 
 std::string drawingSvg(const Construction& construction, int step)
 {
-    const std::string size = coordinate(viewSize);
-    std::string svg =
-        "<svg viewBox=\"0 0 " + size + " " + size + "\"" + attribute("width", size) +
-        attribute("height", size) + " role=\"img\"" +
-        attribute("aria-label", drawingDescription(construction, levelCount(), step)) + ">";
+    const Drawing drawn = drawing();
+    const std::string size = coordinateText(drawn.viewSize);
+    std::string svg = "<svg viewBox=\"0 0 " + size + " " + size + "\"" + attribute("width", size) +
+                      attribute("height", size) + " role=\"img\"" +
+                      attribute("aria-label", drawingDescription(construction, step)) + ">";
     int n = 0;
-    for (const DrawnLevel& level : drawnLevels()) {
+    for (const DrawnLevel& level : drawn.levels) {
         ++n;
-        svg += "<circle class=\"construction-circle\"" + attribute("cx", level.circle.centreX) +
-               attribute("cy", level.circle.centreY) + attribute("r", level.circle.radius) + "/>";
+        svg += "<circle class=\"construction-circle\"" + point("cx", "cy", level.circle.centre) +
+               attribute("r", level.circle.radius) + "/>";
         svg += "<rect" + attribute("class", squareClass(n, step)) +
                attribute("x", level.square.left) + attribute("y", level.square.top) +
                attribute("width", level.square.side) + attribute("height", level.square.side) +
                "/>";
     }
-    return svg + measures(construction) + stepRadius(step) + "</svg>";
+    return svg + measures(construction, drawn) + stepRadius(drawn, step) + "</svg>";
 }
 
 std::string stepSumHtml(const Construction& construction, int step)
@@ -129,7 +110,7 @@ std::string stepControl(int step)
 {
     return "<label" + attribute("for", ids::step) + ">" + htmlText(stepControlLabel()) +
            "</label><input type=\"range\"" + attribute("id", ids::step) + " min=\"1\"" +
-           attribute("max", std::to_string(levelCount())) + " step=\"1\"" +
+           attribute("max", std::to_string(levelCount)) + " step=\"1\"" +
            attribute("value", std::to_string(step)) + ">";
 }
 
@@ -153,7 +134,7 @@ std::string table(const Construction& construction, int step)
         html += "<th scope=\"col\">" + htmlText(*heading) + "</th>";
     }
     html += "</tr></thead><tbody>";
-    const int levels = levelCount();
+    const int levels = levelCount;
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
     const Notation sides = columnNotation(construction, Measure::side);
     const Notation areas = columnNotation(construction, Measure::area);
@@ -182,62 +163,32 @@ std::string table(const Construction& construction, int step)
     return html + "<td></td></tr></tfoot></table>";
 }
 
-// The partial sums against n, closing in on the line of 4 · R², in a view of its own. The
-// shape is the same for every R, Sₙ being 4 · R² · (1 − 1/2ⁿ): the numbers are the table's.
-namespace plotView {
-constexpr double width = 180;
-constexpr double height = 200;
-constexpr double left = 26;    // n = 1
-constexpr double right = 170;  // the last n
-constexpr double top = 34;     // 4 · R²
-constexpr double bottom = 180; // 0
-} // namespace plotView
-
-// Sₙ over 4 · R², from the quantities, which hold even what a double cannot.
-double shareOfLimit(const Quantity& sum, const Quantity& limit)
-{
-    if (limit.fraction == 0.0) {
-        return 0.0;
-    }
-    return std::ldexp(sum.fraction / limit.fraction, sum.exponent - limit.exponent);
-}
-
+// The partial sums against n, closing in on the line of 4 · R². The shape is the same for every
+// R, Sₙ being 4 · R² · (1 − 1/2ⁿ): the numbers are the table's.
 std::string plotSvg(const Construction& construction, int step)
 {
-    using namespace plotView;
-    const int levels = levelCount();
-    const auto x = [&](int n) {
-        return left + (right - left) * (n - 1) / (levels - 1);
-    };
-    const auto y = [&](int n) {
-        const Level* const level = levelAt(construction, n);
-        const double share = level != nullptr ? shareOfLimit(level->partialSum, construction.limit)
-                                              : 1 - std::ldexp(1.0, -n);
-        return bottom - (bottom - top) * share;
-    };
-    std::string svg = "<svg viewBox=\"0 0 " + coordinate(width) + " " + coordinate(height) + "\"" +
-                      attribute("width", width) + attribute("height", height) + " role=\"img\"" +
-                      attribute("aria-label", plotDescription(construction, levels, step)) + ">";
-    svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
-           attribute("y1", bottom) + attribute("x2", right + 6) + attribute("y2", bottom) + "/>";
-    svg += "<line class=\"construction-plot-axis\"" + attribute("x1", left - 10) +
-           attribute("y1", bottom) + attribute("x2", left - 10) + attribute("y2", top - 20) + "/>";
-    svg += "<line class=\"construction-plot-limit\"" + attribute("x1", left - 10) +
-           attribute("y1", top) + attribute("x2", right + 6) + attribute("y2", top) + "/>";
-    svg += label(right + 6, top - 6, "end", sumIsFourRadiusSquared());
-    svg += label(left - 13, bottom + 4, "end", numberText(0));
+    const Plot plot = plotOf(construction.sharesOfLimit);
+    std::string svg = "<svg viewBox=\"0 0 " + coordinateText(plot.width) + " " +
+                      coordinateText(plot.height) + "\"" + attribute("width", plot.width) +
+                      attribute("height", plot.height) + " role=\"img\"" +
+                      attribute("aria-label", plotDescription(construction, step)) + ">";
+    svg += line("construction-plot-axis", plot.nAxis);
+    svg += line("construction-plot-axis", plot.sumAxis);
+    svg += line("construction-plot-limit", plot.limit);
+    svg += label(plot.limitLabel, "end", sumIsFourRadiusSquared());
+    svg += label(plot.zeroLabel, "end", numberText(0));
     std::string points;
     std::string marks;
-    for (int n = 1; n <= levels; ++n) {
-        points += (points.empty() ? "" : " ") + coordinate(x(n)) + "," + coordinate(y(n));
-        marks +=
-            "<circle" +
-            attribute("class", n == step ? "construction-point current" : "construction-point") +
-            attribute("cx", x(n)) + attribute("cy", y(n)) + attribute("r", n == step ? 5 : 3) +
-            "/>";
-        svg += label(x(n), bottom + 16, "middle", numberText(n));
+    for (std::size_t i = 0; i < plot.points.size(); ++i) {
+        const Point& at = plot.points[i];
+        const bool current = static_cast<int>(i) + 1 == step;
+        points += (points.empty() ? "" : " ") + coordinateText(at.x) + "," + coordinateText(at.y);
+        marks += "<circle" +
+                 attribute("class", current ? "construction-point current" : "construction-point") +
+                 point("cx", "cy", at) + attribute("r", current ? 5 : 3) + "/>";
+        svg += label(plot.stepLabels[i], "middle", numberText(static_cast<int>(i) + 1));
     }
-    svg += label(width - 1, bottom - 5, "end", var("n"));
+    svg += label(plot.nLabel, "end", var("n"));
     return svg + "<polyline class=\"construction-plot-line\"" + attribute("points", points) + "/>" +
            marks + "</svg>";
 }
@@ -303,16 +254,6 @@ std::string stepLengthsHtml(const Construction& construction, int step)
 
 } // namespace
 
-std::vector<DrawnLevel> drawnLevels()
-{
-    return drawingOf(viewSize, margin, smallestGap, fewestLevels);
-}
-
-int levelCount()
-{
-    return static_cast<int>(drawnLevels().size());
-}
-
 std::vector<Part> stepParts(const Construction& construction, int step)
 {
     return {{std::string(ids::drawing), drawingSvg(construction, step)},
@@ -325,18 +266,18 @@ std::vector<Part> stepParts(const Construction& construction, int step)
 std::vector<Part> textParts(const Construction& construction, int step)
 {
     return {{std::string(ids::stepSum), stepSumHtml(construction, step)},
-            {std::string(ids::reading), htmlText(construction.reading)},
+            {std::string(ids::reading), htmlText(readingSentence(construction))},
             // A press reads the box: nothing is edited since.
             {std::string(ids::edited), {}},
-            {std::string(ids::notes), listItems(construction.notes)},
+            {std::string(ids::notes), listItems(readingNotes(construction))},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::derivation), listItems(derivation(construction))},
-            {std::string(ids::working), htmlText(construction.working)},
-            {std::string(ids::explanation), htmlText(construction.explanation)},
+            {std::string(ids::working), htmlText(working(construction))},
+            {std::string(ids::explanation), htmlText(explanation(construction))},
             // Heard, not seen: in one line, its indices and exponents Unicode's own, which a
             // live region reads out as text.
             {std::string(ids::announcement),
-             runtime::html::escapedText(plainText(construction.announcement))},
+             runtime::html::escapedText(plainText(announcement(construction)))},
             {std::string(ids::table), table(construction, step)},
             {std::string(ids::plot), plotSvg(construction, step)},
             {.elementId = std::string(ids::informatics),
@@ -344,11 +285,9 @@ std::vector<Part> textParts(const Construction& construction, int step)
              .afterFrame = true}};
 }
 
-std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText,
-                              const WindowCaptions& captions)
+std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText)
 {
-    return {
-        {std::string(ids::edited), htmlText(editedNote(construction, radiusBoxText, captions))}};
+    return {{std::string(ids::edited), htmlText(editedNote(construction, radiusBoxText))}};
 }
 
 std::vector<Part> allParts(const Construction& construction, int step)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "construction/construction.h"
-#include "construction/drawing.h"
 #include "runtime/form_companion.h"
 
 #include <string>
@@ -12,10 +11,6 @@
 // Before any press (no construction) it stands in letters.
 namespace zantovel::construction::page {
 
-// The drawing's view, in CSS pixels, and the levels drawn in it.
-inline constexpr double viewSize = 240;
-[[nodiscard]] std::vector<DrawnLevel> drawnLevels();
-[[nodiscard]] int levelCount();
 // The step that the page starts at, and goes back to: the first square counted.
 inline constexpr int firstStep = 1;
 
@@ -52,8 +47,7 @@ inline constexpr std::string_view informatics = "construction-informatics";
                                                                   int step);
 // The part that follows an edit of the radius box: whether it still holds the text read.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part>
-editedParts(const Construction& construction, std::string_view radiusBoxText,
-            const WindowCaptions& captions);
+editedParts(const Construction& construction, std::string_view radiusBoxText);
 // The parts that follow R too: all of them.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> allParts(const Construction& construction,
                                                                  int step);

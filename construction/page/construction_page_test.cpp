@@ -157,7 +157,7 @@ TEST_F(Page, AnnouncesTheAreaBoxsNumberAndWhyButNotAnOverflow)
     click(window.calculate);
     // In one line of text, which a live region reads as it stands.
     EXPECT_EQ(part(ids::announcement),
-              "4 · R² = 0,36 не е цяло число: закръгля се до най-близкото цяло, 0.");
+              "4 · R² = 0,36 не е цяло число: закръгля се до най-близкото цяло число, 0.");
     radius_ = "3E4";
     click(window.calculate);
     EXPECT_EQ(part(ids::announcement), "");
@@ -380,7 +380,7 @@ TEST_F(Page, PlotsThePartialSumsClosingInOnTheLimitWithTheStepMarked)
     step("3");
     const std::string& plot = part(ids::plot);
     const std::vector<double> heights = attributeValues(plot, "construction-point", "cy");
-    ASSERT_EQ(heights.size(), static_cast<std::size_t>(levelCount()));
+    ASSERT_EQ(heights.size(), static_cast<std::size_t>(zantovel::construction::levelCount));
     EXPECT_EQ(occurrences(plot, "construction-point current"), 1u);
     EXPECT_EQ(attributeValues(plot, "construction-point current", "cy").at(0), heights.at(2));
     // Sₙ = 25 · (1 − 1/2ⁿ), above the axis at 0 and below the line at 25.
@@ -477,15 +477,6 @@ TEST_F(Page, ShadesEveryOtherSquareFromTheSecond)
                                                  "construction-square counted current alternate",
                                                  "construction-square rest",
                                                  "construction-square rest alternate"}));
-}
-
-TEST(Drawing, HasAtLeastEightLevelsInItsView)
-{
-    EXPECT_GE(levelCount(), 8);
-    for (const auto& level : drawnLevels()) {
-        EXPECT_GE(level.circle.centreX - level.circle.radius, 0);
-        EXPECT_LE(level.circle.centreX + level.circle.radius, viewSize);
-    }
 }
 
 } // namespace

@@ -1172,7 +1172,7 @@ describe('the construction', () => {
       first: ['1', '≈ 0,424264', '0,18', '0,18', '0'],
       second: ['2', '0,3', '0,09', '0,27', '0'],
       limit: '0,36',
-      explanation: /закръгля се до най-близкото цяло, 0\./,
+      explanation: /закръгля се до най-близкото цяло число, 0\./,
       area: '0',
     },
     {
@@ -1220,7 +1220,7 @@ describe('the construction', () => {
       first: ['1', '≈ 0,00141421', '2 · 10⁻⁶', '0,000002', '0'],
       second: ['2', '0,001', '1 · 10⁻⁶', '0,000003', '0'],
       limit: '0,000004',
-      explanation: /закръгля се до най-близкото цяло, 0\./,
+      explanation: /закръгля се до най-близкото цяло число, 0\./,
       area: '0',
     },
     {
@@ -1462,7 +1462,7 @@ describe('the construction', () => {
     assert.equal((await bitTables(page)).length, 1);
     assert.ok(
       (await informatics(page)).includes(
-        'Double-ът пази 3 600 000 000 точно, но цялото число от 32 бита със знак'
+        'Double-ът 3 600 000 000 е по-голямо от 2 147 483 647, най-голямото цяло число от 32 бита'
       )
     );
     await page.click('#Command1-1');
@@ -2129,7 +2129,7 @@ describe('the construction', () => {
   test('after an overflow the live region leaves the report to speak, and is seen by nobody', async () => {
     const {page} = await openWindow();
     await press(page, '0.3');
-    assert.match(await part(page, 'announcement'), /закръгля се до най-близкото цяло, 0\.$/);
+    assert.match(await part(page, 'announcement'), /закръгля се до най-близкото цяло число, 0\.$/);
     await press(page, '3E4');
     assert.equal(await part(page, 'announcement'), '');
     const box = await page.$eval('#construction-announcement', (p) =>

@@ -1,6 +1,7 @@
-#include "construction/sentences.h"
+#include "construction/sentences/labels.h"
 
 #include "construction/notation.h"
+#include "construction/sentences/working.h"
 
 #include <string>
 
@@ -11,20 +12,6 @@ namespace {
 std::string squaresCounted(int step)
 {
     return step == 1 ? "първият квадрат" : "първите " + std::to_string(step) + " квадрата";
-}
-
-// a₁ + a₂ + … + aₙ
-MathText termsOfSum(int step)
-{
-    MathText terms = indexed("a", 1);
-    if (step > 3) {
-        return terms + " + " + indexed("a", 2) + " + " + notation::ellipsis + " + " +
-               indexed("a", step);
-    }
-    for (int n = 2; n <= step; ++n) {
-        terms += " + " + indexed("a", n);
-    }
-    return terms;
 }
 
 } // namespace
@@ -54,15 +41,6 @@ MathText stepControlLabel()
     return "Брой квадрати " + var("n");
 }
 
-MathText stepSum(const Construction& construction, int step)
-{
-    const Level* const counted = levelAt(construction, step);
-    const Written sum = counted != nullptr ? written(*counted, Measure::partialSum)
-                                           : Written{letteredLevels(step).back().partialSum};
-    return var("n") + " = " + numberText(step) + ": " + indexed("S", step) + " = " +
-           termsOfSum(step) + equalsSign(sum) + sum.text;
-}
-
 MathText tableCaption(const Construction& construction)
 {
     if (construction.stage != Stage::numbers) {
@@ -87,8 +65,9 @@ MathText alone(const Written& value)
     return value.exact ? value.text : MathText(notation::approximately) + " " + value.text;
 }
 
-std::string drawingDescription(const Construction& construction, int levels, int step)
+std::string drawingDescription(const Construction& construction, int step)
 {
+    const int levels = levelCount;
     // Each level is a circle and its square; the outer circle is the first level's.
     const auto count = [&](int circles) {
         return std::to_string(levels) + " квадрата и " + std::to_string(circles) + " окръжности; " +
@@ -111,8 +90,9 @@ std::string drawingDescription(const Construction& construction, int levels, int
                      ".");
 }
 
-std::string plotDescription(const Construction& construction, int levels, int step)
+std::string plotDescription(const Construction& construction, int step)
 {
+    const int levels = levelCount;
     if (construction.stage == Stage::zero) {
         return plainText(noSquares() + " Отбелязана е " + indexed("S", step) + ".");
     }
@@ -127,28 +107,6 @@ std::string plotDescription(const Construction& construction, int levels, int st
         text += "; отбелязана е " + indexed("S", step);
     }
     return plainText(text + ".");
-}
-
-MathText halfwayBetween(double product, double shown)
-{
-    // The other neighbour lies on the product's far side of the even one.
-    const double below = product < shown ? shown - 1 : shown;
-    return " е точно по средата между " + numberText(below) + " и " + numberText(below + 1);
-}
-
-MathText editedNote(const Construction& construction, std::string_view boxText,
-                    const WindowCaptions& captions)
-{
-    if (construction.stage == Stage::beforePress || boxText == construction.radiusText) {
-        return {};
-    }
-    const MathText box = "Полето " + quoted(captions.radius);
-    const MathText rest = ", а тук всичко е за прочетения текст, докато " +
-                          quoted(captions.calculate) + " не прочете ";
-    if (boxText.empty()) {
-        return box + " вече е празно" + rest + "полето.";
-    }
-    return box + " вече съдържа " + quoted(std::string(boxText)) + rest + "новия.";
 }
 
 } // namespace zantovel::construction

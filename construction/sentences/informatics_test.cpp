@@ -1,6 +1,6 @@
 #include "area_sum/area_sum.h"
 #include "construction/construction.h"
-#include "construction/informatics.h"
+#include "construction/sentences/informatics.h"
 #include "test_support/area_sum_rows.h"
 #include "test_support/table.h"
 
@@ -21,8 +21,7 @@ Construction pressedWith(const char* radiusText, std::size_t radiusBoxLength = 4
     return constructionFor(
         {.radiusText = radiusText,
          .radiusBoxLength = radiusBoxLength,
-         .captions = {.calculate = "Изчисли", .radius = "Радиус", .area = "Лице"}},
-        8);
+         .captions = {.calculate = "Изчисли", .radius = "Радиус", .area = "Лице"}});
 }
 
 // A text as it reads, without the places where a line may break, its thin spaces plain ones.
@@ -129,17 +128,17 @@ const SectionRow sectionRows[] = {
     {"an overflow: the double holds what 32 bits cannot",
      "3E4",
      "Цялото число в 32 бита",
-     {"Double-ът пази 3 600 000 000 точно, но цялото число от 32 бита със знак, от което се прави "
-      "текстът на полето, не може да го побере: най-голямото му е 2 147 483 647. Затова "
-      "програмата съобщава за препълване.",
+     {"Double-ът 3 600 000 000 е по-голямо от 2 147 483 647, най-голямото цяло число от 32 бита "
+      "със знак, от което програмата прави текста на полето, затова тя съобщава за препълване.",
       "Най-голямото цяло число от 32 бита със знак е 2³¹ − 1 = 2 147 483 647: 0 и 31 единици.",
       "Най-големият double R, чиято сума полето още приема, е 23 170,47500322339 (при следващия "
       "double произведението се закръглява до 2³¹ и препълва); най-голямото, което четири знака "
       "побират, е „23E3“ = 23 000."}},
 };
 
-// Beyond the box, R and its product so near 0 that a double holds fewer digits, or 0: what the
-// sentences of a step say, and what they must not.
+// Beyond the box, R and its product so near 0 that a double holds fewer digits, or 0, or so
+// large that they are beyond every double: what the sentences of a step say, and what they must
+// not.
 struct NearZeroRow {
     const char* name;
     const char* radiusText;
@@ -191,6 +190,28 @@ const NearZeroRow nearZeroRows[] = {
      {"Тук обаче R · R е толкова близо до 0, че губи цифри, които (4 · R) · R пази: 4 · (R · R) и "
       "R · R · 4 дават друг double."},
      {"дават един и същ double"}},
+    {"1e155's product beyond every double",
+     "1e155",
+     "Как програмата умножава",
+     {"; то не е double. То е по-голямо от най-големия double, ≈ 1,79769 · 10³⁰⁸: произведението "
+      "става безкрайност."},
+     {"Закръглено до 53", "Най-краткият запис"}},
+    {"1e308's 4 · R beyond every double",
+     "1e308",
+     "Как програмата умножава",
+     {"Първо 4 · R: то е по-голямо от най-големия double, ≈ 1,79769 · 10³⁰⁸, затова програмата го "
+      "закръглява до безкрайност"},
+     {"Точното произведение", "Най-краткият запис", "мести двоичната запетая"}},
+    {"infinity is no whole number",
+     "1e308",
+     "Как програмата прави цялото число",
+     {"Произведението е безкрайност, а не число"},
+     {"най-краткия си запис"}},
+    {"nor in 32 bits",
+     "1e308",
+     "Цялото число в 32 бита",
+     {"Безкрайност не е цяло число: програмата съобщава за препълване."},
+     {"Double-ът 0"}},
 };
 
 class NearZero : public testing::TestWithParam<NearZeroRow> {};
@@ -452,8 +473,9 @@ class WholeOfSums : public testing::TestWithParam<WholeOfSumRow> {};
 
 TEST_P(WholeOfSums, AreTheAreaBoxsConversionOfTheSumsDouble)
 {
+    // The sum's double made whole by the area box's own conversion, as a level holds it.
     Level level;
-    level.partialSum = GetParam().sum;
+    level.wholeSum = zantovel::wholeNumberOf(valueOf(GetParam().sum));
     EXPECT_EQ(readable(wholeOfSumText(level)), GetParam().text);
 }
 

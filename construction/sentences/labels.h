@@ -5,7 +5,6 @@
 #include "construction/math_text.h"
 
 #include <string>
-#include <string_view>
 
 // The construction's headings, labels, captions and descriptions, which stand around its
 // numbers on the page: in Bulgarian, for the eye and for screen readers.
@@ -23,9 +22,6 @@ struct BitTableHeadings {
 [[nodiscard]] BitTableHeadings bitTableHeadings();
 [[nodiscard]] MathText stepControlLabel();
 
-// n = 3: S₃ = a₁ + a₂ + a₃ = 23,4375, with letters before a press.
-[[nodiscard]] MathText stepSum(const Construction& construction, int step);
-
 // The table of levels: its caption, its columns' headings, and the last row's, of the limit.
 [[nodiscard]] MathText tableCaption(const Construction& construction);
 struct TableHeadings {
@@ -42,19 +38,8 @@ struct TableHeadings {
 
 // What the drawing shows, for a screen reader: its levels and, of the first `step` squares
 // counted, their sum; with letters for the lengths before any R is read.
-[[nodiscard]] std::string drawingDescription(const Construction& construction, int levels,
-                                             int step);
+[[nodiscard]] std::string drawingDescription(const Construction& construction, int step);
 // What the plot of the partial sums shows, for a screen reader.
-[[nodiscard]] std::string plotDescription(const Construction& construction, int levels, int step);
-
-// " е точно по средата между 3 и 4": where the product lies halfway between two whole
-// numbers, of which the area box shows the even one.
-[[nodiscard]] MathText halfwayBetween(double product, double shown);
-
-// Where the radius box holds another text than the one read, that what stands here is still
-// for the one read, until the calculate button reads the box; nothing where it holds the same,
-// or before any press.
-[[nodiscard]] MathText editedNote(const Construction& construction, std::string_view boxText,
-                                  const WindowCaptions& captions);
+[[nodiscard]] std::string plotDescription(const Construction& construction, int step);
 
 } // namespace zantovel::construction

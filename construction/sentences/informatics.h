@@ -42,23 +42,10 @@ struct InformaticsStep {
 // the right.
 [[nodiscard]] BitTable wholeNumberTable(std::int32_t value);
 // R's 64 bits by their fields, the fraction in groups of four.
-[[nodiscard]] BitTable doubleTable(const MathText& caption, double value);
-
-// The largest double R whose area sum the area box still takes: at the next one the product
-// rounds to 2³¹ and overflows. Its test steps there from the bound's square root.
-inline constexpr double largestRadiusTaken = 23170.47500322339;
-
-// The radius text of at most `radiusBoxLength` characters with the largest value whose sum the
-// area box takes: "23E3" for four. None where the box has no limit, or holds the text of
-// largestRadiusTaken itself.
-[[nodiscard]] std::optional<std::string> largestTypedRadius(std::size_t radiusBoxLength);
-
-// No radius text of up to this many characters makes the product fall exactly halfway between
-// two whole numbers; a test reads every such text.
-inline constexpr std::size_t longestRadiusWithoutHalfway = 4;
+[[nodiscard]] BitTable doubleTable(const MathText& caption, const HeldDouble& value);
 
 // What the area box would show for the level's partial sum, as the table of levels writes it:
-// the conversion of the sum's double, as the area box makes its own sum whole; "12 (½ → четно)"
+// the conversion of the sum's double, as the area box makes its own sum whole: "12 (½ → четно)"
 // for a half, "препълване" beyond the largest whole number.
 [[nodiscard]] MathText wholeOfSumText(const Level& level);
 
