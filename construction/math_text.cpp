@@ -70,7 +70,9 @@ MathText& MathText::operator+=(const MathText& more)
 {
     for (const Run& run : more.runs_) {
         // Plain text runs join, so that equal texts compare equal however they were made.
-        const auto joins = [](const Run& r) { return !r.variable && !r.base; };
+        const auto joins = [](const Run& r) {
+            return !r.variable && !r.base;
+        };
         if (!runs_.empty() && joins(runs_.back()) && joins(run) &&
             runs_.back().position == run.position) {
             runs_.back().text += run.text;
