@@ -72,14 +72,19 @@ Decimal sixDigitsOf(double magnitude)
 
 // Below 10¹², a whole number and the whole part of any other keep all their digits, the rest to
 // six significant digits in all; from there on, and below 10⁻⁶, six significant digits.
-Decimal digitsOf(double magnitude)
+Decimal digitsOf(double magnitude, const Decimal& exact)
 {
     constexpr double sixWholeDigits = 1e5;
     if (magnitude < largeBound &&
         (magnitude == std::floor(magnitude) || magnitude >= sixWholeDigits)) {
-        return roundedTo(decimalOf(magnitude), 0, Halves::toEven);
+        return roundedTo(exact, 0, Halves::toEven);
     }
-    return sixDigitsOf(magnitude);
+    return rounded(exact, significantDigits, Halves::toEven);
+}
+
+Decimal digitsOf(double magnitude)
+{
+    return digitsOf(magnitude, decimalOf(magnitude));
 }
 
 // The digits that a value is written with, and whether they are the value itself; none
@@ -193,6 +198,12 @@ MathText numberText(double value)
 {
     const Decimal digits = digitsOf(std::fabs(value));
     return withSign(value < 0 && !digits.isZero(), writtenDigits(digits));
+}
+
+MathText numberText(const HeldDouble& value)
+{
+    const Decimal digits = digitsOf(std::fabs(value.value), value.exact);
+    return withSign(value.value < 0 && !digits.isZero(), writtenDigits(digits));
 }
 
 MathText numberText(Quantity quantity)

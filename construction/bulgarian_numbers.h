@@ -1,5 +1,6 @@
 #pragma once
 
+#include "construction/binary.h"
 #include "construction/decimal.h"
 #include "construction/math_text.h"
 #include "construction/quantity.h"
@@ -18,6 +19,8 @@ namespace zantovel::construction {
 [[nodiscard]] MathText numberText(double value);
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] MathText numberText(Quantity quantity);
+// The same for a double held with its digits, from them.
+[[nodiscard]] MathText numberText(const HeldDouble& value);
 
 // Every digit of an exact decimal, however many: the whole part in groups of three, a fraction
 // longer than a double's seventeen digits in groups of five, a line free to break between any

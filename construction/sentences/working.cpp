@@ -15,13 +15,20 @@ using notation::dot;
 using runtime::largestWholeNumber;
 
 // R as a factor of a product: in brackets when it is negative or has a power of ten.
-MathText factor(double radius)
+MathText factor(const HeldDouble& radius)
 {
     const MathText text = numberText(radius);
     const bool raisedPart =
         std::any_of(text.runs().begin(), text.runs().end(),
                     [](const auto& run) { return run.position != MathText::Position::inLine; });
-    return radius < 0 || raisedPart ? "(" + text + ")" : text;
+    return radius.value < 0 || raisedPart ? "(" + text + ")" : text;
+}
+
+// 4 · R²: the product's double, or beyond every double the quantity.
+MathText limitText(const Construction& construction)
+{
+    return construction.product.kind() == DoubleKind::special ? numberText(construction.limit)
+                                                              : numberText(construction.product);
 }
 
 // An overflow is reported before the area box is touched.
@@ -39,7 +46,7 @@ MathText areaKept(const Construction& construction)
 // How 4·R² became the area box's number, or why it became none.
 MathText conversionExplained(const Construction& construction)
 {
-    const MathText value = fourRadiusSquared() + " = " + numberText(construction.limit);
+    const MathText value = fourRadiusSquared() + " = " + limitText(construction);
     if (!construction.whole) {
         return beyondLargestWhole(value);
     }
@@ -73,12 +80,11 @@ MathText underflowExplained(const Construction& construction)
 // where that is another.
 MathText doublesWorking(const Construction& construction)
 {
-    const double radius = construction.radius.value;
     const Decimal& exact = construction.exactProduct.value();
     const Written value = written(construction.limit, exact);
-    MathText text = programProduct(factor(radius)) + equalsSign(value) + value.text;
+    MathText text = programProduct(factor(construction.radius)) + equalsSign(value) + value.text;
     if (construction.product.exact != exact) {
-        text += std::string(notation::arrow) + numberText(construction.product.value);
+        text += std::string(notation::arrow) + numberText(construction.product);
     }
     return text;
 }
@@ -259,7 +265,7 @@ MathText working(const Construction& construction)
         return sumFormula() + " = " + doublesWorking(construction);
     }
     const Written limit = writtenLimit(construction);
-    const MathText text = sumFormula() + " = " + programProduct(factor(construction.radius.value)) +
+    const MathText text = sumFormula() + " = " + programProduct(factor(construction.radius)) +
                           equalsSign(limit) + limit.text;
     // Beyond every double the program's product is infinity.
     return construction.product.kind() == DoubleKind::special
