@@ -124,6 +124,7 @@ const NoteFactRow noteFactRows[] = {
     {"a comma after a point is no decimal comma", "1.5,2", std::nullopt, std::nullopt, true},
     {"a comma with no digits after it", "5,", std::nullopt, std::nullopt, false},
     {"an exponent that fills the box", "5e-1", std::nullopt, -1, true},
+    {"a typed minus kept where the double is −0", "-1e-400", std::nullopt, -400, true},
     {"characters, not bytes", "\u0430\u0431\u0432", std::nullopt, std::nullopt, false},
     {"four characters of two bytes each fill it", "\u0430\u0431\u0432\u0433", std::nullopt,
      std::nullopt, true},
@@ -139,6 +140,29 @@ TEST_P(NoteFacts, AreWhatAPupilMayNotExpectOfTheReading)
     EXPECT_EQ(reading.exponent ? std::optional(reading.exponent->power) : std::nullopt, row.power);
     EXPECT_EQ(reading.fillsBox, row.fillsBox);
 }
+
+struct SignRow {
+    const char* name;
+    ReadNumber number;
+    bool negative;
+};
+
+const SignRow signRows[] = {
+    {"below 0", {-2.5, Decimal{"25", -1}}, true},
+    {"above 0", {2.5, Decimal{"25", -1}}, false},
+    {"typed below 0, read as −0", {-0.0, Decimal{"1", -400}}, true},
+    {"−0 typed", {-0.0, Decimal{}}, false},
+    {"−0 with no decimal to tell", {-0.0, std::nullopt}, false},
+};
+
+class Signs : public testing::TestWithParam<SignRow> {};
+
+TEST_P(Signs, AreTheTypedNumbers)
+{
+    EXPECT_EQ(isNegative(GetParam().number), GetParam().negative);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Signs, testing::ValuesIn(signRows), rowName);
 
 INSTANTIATE_TEST_SUITE_P(Rows, NoteFacts, testing::ValuesIn(noteFactRows), rowName);
 

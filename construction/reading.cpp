@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace zantovel::construction {
 
@@ -60,6 +61,12 @@ bool fillsBox(const PressedWindow& window)
 }
 
 } // namespace
+
+bool isNegative(const ReadNumber& number)
+{
+    return number.value < 0 ||
+           (std::signbit(number.value) && number.exact && !number.exact->isZero());
+}
 
 ReadNumber readNumberOf(const runtime::DecimalNumber& number)
 {

@@ -17,6 +17,10 @@ struct ReadNumber {
     std::optional<Decimal> exact{};
 };
 
+// Whether the number is below 0 as it was typed: "-1e-400" is, though the double it is read as is
+// the zero with the sign bit set; "-0" is not.
+[[nodiscard]] bool isNegative(const ReadNumber& number);
+
 // A text, and the number that the program reads from it.
 struct TypedNumber {
     std::string text{};

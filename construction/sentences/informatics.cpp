@@ -195,9 +195,10 @@ InformaticsStep held(const Construction& construction)
     }
     const HeldDouble& radius = construction.radius;
     const bool negativeZero = radius.value == 0.0 && radius.fields.negative;
-    // "-0" is read as the zero with the sign bit set, which only the bits show.
+    // "-0" is read as the zero with the sign bit set, which only the bits show; "-1e-400" is
+    // written with its minus already.
     MathText written = writtenRadius(construction).text;
-    if (negativeZero) {
+    if (negativeZero && !isNegative({radius.value, construction.typedRadius})) {
         written = withSign(true, written);
     }
     step.bits = doubleTable(var("R") + " = " + written + " в 64 бита", radius);

@@ -59,7 +59,7 @@ std::optional<MathText> exponentNote(const Construction& construction)
 // A radius is a length: what a negative R means to the construction.
 std::optional<MathText> negativeNote(const Construction& construction)
 {
-    if (!(construction.radius.value < 0)) {
+    if (!isNegative(radiusRead(construction))) {
         return std::nullopt;
     }
     const Written length = written(quantityOf(construction.radius.value), construction.typedRadius);
@@ -93,7 +93,7 @@ std::vector<MathText> present(std::initializer_list<std::optional<MathText>> not
 Written writtenSigned(const ReadNumber& number)
 {
     Written shown = written(quantityOf(number.value), number.exact);
-    shown.text = withSign(number.value < 0, shown.text);
+    shown.text = withSign(isNegative(number), shown.text);
     return shown;
 }
 

@@ -119,6 +119,11 @@ const RadiusRow radiusRows[] = {
      " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
      "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
      "полето \u201EЛице\u201C стои 0."},
+    // Read as the zero with the sign bit set, but typed below 0.
+    {"a negative radius read as 0", "-1e-400", "R = \u22121 \u00B7 10\u207B\u2074\u2070\u2070",
+     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
+     "полето \u201EЛице\u201C стои 0."},
     {"a product rounded to 0", "5e-324", "R = 5 \u00B7 10\u207B\u00B3\u00B2\u2074",
      " = (4 \u00B7 (4,94066 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,94066 \u00B7 "
      "10\u207B\u00B3\u00B2\u2074) \u2248 9,76403 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
