@@ -177,6 +177,9 @@ Construction constructionFor(const PressedWindow& window)
     construction.reading = readingOf(window, read);
     construction.typedRadius = decimalOf(read.number);
     construction.radius = heldDouble(radius);
+    if (construction.typedRadius) {
+        construction.typedBinaryDigits = significantBinaryDigits(*construction.typedRadius);
+    }
     construction.levels = levelsFor(radius, construction.typedRadius);
     if (construction.typedRadius) {
         construction.exactLimit =

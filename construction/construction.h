@@ -83,6 +83,9 @@ struct Construction {
     // |R| exactly as typed, where a worked example holds it, and R as the program holds it.
     std::optional<Decimal> typedRadius{};
     HeldDouble radius{};
+    // The typed |R|'s significant binary digits: none where it has no finite binary form, or no
+    // exact decimal.
+    std::optional<int> typedBinaryDigits{};
     std::vector<Level> levels{};
     Quantity limit{}; // 4·R², the sum of every area: the product, or beyond a double the quantity
     std::optional<Decimal> exactLimit{}; // 4·R² of the typed R

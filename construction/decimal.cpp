@@ -78,6 +78,21 @@ public:
         return product;
     }
 
+    [[nodiscard]] bool isZero() const noexcept { return limbs_.empty(); }
+
+    // Divided by a small whole number, the remainder returned.
+    std::uint32_t divideBy(std::uint32_t divisor)
+    {
+        std::uint64_t remainder = 0;
+        for (auto limb = limbs_.rbegin(); limb != limbs_.rend(); ++limb) {
+            const std::uint64_t value = remainder * limbBase + *limb;
+            *limb = static_cast<std::uint32_t>(value / divisor);
+            remainder = value % divisor;
+        }
+        dropLeadingZeros();
+        return static_cast<std::uint32_t>(remainder);
+    }
+
     [[nodiscard]] std::string digits() const
     {
         std::string text;
@@ -202,6 +217,32 @@ Decimal exactProduct(double left, double right)
     const Binary first = binaryOf(left);
     const Binary second = binaryOf(right);
     return scaled(first.mantissa * second.mantissa, first.power + second.power, 0);
+}
+
+std::optional<int> significantBinaryDigits(const Decimal& decimal)
+{
+    // m · 10ᵏ is m · 5ᵏ · 2ᵏ: finite in binary where 5⁻ᵏ divides m; its significant binary digits
+    // are those of what is left once every factor 2 is out.
+    WholeNumber whole(decimal.digits());
+    if (decimal.exponent() >= 0) {
+        whole.timesPowerOfFive(decimal.exponent());
+    }
+    for (int fives = -decimal.exponent(); fives > 0; --fives) {
+        if (whole.divideBy(5) != 0) {
+            return std::nullopt;
+        }
+    }
+    if (whole.isZero()) {
+        return 0;
+    }
+    for (WholeNumber half = whole; half.divideBy(2) == 0; half = whole) {
+        whole = half;
+    }
+    int digits = 0;
+    for (; !whole.isZero(); whole.divideBy(2)) {
+        ++digits;
+    }
+    return digits;
 }
 
 Decimal product(const Decimal& left, const Decimal& right)

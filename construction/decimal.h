@@ -38,6 +38,10 @@ private:
 // The exact product of two finite doubles' magnitudes, which is not itself a double.
 [[nodiscard]] Decimal exactProduct(double left, double right);
 
+// How many significant binary digits the decimal has: none where it has no finite binary form,
+// its denominator in lowest terms being no power of two (0,3 has none, 10²³ has 54).
+[[nodiscard]] std::optional<int> significantBinaryDigits(const Decimal& decimal);
+
 [[nodiscard]] Decimal product(const Decimal& left, const Decimal& right);
 [[nodiscard]] Decimal product(const Decimal& decimal, unsigned factor);
 // The decimal over 2ᵏ, exactly: times 5ᵏ, over 10ᵏ.

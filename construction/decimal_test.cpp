@@ -285,4 +285,34 @@ TEST(Decimals, RoundHalvesAwayFromZeroAndCarry)
     EXPECT_EQ(rounded(Decimal{"9999995", -7}, 6), (Decimal{"1", 0}));
 }
 
+struct BinaryDigitsRow {
+    const char* name;
+    Decimal decimal;
+    std::optional<int> digits;
+};
+
+const BinaryDigitsRow binaryDigitsRows[] = {
+    {"zero", Decimal{}, 0},
+    {"a half", Decimal{"5", -1}, 1},
+    {"three quarters", Decimal{"75", -2}, 2},
+    {"12,5 is 1100,1 in binary", Decimal{"125", -1}, 5},
+    {"no finite binary form", Decimal{"3", -1}, std::nullopt},
+    {"a fifth over a power of two is none either", Decimal{"1", -1}, std::nullopt},
+    {"a whole number's factors 2 left out", Decimal{"96", 0}, 2},
+    {"10²², 5²² of 52 digits", Decimal{"1", 22}, 52},
+    {"10²³, 5²³ of 54", Decimal{"1", 23}, 54},
+    // 2⁻¹⁰⁷⁴, the least double, written out: one binary digit across the limbs' carries.
+    {"the least double's every digit", decimalOf(5e-324), 1},
+    {"the largest double's", decimalOf(1.7976931348623157e308), 53},
+};
+
+class BinaryDigits : public testing::TestWithParam<BinaryDigitsRow> {};
+
+TEST_P(BinaryDigits, AreCountedWhereTheDecimalHasAFiniteBinaryForm)
+{
+    EXPECT_EQ(significantBinaryDigits(GetParam().decimal), GetParam().digits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BinaryDigits, testing::ValuesIn(binaryDigitsRows), rowName);
+
 } // namespace

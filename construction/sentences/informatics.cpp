@@ -38,9 +38,16 @@ MathText twoToThe(const MathText& exponent)
     return power("2", exponent);
 }
 
-MathText signMeaning(bool negative)
+// A double's sign bit is the sign alone: −0 has it too, and is no negative number.
+MathText signMeaning(bool minus)
 {
-    return negative ? "1: отрицателно" : "0: положително";
+    return minus ? "1: знак минус" : "0: знак плюс";
+}
+
+// A whole number's leading bit: 1 for the negative ones.
+MathText wholeSignMeaning(bool negative)
+{
+    return negative ? "1: отрицателно" : "0: неотрицателно";
 }
 
 // Every digit of the double's magnitude with its sign.
@@ -163,6 +170,31 @@ MathText halfwaysOfBox(const RadiusBox& box)
            ".";
 }
 
+// Whether the double is the typed number, and if not, why not: no finite binary form, or more
+// significant binary digits than a double's 53.
+MathText heldAsTyped(const Construction& construction)
+{
+    if (construction.typedRadius == construction.radius.exact) {
+        return "Това е точно въведеното число.";
+    }
+    const MathText nearest = "програмата пази най-близкия до него double.";
+    const std::optional<int> digits = construction.typedBinaryDigits;
+    if (!construction.typedRadius) {
+        return "Това не е въведеното число: " + nearest;
+    }
+    if (!digits) {
+        return "Това не е въведеното число: то няма точен двоичен запис и " + nearest;
+    }
+    if (*digits > doubleDigits) {
+        return "Това не е въведеното число: двоичният му запис има " + std::to_string(*digits) +
+               " значещи цифри, а double пази " + std::to_string(doubleDigits) + ", затова " +
+               nearest;
+    }
+    // Held exactly in binary, but too near 0 for a double's exponent.
+    return "Това не е въведеното число: то е толкова близо до 0, че double не го побира, и " +
+           nearest;
+}
+
 bool hasNumbers(const Construction& construction)
 {
     return construction.stage == Stage::zero || construction.stage == Stage::numbers;
@@ -206,7 +238,7 @@ InformaticsStep held(const Construction& construction)
         step.sentences.push_back(
             "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната "
             "нула, " +
-            withSign(true, "0") + ". Произведението й е 0.");
+            withSign(true, "0") + ". Произведението ѝ е 0.");
     } else if (radius.value == 0.0) {
         step.sentences.push_back(
             "Порядъкът и дробната част са само нули: този модел означава нула.");
@@ -220,13 +252,7 @@ InformaticsStep held(const Construction& construction)
     }
     step.sentences.push_back("Значи " + var("R") + " = " + binaryForm(radius.fields) + ".");
     step.sentences.push_back("Този double е точно " + exactly(radius) + ".");
-    if (construction.typedRadius == radius.exact) {
-        step.sentences.push_back("Това е точно въведеното число.");
-    } else {
-        step.sentences.push_back(
-            "Това не е въведеното число: то няма точен двоичен запис и програмата пази "
-            "най-близкия до него double.");
-    }
+    step.sentences.push_back(heldAsTyped(construction));
     step.sentences.push_back(
         "Най-краткият десетичен запис, който се чете обратно като същия double, е " +
         shortest(radius) + ".");
@@ -377,11 +403,17 @@ InformaticsStep madeWhole(const Construction& construction)
         step.sentences.push_back(roundingRuleInWords());
         return step;
     }
-    step.sentences = {
-        productMadeWhole(construction), roundingRuleInWords(),
-        halfwaysOfBox(construction.box) + " Затова колоната " + quoted(tableHeadings().wholeSum) +
+    step.sentences = {productMadeWhole(construction), roundingRuleInWords()};
+    // For R = 0 there are no squares, and the table's column of them stands empty.
+    if (construction.stage == Stage::zero) {
+        step.sentences.push_back(halfwaysOfBox(construction.box));
+    } else {
+        step.sentences.push_back(
+            halfwaysOfBox(construction.box) + " Затова колоната " +
+            quoted(tableHeadings().wholeSum) +
             " в таблицата горе показва правилото върху частичните суми, както програмата би "
-            "ги закръглила. Това е само илюстрация: програмата закръглява само самата сума."};
+            "ги закръглила. Това е само илюстрация: програмата закръглява само самата сума.");
+    }
     return step;
 }
 
@@ -438,7 +470,7 @@ BitTable wholeNumberTable(std::int32_t value)
     return {.caption = "Полето: " + numberText(value) + " в 32 бита",
             .fields = {{.name = "знак",
                         .groups = {(bits >> valueBits) != 0 ? "1" : "0"},
-                        .meaning = signMeaning(value < 0)},
+                        .meaning = wholeSignMeaning(value < 0)},
                        {.name = "стойност, 31 бита", .groups = groups, .meaning = meaning}}};
 }
 

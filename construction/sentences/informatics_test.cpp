@@ -4,6 +4,7 @@
 #include "test_support/area_sum_rows.h"
 #include "test_support/table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -124,7 +125,7 @@ const SectionRow sectionRows[] = {
      {"Програмата пази R като число с плаваща запетая от 64 бита (double): 1 бит за знака, 11 за "
       "порядъка и 52 за дробната част.",
       "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната нула, −0. "
-      "Произведението й е 0."}},
+      "Произведението ѝ е 0."}},
     {"an overflow: the double holds what 32 bits cannot",
      "3E4",
      "Цялото число в 32 бита",
@@ -253,6 +254,43 @@ TEST_P(Section, ShowsHowTheProgramHoldsAndComputesR)
 
 INSTANTIATE_TEST_SUITE_P(Rows, Section, testing::ValuesIn(sectionRows), rowName);
 
+struct HeldRow {
+    const char* name;
+    const char* radiusText;
+    const char* said;
+};
+
+const HeldRow heldRows[] = {
+    {"held exactly", "2.5", "Това е точно въведеното число."},
+    {"no finite binary form", "0.1",
+     "Това не е въведеното число: то няма точен двоичен запис и програмата пази най-близкия до "
+     "него double."},
+    // 10²³ = 5²³ · 2²³, and 5²³ takes 54 binary digits.
+    {"one binary digit too many", "1e23",
+     "Това не е въведеното число: двоичният му запис има 54 значещи цифри, а double пази 53, "
+     "затова програмата пази най-близкия до него double."},
+    {"a whole number of many binary digits", "9e99",
+     "Това не е въведеното число: двоичният му запис има 234 значещи цифри, а double пази 53, "
+     "затова програмата пази най-близкия до него double."},
+    {"a whole number the double holds, 5²² taking 52 binary digits", "1e22",
+     "Това е точно въведеното число."},
+};
+
+class Held : public testing::TestWithParam<HeldRow> {};
+
+TEST_P(Held, SaysWhetherTheDoubleIsTheTypedNumberAndWhyNot)
+{
+    const std::vector<InformaticsStep> steps = informaticsOf(pressedWith(GetParam().radiusText, 0));
+    std::vector<std::string> sentences;
+    for (const MathText& sentence : stepNamed(steps, "Как програмата пази R").sentences) {
+        sentences.push_back(readable(sentence));
+    }
+    EXPECT_NE(std::find(sentences.begin(), sentences.end(), GetParam().said), sentences.end())
+        << GetParam().said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Held, testing::ValuesIn(heldRows), rowName);
+
 TEST(Section, HoldsRsBitsByTheirFields)
 {
     const std::vector<InformaticsStep> steps = informaticsOf(pressedWith("-3"));
@@ -261,7 +299,7 @@ TEST(Section, HoldsRsBitsByTheirFields)
     EXPECT_EQ(readable(bits->caption), "R = −3 в 64 бита");
     ASSERT_EQ(bits->fields.size(), 3u);
     EXPECT_EQ(bits->fields[0].groups, std::vector<std::string>{"1"});
-    EXPECT_EQ(readable(bits->fields[0].meaning), "1: отрицателно");
+    EXPECT_EQ(readable(bits->fields[0].meaning), "1: знак минус");
     EXPECT_EQ(bits->fields[1].groups, std::vector<std::string>{"10000000000"});
     EXPECT_EQ(readable(bits->fields[1].meaning), "1024 − 1023 = 1: множител 2¹");
     EXPECT_EQ(bits->fields[2].groups.size(), 13u);
@@ -280,17 +318,17 @@ const std::string noLeadingOne = "цифрите след „0,“";
 const BitMeaningRow bitMeaningRows[] = {
     {"1, at the power 2⁰",
      "1",
-     {"0: положително", "1023 − 1023 = 0: множител 2⁰", "цифрите след „1,“"}},
+     {"0: знак плюс", "1023 − 1023 = 0: множител 2⁰", "цифрите след „1,“"}},
     {"0.3 at a negative power",
      "0.3",
-     {"0: положително", "1021 − 1023 = −2: множител 2⁻²", "цифрите след „1,“"}},
-    {"0 without a leading one", "0", {"0: положително", zeroExponent, noLeadingOne}},
-    {"−0 without a leading one", "-0", {"1: отрицателно", zeroExponent, noLeadingOne}},
-    {"an empty box, read as 0", "", {"0: положително", zeroExponent, noLeadingOne}},
-    {"no number, read as 0", "abc", {"0: положително", zeroExponent, noLeadingOne}},
+     {"0: знак плюс", "1021 − 1023 = −2: множител 2⁻²", "цифрите след „1,“"}},
+    {"0 without a leading one", "0", {"0: знак плюс", zeroExponent, noLeadingOne}},
+    {"−0 without a leading one", "-0", {"1: знак минус", zeroExponent, noLeadingOne}},
+    {"an empty box, read as 0", "", {"0: знак плюс", zeroExponent, noLeadingOne}},
+    {"no number, read as 0", "abc", {"0: знак плюс", zeroExponent, noLeadingOne}},
     {"a subnormal without a leading one",
      "5e-324",
-     {"0: положително", "0: множител 2⁻¹⁰²², без водеща единица", noLeadingOne}},
+     {"0: знак плюс", "0: множител 2⁻¹⁰²², без водеща единица", noLeadingOne}},
 };
 
 class BitMeanings : public testing::TestWithParam<BitMeaningRow> {};
