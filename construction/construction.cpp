@@ -4,6 +4,7 @@
 #include "runtime/error.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zantovel::construction {
 
@@ -88,7 +89,7 @@ double shareOfLimit(const Quantity& sum, const Quantity& limit)
     return std::ldexp(sum.fraction / limit.fraction, sum.exponent - limit.exponent);
 }
 
-std::vector<double> sharesOf(const Construction& construction)
+void setShares(Construction& construction)
 {
     std::vector<double> shares;
     for (int n = 1; n <= levelCount; ++n) {
@@ -96,7 +97,8 @@ std::vector<double> sharesOf(const Construction& construction)
         shares.push_back(level != nullptr ? shareOfLimit(level->partialSum, construction.limit)
                                           : 1 - std::ldexp(1.0, -n));
     }
-    return shares;
+    construction.plot = plotOf(shares, construction.stage == Stage::zero);
+    construction.sharesOfLimit = std::move(shares);
 }
 
 Construction pressed(const PressedWindow& window, Stage stage)
@@ -156,7 +158,7 @@ Construction constructionBeforePress(const WindowCaptions& captions, std::size_t
 {
     Construction construction =
         pressed({.radiusBoxLength = radiusBoxLength, .captions = captions}, Stage::beforePress);
-    construction.sharesOfLimit = sharesOf(construction);
+    setShares(construction);
     return construction;
 }
 
@@ -170,7 +172,7 @@ Construction constructionFor(const PressedWindow& window)
         Construction beyond = pressed(window, Stage::beyondReading);
         beyond.reading = readingBeyond(window);
         beyond.outcome = Outcome::unreadable;
-        beyond.sharesOfLimit = sharesOf(beyond);
+        setShares(beyond);
         return beyond;
     }
     Construction construction = pressed(window, radius == 0.0 ? Stage::zero : Stage::numbers);
@@ -197,7 +199,7 @@ Construction constructionFor(const PressedWindow& window)
                                                          : timesPowerOfTwo(squareOf(radius), 2);
     construction.whole = computed.whole;
     construction.outcome = outcomeOf(computed.whole);
-    construction.sharesOfLimit = sharesOf(construction);
+    setShares(construction);
     return construction;
 }
 

@@ -2,6 +2,8 @@
 
 #include "construction/binary.h"
 #include "construction/decimal.h"
+#include "construction/drawing.h"
+#include "construction/levels.h"
 #include "construction/quantity.h"
 #include "construction/radius_box.h"
 #include "construction/reading.h"
@@ -18,14 +20,6 @@
 // the whole number in the area box. Facts alone, each worked out once: the sentences that tell
 // them are written from them elsewhere. Plain C++: it knows no platform and no page.
 namespace zantovel::construction {
-
-// How many circles, each with its square, the construction counts: as many as its drawing
-// still tells apart.
-inline constexpr int levelCount = 8;
-
-// 1/√2: each circle's radius to the one around it, the square between them having its corners
-// on the outer circle and its sides touching the inner one.
-inline constexpr double inverseRootOfTwo = 0.70710678118654752440;
 
 // The nth circle and the nth square inscribed in it. Lengths are of a negative R's size.
 struct Level {
@@ -97,9 +91,10 @@ struct Construction {
     bool ordersAgree = true;                      // 4·(R·R) gives the same double
     std::optional<runtime::RoundedWhole> whole{}; // the area box's number; none on an overflow
     Outcome outcome = Outcome::whole;
-    // Sₙ over 4·R², level by level, as the plot sets the sums: 1 − 1/2ⁿ where there are no
-    // numbers.
+    // Sₙ over 4·R², level by level: 1 − 1/2ⁿ where there are no numbers; and the plot that sets
+    // them, every sum on its axis for R = 0.
     std::vector<double> sharesOfLimit{};
+    Plot plot{};
 };
 
 // The construction before any press: in letters, asking for R by the window's captions.

@@ -280,11 +280,24 @@ TEST(Drawing, PlotsEachShareBetweenTheAxisAndTheLimit)
 {
     const Plot plot = plotOf({0.0, 0.5, 1.0});
     ASSERT_EQ(plot.points.size(), 3u);
+    ASSERT_TRUE(plot.limit);
     EXPECT_EQ(plot.points[0].y, plot.nAxis.from.y);
-    EXPECT_EQ(plot.points[2].y, plot.limit.from.y);
-    EXPECT_EQ(plot.points[1].y, (plot.nAxis.from.y + plot.limit.from.y) / 2);
+    EXPECT_EQ(plot.points[2].y, plot.limit->from.y);
+    EXPECT_EQ(plot.points[1].y, (plot.nAxis.from.y + plot.limit->from.y) / 2);
     EXPECT_LT(plot.points[0].x, plot.points[1].x);
     EXPECT_EQ(plot.points[1].x, plot.stepLabels[1].x);
+}
+
+// R = 0 has no squares: no sum rises, and no limit is drawn above them.
+TEST(Drawing, PlotsEverySumOnTheAxisWhereRIsZero)
+{
+    const Construction construction = pressedWith("abc");
+    EXPECT_FALSE(construction.plot.limit);
+    ASSERT_EQ(construction.plot.points.size(), static_cast<std::size_t>(levelCount));
+    for (const Point& point : construction.plot.points) {
+        EXPECT_EQ(point.y, construction.plot.nAxis.from.y);
+    }
+    EXPECT_TRUE(pressedWith("2.5").plot.limit);
 }
 
 struct CoordinateRow {

@@ -1,7 +1,7 @@
 #include "construction/drawing.h"
 
-#include "construction/construction.h"
 #include "construction/decimal.h"
+#include "construction/levels.h"
 
 namespace zantovel::construction {
 
@@ -54,7 +54,7 @@ Drawing drawing()
     return drawn;
 }
 
-Plot plotOf(const std::vector<double>& sharesOfLimit)
+Plot plotOf(const std::vector<double>& sharesOfLimit, bool sumsAreZero)
 {
     using namespace plotView;
     const auto levels = static_cast<double>(sharesOfLimit.size());
@@ -63,13 +63,15 @@ Plot plotOf(const std::vector<double>& sharesOfLimit)
               .height = height,
               .nAxis = {{axis, bottom}, {right + 6, bottom}},
               .sumAxis = {{axis, bottom}, {axis, top - 20}},
-              .limit = {{axis, top}, {right + 6, top}},
+              .limit = sumsAreZero ? std::nullopt
+                                   : std::optional(Segment{{axis, top}, {right + 6, top}}),
               .limitLabel = {right + 6, top - 6},
               .zeroLabel = {left - 13, bottom + 4},
               .nLabel = {width - 1, bottom - 5}};
     for (std::size_t i = 0; i < sharesOfLimit.size(); ++i) {
         const double x = left + (right - left) * static_cast<double>(i) / (levels - 1);
-        plot.points.push_back({x, bottom - (bottom - top) * sharesOfLimit[i]});
+        const double share = sumsAreZero ? 0.0 : sharesOfLimit[i];
+        plot.points.push_back({x, bottom - (bottom - top) * share});
         plot.stepLabels.push_back({x, bottom + 16});
     }
     return plot;

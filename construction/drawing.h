@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ struct Plot {
     double height = 0.0;
     Segment nAxis{};
     Segment sumAxis{};
-    Segment limit{};                 // the line of 4 · R²
+    std::optional<Segment> limit{};  // the line of 4 · R²: none where every sum is 0
     Point limitLabel{};              // its label, whose end stands here
     Point zeroLabel{};               // 0 on the sums' axis, ending here
     Point nLabel{};                  // n at the end of its axis, ending here
@@ -66,8 +67,9 @@ struct Plot {
     std::vector<Point> stepLabels{}; // each n under its point, centred
 };
 
-// The plot of the sums, each given as its share of 4 · R².
-[[nodiscard]] Plot plotOf(const std::vector<double>& sharesOfLimit);
+// The plot of the sums, each given as its share of 4 · R²; where every sum is 0, all on the axis
+// and no line of a limit above them.
+[[nodiscard]] Plot plotOf(const std::vector<double>& sharesOfLimit, bool sumsAreZero = false);
 
 // A coordinate as markup writes it: to a thousandth of a pixel, with no trailing zeros.
 [[nodiscard]] std::string coordinateText(double value);

@@ -167,15 +167,17 @@ std::string table(const Construction& construction, int step)
 // R, Sₙ being 4 · R² · (1 − 1/2ⁿ): the numbers are the table's.
 std::string plotSvg(const Construction& construction, int step)
 {
-    const Plot plot = plotOf(construction.sharesOfLimit);
+    const Plot& plot = construction.plot;
     std::string svg = "<svg viewBox=\"0 0 " + coordinateText(plot.width) + " " +
                       coordinateText(plot.height) + "\"" + attribute("width", plot.width) +
                       attribute("height", plot.height) + " role=\"img\"" +
                       attribute("aria-label", plotDescription(construction, step)) + ">";
     svg += line("construction-plot-axis", plot.nAxis);
     svg += line("construction-plot-axis", plot.sumAxis);
-    svg += line("construction-plot-limit", plot.limit);
-    svg += label(plot.limitLabel, "end", sumIsFourRadiusSquared());
+    if (plot.limit) {
+        svg += line("construction-plot-limit", *plot.limit);
+        svg += label(plot.limitLabel, "end", sumIsFourRadiusSquared());
+    }
     svg += label(plot.zeroLabel, "end", numberText(0));
     std::string points;
     std::string marks;
