@@ -30,4 +30,10 @@ namespace zantovel::construction {
 // (4 · R) · R, as the program multiplies, with R or a number for it.
 [[nodiscard]] MathText programProduct(const MathText& radius);
 
+// The text as a screen reader should say it where it gives a name, in which no formula is
+// spoken: "S индекс n", "R на квадрат", "10 на степен минус 6".
+[[nodiscard]] std::string spokenText(const MathText& text);
+// Whether the text has an index or an exponent, which a name would lose.
+[[nodiscard]] bool hasScripts(const MathText& text);
+
 } // namespace zantovel::construction

@@ -2,6 +2,7 @@
 
 #include "construction/construction.h"
 #include "construction/page/construction_page.h"
+#include "construction/sentences/reading.h"
 
 #include <charconv>
 #include <string>
@@ -34,7 +35,9 @@ public:
                                              .areaText = area,
                                              .radiusBoxLength = controls_.radiusBoxLength,
                                              .captions = controls_.captions});
+            noteShown_ = false;
         } else if (button == controls_.clear) {
+            noteShown_ = false;
             construction_ = constructionBeforePress(controls_.captions, controls_.radiusBoxLength);
             step_ = firstStep;
         } else {
@@ -49,7 +52,9 @@ public:
         if (box != controls_.radius) {
             return {};
         }
-        return editedParts(construction_, text);
+        std::vector<Part> parts = editedParts(construction_, text, noteShown_);
+        noteShown_ = !editedNote(construction_, text).empty();
+        return parts;
     }
 
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
@@ -71,6 +76,7 @@ private:
     // button.
     Construction construction_;
     int step_ = firstStep;
+    bool noteShown_ = false; // the note that the radius box holds another text than the one read
 };
 
 } // namespace

@@ -114,9 +114,18 @@ std::string stepControl(int step)
            attribute("value", std::to_string(step)) + ">";
 }
 
+// A table's cell or header: where it has an index or an exponent, named as they are spoken, since
+// a name is made of its text alone and would leave the formula's out.
+std::string tableCell(std::string_view tag, std::string_view extra, const MathText& text)
+{
+    const std::string name = hasScripts(text) ? attribute("aria-label", spokenText(text)) : "";
+    return "<" + std::string(tag) + std::string(extra) + name + ">" + htmlText(text) + "</" +
+           std::string(tag) + ">";
+}
+
 std::string cell(const MathText& text)
 {
-    return "<td>" + htmlText(text) + "</td>";
+    return tableCell("td", "", text);
 }
 
 std::string cell(const Written& value)
@@ -131,7 +140,7 @@ std::string table(const Construction& construction, int step)
     html += "<thead><tr>";
     for (const MathText* heading :
          {&headings.n, &headings.side, &headings.area, &headings.partialSum, &headings.wholeSum}) {
-        html += "<th scope=\"col\">" + htmlText(*heading) + "</th>";
+        html += tableCell("th", " scope=\"col\"", *heading);
     }
     html += "</tr></thead><tbody>";
     const int levels = levelCount;
@@ -153,8 +162,8 @@ std::string table(const Construction& construction, int step)
         }
         html += "</tr>";
     }
-    html += "</tbody><tfoot><tr><th scope=\"row\">" + htmlText(headings.limit) +
-            "</th><td colspan=\"2\">" + htmlText(sumIsFourRadiusSquared()) + "</td>";
+    html += "</tbody><tfoot><tr>" + tableCell("th", " scope=\"row\"", headings.limit) +
+            tableCell("td", " colspan=\"2\"", sumIsFourRadiusSquared());
     if (construction.stage == Stage::numbers) {
         html += cell(writtenLimit(construction, sums));
     } else {
@@ -209,8 +218,11 @@ std::string listItems(const std::vector<MathText>& items)
 std::string bitTableHtml(const BitTable& bits)
 {
     const BitTableHeadings headings = bitTableHeadings();
-    std::string html = "<table class=\"construction-bits\"><caption>" + htmlText(bits.caption) +
-                       "</caption><thead><tr>";
+    // Its name the caption's, which a formula in it would leave short.
+    const std::string name =
+        hasScripts(bits.caption) ? attribute("aria-label", spokenText(bits.caption)) : "";
+    std::string html = "<table class=\"construction-bits\"" + name + "><caption>" +
+                       htmlText(bits.caption) + "</caption><thead><tr>";
     for (const std::string* heading : {&headings.field, &headings.bits, &headings.meaning}) {
         html += "<th scope=\"col\">" + runtime::html::escapedText(*heading) + "</th>";
     }
@@ -224,8 +236,8 @@ std::string bitTableHtml(const BitTable& bits)
             groups += "<span>" + group + "</span>";
         }
         html += "<tr><th scope=\"row\">" + runtime::html::escapedText(field.name) +
-                "</th><td class=\"construction-bit-groups\">" + groups + "</td><td>" +
-                htmlText(field.meaning) + "</td></tr>";
+                "</th><td class=\"construction-bit-groups\">" + groups + "</td>" +
+                cell(field.meaning) + "</tr>";
     }
     return html + "</tbody></table>";
 }
@@ -271,6 +283,7 @@ std::vector<Part> textParts(const Construction& construction, int step)
             {std::string(ids::reading), htmlText(readingSentence(construction))},
             // A press reads the box: nothing is edited since.
             {std::string(ids::edited), {}},
+            {std::string(ids::informaticsEdited), {}},
             {std::string(ids::notes), listItems(readingNotes(construction))},
             {std::string(ids::stepLengths), stepLengthsHtml(construction, step)},
             {std::string(ids::derivation), listItems(derivation(construction))},
@@ -287,9 +300,18 @@ std::vector<Part> textParts(const Construction& construction, int step)
              .afterFrame = true}};
 }
 
-std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText)
+std::vector<Part> editedParts(const Construction& construction, std::string_view radiusBoxText,
+                              bool noteShown)
 {
-    return {{std::string(ids::edited), htmlText(editedNote(construction, radiusBoxText))}};
+    const MathText note = editedNote(construction, radiusBoxText);
+    const std::string html = htmlText(note);
+    std::vector<Part> parts = {{std::string(ids::edited), html},
+                               {std::string(ids::informaticsEdited), html}};
+    if (note.empty() == noteShown) {
+        parts.push_back(
+            {std::string(ids::announcement), runtime::html::escapedText(plainText(note))});
+    }
+    return parts;
 }
 
 std::vector<Part> allParts(const Construction& construction, int step)
@@ -313,10 +335,11 @@ std::string frameHtml()
     html += element("div", ids::drawing, "", drawingSvg(Construction{}, firstStep));
     html += "<div class=\"construction-side\">";
     html += element("div", ids::stepControl, "", stepControl(firstStep));
-    html += element("output", ids::stepSum, attribute("for", ids::step), {});
+    // Not a live region of its own: a press is heard once, by the announcement.
+    html += element("output", ids::stepSum, attribute("for", ids::step) + " aria-live=\"off\"", {});
     html += element("p", ids::stepLengths, "", {});
     html += element("p", ids::reading, "", {});
-    html += element("p", ids::edited, "", {});
+    html += element("p", ids::edited, " class=\"construction-edited\"", {});
     html += element("ul", ids::notes, "", {});
     html += "</div></div>";
     html += element("ol", ids::derivation, attribute("aria-label", derivationLabel()), {});
@@ -333,6 +356,7 @@ std::string frameHtml()
             "aria-labelledby=\"construction-informatics-title\"><h3 "
             "id=\"construction-informatics-title\">" +
             runtime::html::escapedText(informaticsHeading()) + "</h3>";
+    html += element("p", ids::informaticsEdited, " class=\"construction-edited\"", {});
     html += element("div", ids::informatics, "", {});
     return html + "</section>";
 }

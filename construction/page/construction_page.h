@@ -23,6 +23,7 @@ inline constexpr std::string_view stepSum = "construction-step-sum";
 inline constexpr std::string_view stepLengths = "construction-step-lengths";
 inline constexpr std::string_view reading = "construction-reading";
 inline constexpr std::string_view edited = "construction-edited";
+inline constexpr std::string_view informaticsEdited = "construction-informatics-edited";
 inline constexpr std::string_view notes = "construction-notes";
 inline constexpr std::string_view derivation = "construction-derivation";
 inline constexpr std::string_view working = "construction-working";
@@ -45,9 +46,11 @@ inline constexpr std::string_view informatics = "construction-informatics";
 // the plot.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> stepParts(const Construction& construction,
                                                                   int step);
-// The part that follows an edit of the radius box: whether it still holds the text read.
+// The parts that follow an edit of the radius box: whether it still holds the text read, beside
+// the reading and atop how the program holds R; heard once, as the note appears, where it was
+// not shown before.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part>
-editedParts(const Construction& construction, std::string_view radiusBoxText);
+editedParts(const Construction& construction, std::string_view radiusBoxText, bool noteShown);
 // The parts that follow R too: all of them.
 [[nodiscard]] std::vector<runtime::FormCompanion::Part> allParts(const Construction& construction,
                                                                  int step);

@@ -128,7 +128,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 
     radius_ = "2.5";
     click(window.calculate);
-    EXPECT_EQ(changes_, 14u);
+    EXPECT_EQ(changes_, 15u);
     EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
@@ -139,7 +139,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     // Clear takes the step back to the first, too.
     step("4");
     click(window.clear);
-    EXPECT_EQ(parts_.size(), 14u); // the drawing and the step control besides the texts
+    EXPECT_EQ(parts_.size(), 15u); // the drawing and the step control besides the texts
     for (const auto& [id, html] : start) {
         EXPECT_EQ(part(id), html) << id;
     }
@@ -209,8 +209,9 @@ TEST_P(Edit, SaysWhereTheRadiusBoxNoLongerHoldsTheTextRead)
     }
     const std::string working = part(ids::working);
     edit(window.radius, row.edited);
-    EXPECT_EQ(changes_, 1u);
+    // Beside the reading, and atop how the program holds R.
     EXPECT_EQ(part(ids::edited), row.expected);
+    EXPECT_EQ(part(ids::informaticsEdited), row.expected);
     EXPECT_EQ(part(ids::working), working);
 }
 
@@ -230,6 +231,57 @@ TEST_F(Page, ForgetsAnEditAtThePressThatReadsItAndHearsNoOtherBox)
     edit(window.radius, "5");
     click(window.clear);
     EXPECT_EQ(part(ids::edited), "");
+}
+
+// The note is heard as it appears, and not again at each character typed after it; once it has
+// gone, the next one is heard again.
+TEST_F(Page, HearsTheEditOnceAsItsNoteAppears)
+{
+    radius_ = "3";
+    click(window.calculate);
+    edit(window.radius, "4");
+    EXPECT_EQ(part(ids::announcement), part(ids::edited));
+    EXPECT_NE(part(ids::announcement), "");
+    edit(window.radius, "45");
+    EXPECT_EQ(changes_, 2u) << "the note beside the reading and atop the bits, unheard";
+    edit(window.radius, "3");
+    EXPECT_EQ(part(ids::announcement), "");
+    edit(window.radius, "5");
+    EXPECT_NE(part(ids::announcement), "");
+    // A press speaks for itself.
+    radius_ = "5";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::announcement).find("Полето"), std::string::npos);
+}
+
+// The names of the table's headers and cells say their indices and exponents, which a name
+// made of their text would leave out.
+TEST_F(Page, NamesTheTablesFormulasAsTheyAreSpoken)
+{
+    radius_ = "1e-3";
+    click(window.calculate);
+    const std::string& table = part(ids::table);
+    for (const char* name :
+         {"aria-label=\"страна b индекс n\"", "aria-label=\"S индекс n до цяло\"",
+          "aria-label=\"S = 4 · R на квадрат\"", "aria-label=\"2 · 10 на степен минус 6\""}) {
+        EXPECT_NE(table.find(name), std::string::npos) << name << " in " << table;
+    }
+    EXPECT_EQ(table.find("<th scope=\"row\" aria-label"), std::string::npos)
+        << "a row's number has no formula to name";
+    const std::string& informatics = part(ids::informatics);
+    EXPECT_NE(informatics.find("aria-label=\"1013 − 1023 = −10: множител 2 на степен минус 10\""),
+              std::string::npos)
+        << informatics;
+    radius_ = "1e-7";
+    click(window.calculate);
+    EXPECT_NE(part(ids::informatics)
+                  .find("<table class=\"construction-bits\" aria-label=\"R = 1 · 10 на степен "
+                        "минус 7 в 64 бита\">"),
+              std::string::npos);
+    // The step line says its sum when the step control moves, not as a second live region.
+    EXPECT_NE(frame_.find("id=\"construction-step-sum\" for=\"construction-step\" "
+                          "aria-live=\"off\""),
+              std::string::npos);
 }
 
 // The frame that answers a press lays out what stands near the window; how the program holds R,

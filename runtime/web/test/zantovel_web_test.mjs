@@ -1351,10 +1351,15 @@ describe('the construction', () => {
     await page.click('#Text2-0');
     await page.keyboard.press('End');
     await page.keyboard.type('5');
-    assert.equal(
-      await part(page, 'edited'),
-      'Полето „Радиус“ вече съдържа „35“, а тук всичко е за прочетения текст, докато „Изчисли“ не прочете новия.'
-    );
+    const note =
+      'Полето „Радиус“ вече съдържа „35“, а тук всичко е за прочетения текст, докато „Изчисли“ не прочете новия.';
+    assert.equal(await part(page, 'edited'), note);
+    // Atop how the program holds R too, and heard once, as it appears.
+    assert.equal(await part(page, 'informatics-edited'), note);
+    assert.equal(await part(page, 'announcement'), note);
+    await page.keyboard.type('7');
+    assert.equal(await part(page, 'announcement'), note, 'not heard again at each character');
+    await page.keyboard.press('Backspace');
     assert.equal(await part(page, 'working'), before);
     assert.equal(await value(page, 'Text2-1'), '36');
     await page.keyboard.press('Backspace');
@@ -2212,10 +2217,13 @@ describe('the construction', () => {
     const step = await page.accessibility.snapshot({root: await page.$('#construction-step')});
     assert.equal(step.name, 'Брой квадрати n');
     // The page's one live region says what the area box shows and why.
-    const live = await page.$$eval('[aria-live]', (regions) =>
+    const live = await page.$$eval('[aria-live]:not([aria-live="off"]), output', (regions) =>
       regions.map((region) => [region.id, region.getAttribute('aria-live')])
     );
-    assert.deepEqual(live, [['construction-announcement', 'polite']]);
+    assert.deepEqual(live, [
+      ['construction-step-sum', 'off'],
+      ['construction-announcement', 'polite'],
+    ]);
     assert.match(await part(page, 'announcement'), /е цяло число: в полето „Лице“ стои 25\.$/);
     const table = await page.$eval('#construction-table table', (table) => ({
       caption: table.caption?.textContent,
@@ -2226,6 +2234,26 @@ describe('the construction', () => {
       ),
     }));
     assert.equal(table.caption, 'Квадратите при R = 2,5');
+    // Each header and cell named with its index or exponent, as a screen reader says it.
+    const named = await page.accessibility.snapshot({
+      root: await page.$('#construction-table table'),
+      interestingOnly: false,
+    });
+    const names = [];
+    const collect = (node) => {
+      if (['columnheader', 'rowheader', 'cell'].includes(node.role)) names.push(node.name);
+      (node.children ?? []).forEach(collect);
+    };
+    collect(named);
+    for (const name of [
+      'страна b индекс n',
+      'лице a индекс n',
+      'сума S индекс n',
+      'S индекс n до цяло',
+      'S = 4 · R на квадрат',
+    ]) {
+      assert.ok(names.includes(name), `${name} in ${names}`);
+    }
     assert.deepEqual(table.headers, Array(5).fill('TH col'));
     assert.ok(table.rowHeaders.every((header) => header === 'TH row'));
     await page.evaluate(axeSource);
