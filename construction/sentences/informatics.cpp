@@ -77,16 +77,17 @@ MathText binaryForm(const DoubleFields& fields)
     }
     const std::size_t last = fraction.find_last_not_of('0');
     fraction.erase(last == std::string::npos ? 1 : last + 1);
-    // A line may break after each eighth digit.
-    constexpr std::size_t breakEvery = 8;
-    for (std::size_t at = fraction.size() - fraction.size() % breakEvery; at > 0;
-         at -= breakEvery) {
-        if (at < fraction.size()) {
-            fraction.insert(at, notation::breakHere);
+    // In fours from the comma, as the bit table groups them, a line free to break between two.
+    std::string grouped;
+    constexpr auto group = static_cast<std::size_t>(fractionGroup);
+    for (std::size_t at = 0; at < fraction.size(); at += group) {
+        if (at > 0) {
+            grouped += std::string(notation::thinSpace) + std::string(notation::breakHere);
         }
+        grouped += fraction.substr(at, group);
     }
     const std::string leading = kindOf(fields) == DoubleKind::normal ? "1," : "0,";
-    const MathText digits = leading + fraction + std::string(notation::binary);
+    const MathText digits = leading + grouped + std::string(notation::binary);
     return withSign(fields.negative,
                     digits + notation::dot + twoToThe(exponentText(powerOfTwo(fields))));
 }
