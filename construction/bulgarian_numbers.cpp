@@ -17,23 +17,37 @@ constexpr int smallOrder = -6; // below 10⁻⁶, too
 constexpr double largeBound = 1e12;
 constexpr std::size_t groupedFrom = 5; // digits in the whole part; four stay together
 
-// Digits with a period, in the Bulgarian way.
-std::string localised(std::string_view digits)
+// Digits with a period, in the Bulgarian way: a decimal comma, and both the whole part and the
+// fraction in groups of three from the comma, `between` each two, where they have five digits or
+// more (four stay together).
+std::string grouped(std::string_view digits, std::string_view between)
 {
     const std::size_t point = digits.find('.');
     const std::string_view whole = digits.substr(0, point);
     std::string text;
     for (std::size_t i = 0; i < whole.size(); ++i) {
         if (whole.size() >= groupedFrom && i > 0 && (whole.size() - i) % 3 == 0) {
-            text += notation::thinSpace;
+            text += between;
         }
         text += whole[i];
     }
-    if (point != std::string_view::npos) {
-        text += ',';
-        text += digits.substr(point + 1);
+    if (point == std::string_view::npos) {
+        return text;
+    }
+    const std::string_view fraction = digits.substr(point + 1);
+    text += ',';
+    for (std::size_t i = 0; i < fraction.size(); ++i) {
+        if (fraction.size() >= groupedFrom && i > 0 && i % 3 == 0) {
+            text += between;
+        }
+        text += fraction[i];
     }
     return text;
+}
+
+std::string localised(std::string_view digits)
+{
+    return grouped(digits, notation::thinSpace);
 }
 
 constexpr std::size_t exactDigits = 12;
@@ -50,13 +64,12 @@ bool beyondPlainDigits(const Decimal& decimal)
     return !decimal.isZero() && (order >= largeOrder || order < smallOrder);
 }
 
-// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten; with one anyway for
-// Notation::powerOfTen, but 0.
-MathText writtenDigits(const Decimal& decimal, Notation notation = Notation::chosen)
+// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten.
+MathText writtenDigits(const Decimal& decimal)
 {
     const std::string& digits = decimal.digits();
     const int order = orderOf(decimal);
-    if (beyondPlainDigits(decimal) || (notation == Notation::powerOfTen && !digits.empty())) {
+    if (beyondPlainDigits(decimal)) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
         return multiplied(localised(mantissa), power("10", exponentText(order)));
@@ -113,19 +126,13 @@ std::optional<std::pair<Decimal, bool>> shownDigits(Quantity size,
 
 } // namespace
 
-Written written(Quantity size, const std::optional<Decimal>& exact, Notation notation)
+Written written(Quantity size, const std::optional<Decimal>& exact)
 {
     const auto shown = shownDigits(size, exact);
     if (!shown) {
         return {numberText(size), false};
     }
-    return {writtenDigits(shown->first, notation), shown->second};
-}
-
-bool needsPowerOfTen(Quantity size, const std::optional<Decimal>& exact)
-{
-    const auto shown = shownDigits(size, exact);
-    return !shown || beyondPlainDigits(shown->first);
+    return {writtenDigits(shown->first), shown->second};
 }
 
 MathText equalsSign(const Written& value)
@@ -162,31 +169,9 @@ MathText withSign(bool negative, const MathText& magnitude)
 
 MathText everyDigitText(bool negative, const Decimal& decimal)
 {
-    const std::string digits = pointedText(decimal);
-    const std::size_t point = digits.find('.');
-    const std::string_view whole = std::string_view(digits).substr(0, point);
-    const std::string between = std::string(notation::thinSpace) + std::string(notation::breakHere);
-    std::string text;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (whole.size() >= groupedFrom && i > 0 && (whole.size() - i) % 3 == 0) {
-            text += between;
-        }
-        text += whole[i];
-    }
-    if (point != std::string::npos) {
-        // A fraction as long as a double's own stays in one piece.
-        constexpr std::size_t fractionGroup = 5;
-        constexpr std::size_t longFraction = 17;
-        const bool grouped = digits.size() - point - 1 > longFraction;
-        text += ',';
-        for (std::size_t i = point + 1; i < digits.size(); ++i) {
-            if (grouped && i > point + 1 && (i - point - 1) % fractionGroup == 0) {
-                text += between;
-            }
-            text += digits[i];
-        }
-    }
-    return withSign(negative, text);
+    // However long, a line may break between any two groups.
+    return withSign(negative, grouped(pointedText(decimal), std::string(notation::thinSpace) +
+                                                                std::string(notation::breakHere)));
 }
 
 MathText exactText(bool negative, const Decimal& decimal)

@@ -12,19 +12,20 @@
 // thin space, the minus sign "−", and a power of ten for the very large and the very small.
 namespace zantovel::construction {
 
-// Whole numbers whole ("400", "2 147 483 647"; four digits stay together); others to six
-// significant digits ("0,36", "14,1421"), except that below 10¹² the whole part keeps all its
-// digits ("123 457" for 123 456,7). 10¹² or more, or below 10⁻⁶, with a power of ten, raised
-// ("3,24 · 10²⁰⁰"). Digits are rounded from the double's exact value, a half to the even one.
+// Both the whole part and the fraction in groups of three from the comma, where they have five
+// digits or more: four stay together ("2317", "0,0625", "0,000 001 47", "2 147 483 647").
+// Whole numbers whole; others to six significant digits ("0,36", "14,1421"), except that below
+// 10¹² the whole part keeps all its digits ("123 457" for 123 456,7). 10¹² or more, or below
+// 10⁻⁶, with a power of ten, raised ("3,24 · 10²⁰⁰"). Digits are rounded from the double's exact
+// value, a half to the even one.
 [[nodiscard]] MathText numberText(double value);
 // The same for a quantity beyond a double's range, and for any other.
 [[nodiscard]] MathText numberText(Quantity quantity);
 // The same for a double held with its digits, from them.
 [[nodiscard]] MathText numberText(const HeldDouble& value);
 
-// Every digit of an exact decimal, however many: the whole part in groups of three, a fraction
-// longer than a double's seventeen digits in groups of five, a line free to break between any
-// two.
+// Every digit of an exact decimal, however many, grouped as numberText() groups them, a line free
+// to break between any two groups.
 [[nodiscard]] MathText everyDigitText(bool negative, const Decimal& decimal);
 
 // An exact decimal with all its digits, as numberText() places them: with a power of ten from
@@ -41,15 +42,9 @@ struct Written {
 // A value that has an exact decimal is written exactly where that has at most twelve
 // significant digits, and where it is a whole number below 10¹²; otherwise to six, halves
 // away from zero, or to the whole number where the whole part alone has more. One without (an
-// irrational length) is rounded from its size as numberText() writes it, unless it is 0.
-//
-// With Notation::powerOfTen a value that is not 0 is written with a power of ten wherever it
-// stands, as a table's column writes each of its values where one of them needs it.
-enum class Notation { chosen, powerOfTen };
-[[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact,
-                              Notation notation = Notation::chosen);
-// Whether the value is written with a power of ten in any case.
-[[nodiscard]] bool needsPowerOfTen(Quantity size, const std::optional<Decimal>& exact);
+// irrational length) is rounded from its size as numberText() writes it, unless it is 0. A
+// number is so written wherever it stands: in a sentence, a table's cell or a formula.
+[[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);
 

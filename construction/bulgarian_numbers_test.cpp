@@ -33,15 +33,15 @@ const NumberRow numberRows[] = {
     {"the largest whole number kept", 2147483647, "2\u2009147\u2009483\u2009647"},
     {"the minus sign", -3, "\u22123"},
     {"a decimal comma", 0.36, "0,36"},
-    {"at most six significant digits", 1.0 / 3.0, "0,333333"},
-    {"six digits, a half to the even one", 0.001953125, "0,00195312"},
+    {"at most six significant digits", 1.0 / 3.0, "0,333\u2009333"},
+    {"six digits, a half to the even one", 0.001953125, "0,001\u2009953\u200912"},
     {"six digits of a large one", 12345.678, "12\u2009345,7"},
     {"rounded to a whole one", 999999.7, "1\u2009000\u2009000"},
     {"the last plain whole number", 999999999999, "999\u2009999\u2009999\u2009999"},
     {"a power of ten from 10¹²", 1e12, "1 \u00B7 10\u00B9\u00B2"},
     {"a large one", 3.24e200, "3,24 \u00B7 10\u00B2\u2070\u2070"},
     {"a mantissa rounded up to ten", 9.9999996e12, "1 \u00B7 10\u00B9\u00B3"},
-    {"10⁻⁶ is written plain", 1e-6, "0,000001"},
+    {"10⁻⁶ is written plain", 1e-6, "0,000\u2009001"},
     {"below 10⁻⁶", 9.99e-7, "9,99 \u00B7 10\u207B\u2077"},
     {"small and negative", -2.5e-9, "\u22122,5 \u00B7 10\u207B\u2079"},
     // Every digit of an exponent raised.
@@ -97,18 +97,15 @@ const EveryDigitRow everyDigitRows[] = {
     {"zero", false, {}, "0"},
     {"four whole digits together", false, {"9999", 0}, "9999"},
     {"five whole digits grouped", true, {"12345", 0}, "\u221212" + gap + "345"},
-    {"a fraction of seventeen digits in one piece",
+    {"a fraction in threes from the comma",
      false,
-     {"12345678901234567", -17},
-     "0,12345678901234567"},
-    {"a fraction of eighteen digits in groups of five",
-     false,
-     {"123456789012345678", -18},
-     "0,12345" + gap + "67890" + gap + "12345" + gap + "678"},
+     {"12345678", -8},
+     "0,123" + gap + "456" + gap + "78"},
+    {"four fraction digits together", false, {"1234", -4}, "0,1234"},
     {"both parts grouped",
      false,
      {"12345123456789012345678", -18},
-     "12" + gap + "345,12345" + gap + "67890" + gap + "12345" + gap + "678"},
+     "12" + gap + "345,123" + gap + "456" + gap + "789" + gap + "012" + gap + "345" + gap + "678"},
 };
 
 class EveryDigit : public testing::TestWithParam<EveryDigitRow> {};
@@ -124,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, EveryDigit, testing::ValuesIn(everyDigitRows), ro
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
     // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
-    EXPECT_EQ(plainNumber(Quantity{0.5, 2001}), "1,14813 \u00B7 10\u2076\u2070\u00B2");
+    EXPECT_EQ(plainNumber(Quantity{0.5, 2001}), "1,148\u200913 \u00B7 10\u2076\u2070\u00B2");
     EXPECT_EQ(plainNumber(times(quantityOf(3.0), 0.5)), "1,5");
 }
 
@@ -141,9 +138,9 @@ const BoundaryRow boundaryRows[] = {
     {"twelve significant digits, exact",
      0.123456789012,
      {"123456789012", -12},
-     "0,123456789012",
+     "0,123\u2009456\u2009789\u2009012",
      true},
-    {"thirteen, rounded to six", 0.1234567890123, {"1234567890123", -13}, "0,123457", false},
+    {"thirteen, rounded to six", 0.1234567890123, {"1234567890123", -13}, "0,123\u2009457", false},
     {"thirteen, with a long whole part rounded whole, a half away from zero",
      123456789012.5,
      {"1234567890125", -1},

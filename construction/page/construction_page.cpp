@@ -145,16 +145,12 @@ std::string table(const Construction& construction, int step)
     html += "</tr></thead><tbody>";
     const int levels = levelCount;
     const std::vector<LetteredLevel> lettered = letteredLevels(levels);
-    const Notation sides = columnNotation(construction, Measure::side);
-    const Notation areas = columnNotation(construction, Measure::area);
-    const Notation sums = columnNotation(construction, Measure::partialSum);
     for (int n = 1; n <= levels; ++n) {
         html += n == step ? "<tr class=\"current\" aria-current=\"true\">" : "<tr>";
         html += "<th scope=\"row\">" + htmlText(numberText(n)) + "</th>";
         if (const Level* const level = levelAt(construction, n)) {
-            html += cell(written(*level, Measure::side, sides)) +
-                    cell(written(*level, Measure::area, areas)) +
-                    cell(written(*level, Measure::partialSum, sums)) + cell(wholeOfSumText(*level));
+            html += cell(written(*level, Measure::side)) + cell(written(*level, Measure::area)) +
+                    cell(written(*level, Measure::partialSum)) + cell(wholeOfSumText(*level));
         } else {
             const LetteredLevel& letters = lettered.at(n - 1);
             html += cell(letters.side) + cell(letters.area) + cell(letters.partialSum) +
@@ -165,7 +161,7 @@ std::string table(const Construction& construction, int step)
     html += "</tbody><tfoot><tr>" + tableCell("th", " scope=\"row\"", headings.limit) +
             tableCell("td", " colspan=\"2\"", sumIsFourRadiusSquared());
     if (construction.stage == Stage::numbers) {
-        html += cell(writtenLimit(construction, sums));
+        html += cell(writtenLimit(construction));
     } else {
         html += "<td></td>";
     }

@@ -263,7 +263,7 @@ TEST_F(Page, NamesTheTablesFormulasAsTheyAreSpoken)
     const std::string& table = part(ids::table);
     for (const char* name :
          {"aria-label=\"страна b индекс n\"", "aria-label=\"S индекс n до цяло\"",
-          "aria-label=\"S = 4 · R на квадрат\"", "aria-label=\"2 · 10 на степен минус 6\""}) {
+          "aria-label=\"S = 4 · R на квадрат\"", "aria-label=\"5 · 10 на степен минус 7\""}) {
         EXPECT_NE(table.find(name), std::string::npos) << name << " in " << table;
     }
     EXPECT_EQ(table.find("<th scope=\"row\" aria-label"), std::string::npos)
@@ -501,7 +501,7 @@ TEST_F(Page, MarksARoundedCellWithItsSign)
     radius_ = "2.5";
     click(window.calculate);
     const std::string& table = part(ids::table);
-    EXPECT_NE(table.find("<th scope=\"row\">1</th><td>\u2248 3,53553</td><td>12,5</td>"
+    EXPECT_NE(table.find("<th scope=\"row\">1</th><td>\u2248 3,535\u2009\u206053</td><td>12,5</td>"
                          "<td>12,5</td><td>12 (\u00BD \u2192 четно)</td>"),
               std::string::npos)
         << table;

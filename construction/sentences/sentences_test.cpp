@@ -69,8 +69,10 @@ const RadiusRow radiusRows[] = {
      " = (4 \u00B7 9999) \u00B7 9999 = 399\u2009920\u2009004", Outcome::whole, 399920004,
      "4 \u00B7 R\u00B2 = 399\u2009920\u2009004 е цяло число: в полето \u201EЛице\u201C стои "
      "399\u2009920\u2009004."},
-    {"small", "0.001", "R = 0,001", " = (4 \u00B7 0,001) \u00B7 0,001 = 0,000004", Outcome::rounded,
-     0, "4 \u00B7 R\u00B2 = 0,000004 не е цяло число: закръгля се до най-близкото цяло число, 0."},
+    {"small", "0.001", "R = 0,001", " = (4 \u00B7 0,001) \u00B7 0,001 = 0,000\u2009004",
+     Outcome::rounded, 0,
+     "4 \u00B7 R\u00B2 = 0,000\u2009004 не е цяло число: закръгля се до най-близкото цяло число, "
+     "0."},
     {"an overflow", "3E4", "R = 30\u2009000",
      " = (4 \u00B7 30\u2009000) \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000",
      Outcome::overflow, std::nullopt,
@@ -102,8 +104,8 @@ const RadiusRow radiusRows[] = {
      " = (4 \u00B7 7) \u00B7 7 = 196", Outcome::whole, 196,
      "4 \u00B7 R\u00B2 = 196 е цяло число: в полето \u201EЛице\u201C стои 196."},
     // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
-    {"halfway, to the even one", "0.9354143466934853", "R \u2248 0,935414",
-     " = (4 \u00B7 0,935414) \u00B7 0,935414 \u2248 3,5", Outcome::tieToEven, 4,
+    {"halfway, to the even one", "0.9354143466934853", "R \u2248 0,935\u2009414",
+     " = (4 \u00B7 0,935\u2009414) \u00B7 0,935\u2009414 \u2248 3,5", Outcome::tieToEven, 4,
      "4 \u00B7 R\u00B2 = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
      "4."},
     // The program's product is infinity.
@@ -125,17 +127,17 @@ const RadiusRow radiusRows[] = {
      "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
      "полето \u201EЛице\u201C стои 0."},
     {"a product rounded to 0", "5e-324", "R = 5 \u00B7 10\u207B\u00B3\u00B2\u2074",
-     " = (4 \u00B7 (4,94066 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,94066 \u00B7 "
-     "10\u207B\u00B3\u00B2\u2074) \u2248 9,76403 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
+     " = (4 \u00B7 (4,940\u200966 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,940\u200966 \u00B7 "
+     "10\u207B\u00B3\u00B2\u2074) \u2248 9,764\u200903 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
      Outcome::whole, 0,
      "Произведението (4 \u00B7 R) \u00B7 R е толкова близо до 0, че най-близкият до него double е "
      "0: програмата го закръглява до 0 и в полето \u201EЛице\u201C стои 0."},
     {"a product with fewer binary digits", "1e-160", "R = 1 \u00B7 10\u207B\u00B9\u2076\u2070",
      " = (4 \u00B7 (1 \u00B7 10\u207B\u00B9\u2076\u2070)) \u00B7 (1 \u00B7 "
-     "10\u207B\u00B9\u2076\u2070) \u2248 4 \u00B7 10\u207B\u00B3\u00B2\u2070 \u2192 3,99996 "
+     "10\u207B\u00B9\u2076\u2070) \u2248 4 \u00B7 10\u207B\u00B3\u00B2\u2070 \u2192 3,999\u200996 "
      "\u00B7 10\u207B\u00B3\u00B2\u2070",
      Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 3,99996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло число: "
+     "4 \u00B7 R\u00B2 = 3,999\u200996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло число: "
      "закръгля се до най-близкото цяло число, 0."},
     {"a radius beyond what is read", "1e400",
      "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
@@ -330,9 +332,9 @@ const DerivationRow derivationRows[] = {
      "2.5",
      3,
      {"Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = R · √2 ≈ 3,53553 и a₁ = b₁² = 2 · R² = 12,5.",
+      "2 · b₁² = 4 · R², затова b₁ = R · √2 ≈ 3,535\u200953 и a₁ = b₁² = 2 · R² = 12,5.",
       "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = R · √2 / 2 ≈ "
-      "1,76777. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = R = 2,5. Затова "
+      "1,767\u200977. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = R = 2,5. Затова "
       "всеки следващ квадрат има половината от лицето на предишния: q = ½.",
       "Лицата a₁, a₂, a₃, … са безкрайно намаляваща геометрична прогресия, затова "
       "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
@@ -340,9 +342,9 @@ const DerivationRow derivationRows[] = {
      "-3",
      1,
      {"Диагоналът на квадрата е диаметърът на окръжността, 2 · |R|. По теоремата на Питагор "
-      "2 · b₁² = 4 · R², затова b₁ = |R| · √2 ≈ 4,24264 и a₁ = b₁² = 2 · R² = 18.",
+      "2 · b₁² = 4 · R², затова b₁ = |R| · √2 ≈ 4,242\u200964 и a₁ = b₁² = 2 · R² = 18.",
       "Вписаната в квадрата окръжност има за диаметър страната му: r₂ = b₁ / 2 = |R| · √2 / 2 ≈ "
-      "2,12132. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = |R| = 3. Затова "
+      "2,121\u200932. Вписаният в нея квадрат има страна b₂ = r₂ · √2 = b₁ / √2 = |R| = 3. Затова "
       "всеки следващ квадрат има половината от лицето на предишния: q = ½.",
       "Лицата a₁, a₂, a₃, … са безкрайно намаляваща геометрична прогресия, затова "
       "Sₙ = a₁ · (1 − qⁿ) / (1 − q), а сумата на всички лица е:"}},
@@ -360,15 +362,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, Derivation, testing::ValuesIn(derivationRows), ro
 
 const DerivationRow stepLengthRows[] = {
     {"in letters", nullptr, 4, {"r₄ = R · √2 / 4", "b₄ = R / 2", "a₄ = R² / 4"}},
-    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 ≈ 3,53553", "a₁ = 2 · R² = 12,5"}},
+    {"the first", "2.5", 1, {"r₁ = R = 2,5", "b₁ = R · √2 ≈ 3,535\u200953", "a₁ = 2 · R² = 12,5"}},
     {"the third",
      "2.5",
      3,
-     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 ≈ 1,76777", "a₃ = R² / 2 = 3,125"}},
+     {"r₃ = R / 2 = 1,25", "b₃ = R · √2 / 2 ≈ 1,767\u200977", "a₃ = R² / 2 = 3,125"}},
     {"of a negative R's size",
      "-3",
      2,
-     {"r₂ = |R| · √2 / 2 ≈ 2,12132", "b₂ = |R| = 3", "a₂ = R² = 9"}},
+     {"r₂ = |R| · √2 / 2 ≈ 2,121\u200932", "b₂ = |R| = 3", "a₂ = R² = 9"}},
     {"in letters for R = 0",
      "0,5",
      2,
@@ -396,9 +398,9 @@ struct WrittenRow {
 };
 
 const WrittenRow writtenRows[] = {
-    {"a length with √2 in it", "2.5", 1, Measure::side, "3,53553", false},
-    {"an exact sum of seven digits", "2.5", 5, Measure::partialSum, "24,21875", true},
-    {"an exact sum of ten digits", "2.5", 8, Measure::partialSum, "24,90234375", true},
+    {"a length with √2 in it", "2.5", 1, Measure::side, "3,535\u200953", false},
+    {"an exact sum of seven digits", "2.5", 5, Measure::partialSum, "24,218\u200975", true},
+    {"an exact sum of ten digits", "2.5", 8, Measure::partialSum, "24,902\u2009343\u200975", true},
     {"exact up to twelve digits", "2317", 4, Measure::area, "1\u2009342\u2009122,25", true},
     {"rounded to the whole number where the whole part is long", "9999", 8, Measure::area,
      "1\u2009562\u2009188", false},
@@ -429,39 +431,45 @@ TEST_P(WrittenValues, AreExactWhereTheirDecimalIsShortElseRounded)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrittenValues, testing::ValuesIn(writtenRows), rowName);
 
-struct ColumnRow {
+// A number is written one way wherever it stands: a sum in the table and in the step's line, 4 · R²
+// in the table, the working and the explanation.
+struct OneWayRow {
     const char* name;
     const char* radiusText;
-    Measure measure;
-    Notation expected;
-    const char* first; // the first level's value in that notation, after the sign
+    int step;
+    const char* sum;   // Sₙ at the step, after its sign
+    const char* limit; // 4 · R², after its sign
 };
 
-const ColumnRow columnRows[] = {
-    {"plain where every value is", "2.5", Measure::area, Notation::chosen, "12,5"},
-    {"a power of ten for all where one needs it", "1e-3", Measure::area, Notation::powerOfTen,
-     "2 \u00B7 10\u207B\u2076"},
-    {"plain in another column of the same R", "1e-3", Measure::side, Notation::chosen,
-     "0,00141421"},
-    {"the sums' column takes in 4 · R²", "9e99", Measure::partialSum, Notation::powerOfTen,
-     "1,62 \u00B7 10\u00B2\u2070\u2070"},
-    {"letters where nothing is read", "abc", Measure::area, Notation::chosen, "0"},
+const OneWayRow oneWayRows[] = {
+    {"plain from 10⁻⁶ on, its fraction grouped", "7e-4", 2, "0,000\u2009001\u200947",
+     "0,000\u2009001\u200996"},
+    {"a power of ten below 10⁻⁶, though its column's others need none", "5e-4", 1,
+     "5 \u00B7 10\u207B\u2077", "0,000\u2009001"},
+    {"a power of ten from 10¹² on", "9e99", 1, "1,62 \u00B7 10\u00B2\u2070\u2070",
+     "3,24 \u00B7 10\u00B2\u2070\u2070"},
 };
 
-class Columns : public testing::TestWithParam<ColumnRow> {};
+class OneWay : public testing::TestWithParam<OneWayRow> {};
 
-TEST_P(Columns, AreWrittenInOneNotation)
+TEST_P(OneWay, WritesANumberAlikeWhereverItStands)
 {
-    const ColumnRow& row = GetParam();
-    const Construction construction =
-        constructionFor({.radiusText = row.radiusText, .captions = captions});
-    const Notation notation = columnNotation(construction, row.measure);
-    EXPECT_EQ(notation, row.expected);
-    EXPECT_EQ(plainText(written(construction.levels.front(), row.measure, notation).text),
-              row.first);
+    const OneWayRow& row = GetParam();
+    const Construction construction = constructionOf(row.radiusText);
+    const Level* const level = levelAt(construction, row.step);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(plainText(written(*level, Measure::partialSum).text), row.sum);
+    const std::string step = plainText(stepSum(construction, row.step));
+    EXPECT_TRUE(step.ends_with(std::string(" = ") + row.sum)) << step;
+    EXPECT_EQ(plainText(writtenLimit(construction).text), row.limit);
+    const std::string worked = plainText(working(construction));
+    EXPECT_TRUE(worked.ends_with(row.limit)) << worked;
+    const std::string explained = plainText(explanation(construction));
+    EXPECT_NE(explained.find(std::string("4 \u00B7 R\u00B2 = ") + row.limit), std::string::npos)
+        << explained;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Columns, testing::ValuesIn(columnRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, OneWay, testing::ValuesIn(oneWayRows), rowName);
 
 TEST(LetteredLevels, AreTheSidesAreasAndSumsInLowestTerms)
 {

@@ -119,25 +119,10 @@ MathText termsOfSum(int step)
 
 } // namespace
 
-Written written(const Level& level, Measure measure, Notation notation)
+Written written(const Level& level, Measure measure)
 {
     const Measured value = measured(level, measure);
-    return written(value.size, value.exact, notation);
-}
-
-Notation columnNotation(const Construction& construction, Measure measure)
-{
-    if (construction.stage != Stage::numbers) {
-        return Notation::chosen;
-    }
-    const bool powerOfTen = std::any_of(construction.levels.begin(), construction.levels.end(),
-                                        [&](const Level& level) {
-                                            const Measured value = measured(level, measure);
-                                            return needsPowerOfTen(value.size, value.exact);
-                                        }) ||
-                            (measure == Measure::partialSum &&
-                             needsPowerOfTen(construction.limit, construction.exactLimit));
-    return powerOfTen ? Notation::powerOfTen : Notation::chosen;
+    return written(value.size, value.exact);
 }
 
 Written writtenRadius(const Construction& construction)
@@ -145,9 +130,9 @@ Written writtenRadius(const Construction& construction)
     return writtenSigned({construction.radius.value, construction.typedRadius});
 }
 
-Written writtenLimit(const Construction& construction, Notation notation)
+Written writtenLimit(const Construction& construction)
 {
-    return written(construction.limit, construction.exactLimit, notation);
+    return written(construction.limit, construction.exactLimit);
 }
 
 MathText lengthOfRadius(const Construction& construction)

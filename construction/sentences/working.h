@@ -12,15 +12,10 @@
 namespace zantovel::construction {
 
 // A level's length or area as a textbook writes it: exactly, or rounded.
-[[nodiscard]] Written written(const Level& level, Measure measure,
-                              Notation notation = Notation::chosen);
+[[nodiscard]] Written written(const Level& level, Measure measure);
 // R as a textbook writes it, exactly or rounded, and 4 · R².
 [[nodiscard]] Written writtenRadius(const Construction& construction);
-[[nodiscard]] Written writtenLimit(const Construction& construction,
-                                   Notation notation = Notation::chosen);
-// The notation of a measure's column in the table of levels, one for the whole column: with a
-// power of ten where any of its values needs one. The sums' column holds 4 · R² too.
-[[nodiscard]] Notation columnNotation(const Construction& construction, Measure measure);
+[[nodiscard]] Written writtenLimit(const Construction& construction);
 
 // R, or |R| where the lengths are of a negative R's size.
 [[nodiscard]] MathText lengthOfRadius(const Construction& construction);

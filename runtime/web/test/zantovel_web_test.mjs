@@ -1160,7 +1160,7 @@ describe('the construction', () => {
       radius: '2.5',
       working: ' = (4 · 2,5) · 2,5 = 25',
       // The sums rounded as the area box would round them: a half to the even neighbour.
-      first: ['1', '≈ 3,53553', '12,5', '12,5', '12 (½ → четно)'],
+      first: ['1', `≈ 3,535${T}53`, '12,5', '12,5', '12 (½ → четно)'],
       second: ['2', '2,5', '6,25', '18,75', '19'],
       limit: '25',
       explanation: /е цяло число/,
@@ -1169,7 +1169,7 @@ describe('the construction', () => {
     {
       radius: '0.3',
       working: ' = (4 · 0,3) · 0,3 = 0,36',
-      first: ['1', '≈ 0,424264', '0,18', '0,18', '0'],
+      first: ['1', `≈ 0,424${T}264`, '0,18', '0,18', '0'],
       second: ['2', '0,3', '0,09', '0,27', '0'],
       limit: '0,36',
       explanation: /закръгля се до най-близкото цяло число, 0\./,
@@ -1178,7 +1178,7 @@ describe('the construction', () => {
     {
       radius: '-3',
       working: ' = (4 · (−3)) · (−3) = 36',
-      first: ['1', '≈ 4,24264', '18', '18', '18'],
+      first: ['1', `≈ 4,242${T}64`, '18', '18', '18'],
       second: ['2', '3', '9', '27', '27'],
       limit: '36',
       explanation: /е цяло число/,
@@ -1213,13 +1213,13 @@ describe('the construction', () => {
       area: '21473956',
     },
     {
-      // Each column in one notation: the areas in powers of ten, as the smallest needs; the
-      // sums, which need none, in plain digits.
+      // Each number as it is written wherever it stands: from 10⁻⁶ on in plain digits, the
+      // fraction in threes from the comma.
       radius: '1e-3',
-      working: ' = (4 · 0,001) · 0,001 = 0,000004',
-      first: ['1', '≈ 0,00141421', '2 · 10⁻⁶', '0,000002', '0'],
-      second: ['2', '0,001', '1 · 10⁻⁶', '0,000003', '0'],
-      limit: '0,000004',
+      working: ` = (4 · 0,001) · 0,001 = 0,000${T}004`,
+      first: ['1', `≈ 0,001${T}414${T}21`, `0,000${T}002`, `0,000${T}002`, '0'],
+      second: ['2', '0,001', `0,000${T}001`, `0,000${T}003`, '0'],
+      limit: `0,000${T}004`,
       explanation: /закръгля се до най-близкото цяло число, 0\./,
       area: '0',
     },
@@ -1447,10 +1447,10 @@ describe('the construction', () => {
     const text = await informatics(page);
     for (const says of [
       'Значи R = 1,0011 0011 0011 0011 0011 0011 0011 0011 0011 0011 0011 0011 0011₂ · 2⁻².',
-      'Този double е точно 0,29999 99999 99999 98889 77697 53748 43459 57636 83319 09179 6875.',
+      'Този double е точно 0,299 999 999 999 999 988 897 769 753 748 434 595 763 683 319 091 796 875.',
       'Най-краткият десетичен запис, който се чете обратно като същия double, е 0,3.',
-      'Закръглено до 53 двоични цифри, то е double-ът 0,35999 99999 99999 98667 73237 04498 ' +
-        '12151 49164 19982 91015 625.',
+      'Закръглено до 53 двоични цифри, то е double-ът 0,359 999 999 999 999 986 677 323 704 498 121 ' +
+        '514 916 419 982 910 156 25.',
       'е между целите 0 и 1 и е по-близо до 0: полето показва 0.',
     ]) {
       assert.ok(text.includes(says), `${says} in ${text}`);
@@ -1609,22 +1609,22 @@ describe('the construction', () => {
     assert.equal(derived.length, 3);
     assert.match(
       derived[0],
-      /диаметърът на окръжността.*b₁ = R · √2 ≈ 3,53553 и a₁ = b₁² = 2 · R² = 12,5\.$/
+      /диаметърът на окръжността.*b₁ = R · √2 ≈ 3,535\u200953 и a₁ = b₁² = 2 · R² = 12,5\.$/
     );
-    assert.match(derived[1], /r₂ = b₁ \/ 2 = R · √2 \/ 2 ≈ 1,76777\..*q = ½\.$/);
+    assert.match(derived[1], /r₂ = b₁ \/ 2 = R · √2 \/ 2 ≈ 1,767\u200977\..*q = ½\.$/);
     assert.match(derived[2], /Sₙ = a₁ · \(1 − qⁿ\) \/ \(1 − q\), а сумата на всички лица е:$/);
     assert.match(await part(page, 'working'), /^S = a₁ \/ \(1 − q\) = .* = 25$/);
     // Its names are the drawing's.
     const labels = await readAll(page, '#construction-drawing text');
-    assert.deepEqual(labels, ['R = 2,5', 'b₁ ≈ 3,53553', 'r₂ ≈ 1,76777']);
+    assert.deepEqual(labels, ['R = 2,5', 'b₁ ≈ 3,535\u200953', 'r₂ ≈ 1,767\u200977']);
     const lengths = () => part(page, 'step-lengths');
-    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R · √2 ≈ 3,53553\na₁ = 2 · R² = 12,5');
+    assert.equal(await lengths(), 'r₁ = R = 2,5\nb₁ = R · √2 ≈ 3,535\u200953\na₁ = 2 · R² = 12,5');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
     await page.keyboard.press('ArrowRight');
     assert.equal(
       await lengths(),
-      'r₃ = R / 2 = 1,25\nb₃ = R · √2 / 2 ≈ 1,76777\na₃ = R² / 2 = 3,125'
+      'r₃ = R / 2 = 1,25\nb₃ = R · √2 / 2 ≈ 1,767\u200977\na₃ = R² / 2 = 3,125'
     );
     await page.close();
   });
@@ -2183,7 +2183,7 @@ describe('the construction', () => {
     assert.equal(
       await heardAt(page, '#construction-derivation li'),
       '1. Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор ' +
-        '2 · b sub 1 sup 2 = 4 · R sup 2, затова b sub 1 = R · √2 ≈ 3,53553 и ' +
+        '2 · b sub 1 sup 2 = 4 · R sup 2, затова b sub 1 = R · √2 ≈ 3,535\u2009\u206053 и ' +
         'a sub 1 = b sub 1 sup 2 = 2 · R sup 2 = 12,5.'
     );
     assert.equal(
