@@ -37,18 +37,26 @@ struct MarkupRow {
 const std::string minus = "\u2212";
 
 const MarkupRow markupRows[] = {
-    {"a variable in italic", "S = " + var("R"), "S = <var>R</var>"},
+    {"a variable in italic", "S = " + var("R"), "S\u00A0= <var>R</var>"},
     {"an index and an exponent on one letter", var("b", "1") + raised("2"),
      "<math><msubsup><mi mathvariant=\"normal\">b</mi><mn>1</mn><mn>2</mn></msubsup></math>"},
     {"a lettered index", var("S", var("n")),
      "<math><msub><mi mathvariant=\"normal\">S</mi><mi mathvariant=\"normal\">n</mi></msub>"
      "</math>"},
     {"a negative power of a number", "5 \u00B7 " + power("10", minus + "7"),
-     "5 \u00B7 <math><msup><mn>10</mn><mrow><mo>\u2212</mo><mn>7</mn></mrow></msup></math>"},
+     "5\u00A0\u00B7<span class=\"construction-formula\">\u00A0<math><msup><mn>10</mn><mrow><mo>"
+     "\u2212</mo><mn>7</mn></mrow></msup></math></span>"},
     {"a power of a number with its decimal comma", "= " + power("1,5", "2"),
      "= <math><msup><mn>1,5</mn><mn>2</mn></msup></math>"},
     {"a number that is no power's base stays text", "2 \u00B7 10" + raised("2"),
-     "2 \u00B7 10<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
+     "2\u00A0\u00B7\u00A01<span class=\"construction-formula\">0<math><msup><mrow></mrow><mn>2</mn>"
+     "</msup></math></span>"},
+    // A line may break after an equals sign, and nowhere inside an operation or a formula.
+    {"an operation's sides and a formula's neighbours joined",
+     var("x") + " = (1 \u2212 " + var("q") + raised(var("n")) + ") / 2",
+     "<var>x</var>\u00A0= (1\u00A0\u2212<span class=\"construction-formula\">\u00A0<math><msup><mi "
+     "mathvariant=\"normal\">q</mi><mi mathvariant=\"normal\">n</mi></msup></math>)</span>\u00A0/"
+     "\u00A02"},
     {"an exponent with nothing before it", raised("2"),
      "<math><msup><mrow></mrow><mn>2</mn></msup></math>"},
     {"a number's groups joined, its text escaped", "1\u2009000 < 2", "1\u2009\u2060000 &lt; 2"},
@@ -116,20 +124,26 @@ protected:
 
 TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
 {
-    // Variables in italic, each index and exponent with what it stands on in MathML.
-    EXPECT_EQ(
-        part(ids::working),
-        "<var>S</var> = <math><msub><mi mathvariant=\"normal\">a</mi><mn>1</mn></msub></math> "
-        "/ (1 \u2212 <var>q</var>) = 2 \u00B7 <math><msup><mi mathvariant=\"normal\">R</mi>"
-        "<mn>2</mn></msup></math> / (1 \u2212 \u00BD) = 4 \u00B7 <math><msup><mi "
-        "mathvariant=\"normal\">R</mi><mn>2</mn></msup></math>");
+    // Variables in italic, each index and exponent with what it stands on in MathML, each kept on
+    // one line with the characters that touch it.
+    const auto kept = [](const std::string& html) {
+        return "<span class=\"construction-formula\">" + html + "</span>";
+    };
+    const std::string squared =
+        "<math><msup><mi mathvariant=\"normal\">R</mi><mn>2</mn></msup></math>";
+    EXPECT_EQ(part(ids::working),
+              "<var>S</var>\u00A0= " + kept(indexedHtml("a", 1) + "\u00A0") +
+                  "/\u00A0(1\u00A0\u2212\u00A0<var>q</var>)\u00A0= 2\u00A0\u00B7" +
+                  kept("\u00A0" + squared + "\u00A0") +
+                  "/\u00A0(1\u00A0\u2212\u00A0\u00BD)\u00A0= 4\u00A0\u00B7" +
+                  kept("\u00A0" + squared));
     EXPECT_NE(frame_.find("<tspan font-style=\"italic\">R</tspan></text>"), std::string::npos);
     const std::map<std::string, std::string> start = parts_;
 
     radius_ = "2.5";
     click(window.calculate);
     EXPECT_EQ(changes_, 15u);
-    EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind(" = ")), " = 25");
+    EXPECT_EQ(part(ids::working).substr(part(ids::working).rfind("\u00A0= ")), "\u00A0= 25");
     EXPECT_NE(part(ids::drawing).find(">R</tspan> = 2,5</text>"), std::string::npos);
     EXPECT_NE(part(ids::table).find("<td>25</td>"), std::string::npos);
 
@@ -341,12 +355,12 @@ TEST_F(Page, ListsTheReadingsNotesAndSaysWhatTheAreaBoxKeepsAfterAnOverflow)
     radius_ = "0,5";
     click(window.calculate);
     EXPECT_EQ(part(ids::notes),
-              "<li>Програмата чете десетична точка, а не запетая: за <var>R</var> = 0,5 "
+              "<li>Програмата чете десетична точка, а не запетая: за <var>R</var>\u00A0= 0,5 "
               "въведете \u201E0.5\u201C.</li>");
     area_ = "4000000";
     radius_ = "3E4";
     click(window.calculate);
-    EXPECT_NE(part(ids::notes).find("<li>\u201E3E4\u201C означава 3"), std::string::npos);
+    EXPECT_NE(part(ids::notes).find("<li>\u201E3E4\u201C означава "), std::string::npos);
     EXPECT_NE(part(ids::explanation).find("остава \u201E4000000\u201C"), std::string::npos);
     radius_ = "10";
     click(window.calculate);
@@ -392,7 +406,7 @@ TEST_P(Steps, MoveTheMarkedSquareAndRowWithinTheLevelsDrawn)
         "<tr class=\"current\" aria-current=\"true\"><th scope=\"row\">" + value + "</th>";
     EXPECT_NE(part(ids::table).find(marked), std::string::npos);
     EXPECT_EQ(occurrences(part(ids::table), "aria-current"), 1u);
-    EXPECT_NE(part(ids::stepSum).find("<var>n</var> = " + value + ":"), std::string::npos);
+    EXPECT_NE(part(ids::stepSum).find("<var>n</var>\u00A0= " + value + ":"), std::string::npos);
     EXPECT_EQ(occurrences(part(ids::drawing), "counted current"), 1u);
     // rₙ drawn to the step's square, beside R's own line.
     EXPECT_EQ(occurrences(part(ids::drawing), "construction-measure current"), 1u);
@@ -408,9 +422,14 @@ TEST_F(Page, TheStepsSumIsTheSumOfItsAreas)
     click(window.calculate);
     step("3");
     // a₁ + a₂ + a₃ = 12,5 + 6,25 + 3,125, where a₃ alone is 3,125.
-    EXPECT_EQ(part(ids::stepSum), "<var>n</var> = 3: " + indexedHtml("S", 3) + " = " +
-                                      indexedHtml("a", 1) + " + " + indexedHtml("a", 2) + " + " +
-                                      indexedHtml("a", 3) + " = 21,875");
+    // Each formula kept on one line with what touches it.
+    const auto kept = [](const std::string& html) {
+        return "<span class=\"construction-formula\">" + html + "</span>";
+    };
+    EXPECT_EQ(part(ids::stepSum), "<var>n</var>\u00A0= 3: " + kept(indexedHtml("S", 3) + "\u00A0") +
+                                      "= " + kept(indexedHtml("a", 1) + "\u00A0") + "+" +
+                                      kept("\u00A0" + indexedHtml("a", 2) + "\u00A0") + "+" +
+                                      kept("\u00A0" + indexedHtml("a", 3) + "\u00A0") + "= 21,875");
 }
 
 // The numbers of an attribute, in the order its elements stand: cy="…" of every point.

@@ -3,6 +3,8 @@
 #include "construction/glyphs.h"
 #include "runtime/html.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -104,16 +106,151 @@ std::string joinedText(std::string_view text)
     return runtime::html::escapedText(joined);
 }
 
+std::string formulaText(std::string_view text)
+{
+    using notation::thinSpace;
+    constexpr std::string_view wordJoiner = "\u2060";
+    constexpr std::string_view noBreakSpace = "\u00A0";
+    // An operation's sides stay on one line; a line may break after an equals sign alone.
+    struct Joint {
+        std::string_view spaced;
+        std::string joined;
+    };
+    const std::string spacedEquals = " = ";
+    const std::string spacedApproximately = " " + std::string(notation::approximately) + " ";
+    const std::array<Joint, 8> joints = {{
+        {notation::dot, std::string(noBreakSpace) + "\u00B7" + std::string(noBreakSpace)},
+        {notation::minus,
+         std::string(noBreakSpace) + std::string(notation::minusSign) + std::string(noBreakSpace)},
+        {" / ", std::string(noBreakSpace) + "/" + std::string(noBreakSpace)},
+        {" + ", std::string(noBreakSpace) + "+" + std::string(noBreakSpace)},
+        {spacedEquals, std::string(noBreakSpace) + "= "},
+        {spacedApproximately,
+         std::string(noBreakSpace) + std::string(notation::approximately) + " "},
+        {thinSpace, std::string(thinSpace) + std::string(wordJoiner)},
+        // An absolute value's bars, which a line may otherwise break after.
+        {"|", "|" + std::string(wordJoiner)},
+    }};
+    std::string joined;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto joint = std::find_if(joints.begin(), joints.end(), [&](const Joint& j) {
+            return text.substr(at, j.spaced.size()) == j.spaced;
+        });
+        if (joint == joints.end()) {
+            joined += text[at++];
+            continue;
+        }
+        joined += joint->joined;
+        at += joint->spaced.size();
+    }
+    return runtime::html::escapedText(joined);
+}
+
+namespace {
+
+// A text's markup, piece by piece: a line may break between a formula and a character that
+// touches it ("(1 − qⁿ" | ")"), where it would not between two characters, so each formula is
+// kept on one line with the characters on either side of it, unless they are spaces.
+class Breaks {
+public:
+    void addText(const std::string& html)
+    {
+        for (std::size_t at = 0; at < html.size();) {
+            const std::size_t length = pieceLength(std::string_view(html).substr(at));
+            pieces_.push_back({html.substr(at, length), Piece::Kind::character});
+            at += length;
+        }
+    }
+
+    void addElement(const std::string& html) { pieces_.push_back({html, Piece::Kind::character}); }
+
+    void addFormula(const std::string& html) { pieces_.push_back({html, Piece::Kind::formula}); }
+
+    [[nodiscard]] std::string markup() const
+    {
+        std::string markup;
+        std::string kept;
+        bool keptFormula = false;
+        for (std::size_t at = 0; at < pieces_.size(); ++at) {
+            if (!joined(at)) {
+                markup += span(kept, keptFormula) + pieces_[at].html;
+                kept.clear();
+                keptFormula = false;
+                continue;
+            }
+            kept += pieces_[at].html;
+            keptFormula = keptFormula || pieces_[at].kind == Piece::Kind::formula;
+        }
+        return markup + span(kept, keptFormula);
+    }
+
+private:
+    struct Piece {
+        enum class Kind { character, formula };
+        std::string html;
+        Kind kind;
+    };
+
+    // A character as markup: UTF-8's continuation bytes and an escaped one's entity with it.
+    static std::size_t pieceLength(std::string_view html)
+    {
+        if (html.front() == '&') {
+            return html.find(';') + 1;
+        }
+        std::size_t length = 1;
+        while (length < html.size() &&
+               (static_cast<unsigned char>(html[length]) & 0xC0U) == 0x80U) {
+            ++length;
+        }
+        return length;
+    }
+
+    [[nodiscard]] bool isFree(std::size_t at) const
+    {
+        const std::string& html = pieces_[at].html;
+        return html == " " || html == notation::breakHere;
+    }
+
+    [[nodiscard]] bool isFormula(std::size_t at) const
+    {
+        return at < pieces_.size() && pieces_[at].kind == Piece::Kind::formula;
+    }
+
+    // A formula, and a character beside one that is not a space.
+    [[nodiscard]] bool joined(std::size_t at) const
+    {
+        if (isFormula(at)) {
+            return (at > 0 && !isFree(at - 1)) || (at + 1 < pieces_.size() && !isFree(at + 1));
+        }
+        return !isFree(at) && ((at > 0 && isFormula(at - 1)) || isFormula(at + 1));
+    }
+
+    static std::string span(const std::string& kept, bool withFormula)
+    {
+        return withFormula && !kept.empty()
+                   ? "<span class=\"construction-formula\">" + kept + "</span>"
+                   : kept;
+    }
+
+    std::vector<Piece> pieces_;
+};
+
+} // namespace
+
 std::string htmlText(const MathText& text)
 {
     const std::vector<Run>& runs = text.runs();
-    std::string html;
+    Breaks html;
     for (std::size_t at = 0; at < runs.size();) {
         const Run& run = runs[at];
         const bool inLine = run.position == Position::inLine;
         if (inLine && !isScript(runs, at + 1)) {
-            const std::string shown = joinedText(run.text);
-            html += run.variable ? element("var", shown) : shown;
+            const std::string shown = formulaText(run.text);
+            if (run.variable) {
+                html.addElement(element("var", shown));
+            } else {
+                html.addText(shown);
+            }
             ++at;
             continue;
         }
@@ -124,20 +261,20 @@ std::string htmlText(const MathText& text)
                                 : element("mn", runtime::html::escapedText(run.text));
             ++at;
         } else if (inLine) {
-            html += joinedText(run.text);
+            html.addText(formulaText(run.text));
             ++at;
         }
         const std::string lowered = script(runs, at, Position::lowered);
         const std::string raised = script(runs, at, Position::raised);
         if (lowered.empty()) {
-            html += element("math", element("msup", base + raised));
+            html.addFormula(element("math", element("msup", base + raised)));
         } else if (raised.empty()) {
-            html += element("math", element("msub", base + lowered));
+            html.addFormula(element("math", element("msub", base + lowered)));
         } else {
-            html += element("math", element("msubsup", base + lowered + raised));
+            html.addFormula(element("math", element("msubsup", base + lowered + raised)));
         }
     }
-    return html;
+    return html.markup();
 }
 
 std::string svgText(const MathText& text)

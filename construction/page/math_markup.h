@@ -18,5 +18,8 @@ namespace zantovel::construction::page {
 // A text escaped for HTML, a number's thin spaces joined to the digits after them, so that no
 // line breaks inside a number ("2 147 483 647" stays on one line).
 [[nodiscard]] std::string joinedText(std::string_view text);
+// The same, an operation's sides joined too ("2 · R", "1 − q", "b₁ / 2"), so that no line breaks
+// inside a formula; a line may still break after an equals sign.
+[[nodiscard]] std::string formulaText(std::string_view text);
 
 } // namespace zantovel::construction::page

@@ -1096,6 +1096,8 @@ describe('the construction', () => {
         .replace(/<br>/g, '\n')
     )
       .replace(/&(lt|gt|quot|#39|amp);/g, (entity) => entities[entity])
+      // The spaces that keep a formula on one line read as any other.
+      .replaceAll('&nbsp;', ' ')
       .replaceAll('\u2060', '');
   const readAll = (page, selector) =>
     page
@@ -1336,7 +1338,10 @@ describe('the construction', () => {
       assert.equal(await value(page, 'Text2-1'), row.area);
       // As the page shows it: the rendered text keeps the blanks that were typed.
       const shown = row.rendered
-        ? await page.$eval(`#construction-${row.part}`, (element) => element.innerText)
+        ? (await page.$eval(`#construction-${row.part}`, (element) => element.innerText)).replaceAll(
+            '\u00A0',
+            ' '
+          )
         : await part(page, row.part);
       assert.ok(shown.includes(row.says), shown);
       assert.deepEqual(errors, []);
@@ -1380,7 +1385,7 @@ describe('the construction', () => {
   const bitTables = async (page) =>
     (await informaticsShown(page)).$$eval('table', (tables) =>
       tables.map((table) => ({
-        caption: table.caption.textContent.replace(/\u2060/g, ''),
+        caption: table.caption.textContent.replace(/\u2060/g, '').replaceAll('\u00A0', ' '),
         headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
         fields: Array.from(table.tBodies[0].rows, (row) => [
           `${row.cells[0].tagName} ${row.cells[0].scope} ${row.cells[0].textContent}`,
@@ -1461,7 +1466,7 @@ describe('the construction', () => {
       interestingOnly: false,
     });
     assert.equal(tree.role, 'table');
-    assert.equal(tree.name, 'R = 0,3 в 64 бита');
+    assert.equal(tree.name.replaceAll('\u00A0', ' '), 'R = 0,3 в 64 бита');
     // An overflow: the double holds what the 32 bits cannot, and no 32 bits are shown.
     await press(page, '3E4');
     assert.equal((await bitTables(page)).length, 1);
@@ -1494,6 +1499,83 @@ describe('the construction', () => {
     }
     await page.close();
   });
+
+  // Where a line breaks inside one of the construction's paragraphs: each break must fall at a
+  // space, a hyphen or a place a long number leaves free, never inside a formula.
+  const breaksInsideFormulas = (page) =>
+    page.evaluate(() => {
+      const found = [];
+      const selector =
+        '#construction-derivation li, #construction-working, #construction-explanation, ' +
+        '#construction-step-sum, #construction-step-lengths, #construction-informatics p';
+      for (const root of document.querySelectorAll(selector)) {
+        const atoms = [];
+        const walk = (node) => {
+          if (node.nodeType === Node.TEXT_NODE) {
+            for (let i = 0; i < node.data.length; i++) {
+              const range = document.createRange();
+              range.setStart(node, i);
+              range.setEnd(node, i + 1);
+              const rect = range.getClientRects()[0];
+              atoms.push({text: node.data[i], rect: rect && rect.height > 0 ? rect : null});
+            }
+          } else if (node.nodeName.toLowerCase() === 'br') {
+            atoms.push({text: '\n', rect: null});
+          } else if (node.nodeName.toLowerCase() === 'math') {
+            atoms.push({text: node.textContent, rect: node.getBoundingClientRect(), math: true});
+          } else {
+            node.childNodes.forEach(walk);
+          }
+        };
+        walk(root);
+        let last = -1;
+        atoms.forEach((atom, at) => {
+          if (!atom.rect) {
+            return;
+          }
+          const before = last >= 0 ? atoms[last] : null;
+          const middle = (atom.rect.top + atom.rect.bottom) / 2;
+          if (before && middle > before.rect.bottom) {
+            // The space a line breaks at may stand at either line's edge.
+            const between = atoms.slice(last, at + 1).map((a) => (a.math ? 'M' : a.text));
+            if (!between.some((text) => [' ', '\n', '\u200B', '-', '\u2014'].includes(text))) {
+              const around = atoms
+                .slice(Math.max(0, last - 12), at + 12)
+                .map((a) => a.text)
+                .join('');
+              found.push(`${root.id || root.tagName}: …${around}…`);
+            }
+          }
+          last = at;
+        });
+      }
+      return found;
+    });
+
+  for (const size of [
+    {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+    {width: 1366, height: 768},
+    {width: 1920, height: 960},
+  ]) {
+    test(`no formula breaks across lines at ${size.width} px`, async () => {
+      const {page} = await openWindow(size);
+      for (const radius of ['2.5', '0.3', '2317', '-3', '3E4']) {
+        await press(page, radius);
+        for (const step of ['1', '8']) {
+          await page.$eval(
+            '#construction-step',
+            (control, value) => {
+              control.value = value;
+              control.dispatchEvent(new Event('input', {bubbles: true}));
+            },
+            step
+          );
+          assert.deepEqual(await breaksInsideFormulas(page), [], `R = ${radius}, n = ${step}`);
+        }
+      }
+      await page.close();
+    });
+  }
 
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
@@ -2161,7 +2243,8 @@ describe('the construction', () => {
     switch (node.role) {
       case 'StaticText':
       case 'ListMarker':
-        return node.name;
+        // Joiners are not spoken, and a formula's spaces are spaces.
+        return node.name.replaceAll('\u2060', '').replaceAll('\u00A0', ' ');
       case 'MathMLSub':
         return `${parts[0]} sub ${parts[1]}`;
       case 'MathMLSup':
@@ -2183,7 +2266,7 @@ describe('the construction', () => {
     assert.equal(
       await heardAt(page, '#construction-derivation li'),
       '1. Диагоналът на квадрата е диаметърът на окръжността, 2 · R. По теоремата на Питагор ' +
-        '2 · b sub 1 sup 2 = 4 · R sup 2, затова b sub 1 = R · √2 ≈ 3,535\u2009\u206053 и ' +
+        '2 · b sub 1 sup 2 = 4 · R sup 2, затова b sub 1 = R · √2 ≈ 3,535\u200953 и ' +
         'a sub 1 = b sub 1 sup 2 = 2 · R sup 2 = 12,5.'
     );
     assert.equal(
@@ -2226,7 +2309,7 @@ describe('the construction', () => {
     ]);
     assert.match(await part(page, 'announcement'), /е цяло число: в полето „Лице“ стои 25\.$/);
     const table = await page.$eval('#construction-table table', (table) => ({
-      caption: table.caption?.textContent,
+      caption: table.caption?.textContent.replaceAll('\u00A0', ' '),
       headers: Array.from(table.tHead.rows[0].cells, (cell) => `${cell.tagName} ${cell.scope}`),
       rowHeaders: Array.from(
         table.tBodies[0].rows,
