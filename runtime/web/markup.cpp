@@ -36,11 +36,16 @@ std::string pixels(int value)
     return std::to_string(value) + "px";
 }
 
+std::string fontSize(const Font& font)
+{
+    return pixels(pointsToPixels(font.pointSize, pageDotsPerInch));
+}
+
 // The font that was asked for, then its metric-compatible stand-in, then any serif.
 std::string cssFont(const Font& font)
 {
     return "font-family:\"" + std::string(font.family) + "\", \"Liberation Serif\", serif;" +
-           "font-size:" + pixels(pointsToPixels(font.pointSize, pageDotsPerInch));
+           "font-size:" + fontSize(font);
 }
 
 std::string attribute(std::string_view name, std::string_view value)
@@ -156,7 +161,10 @@ PageMarkup pageMarkup(const ProjectDescription& project)
                     .language = std::string(project.interfaceLanguage),
                     .background = cssColour(form.window.background)};
     const std::string font = cssFont(form.window.font);
-    page.style = ":root{--zantovel-window-width:" + pixels(layout.client.width) + "}\n" +
+    // The window's size and its font's, for the page's style sheets to fit and zoom it by.
+    page.style = ":root{--zantovel-window-width:" + pixels(layout.client.width) +
+                 ";--zantovel-window-height:" + pixels(layout.client.height) +
+                 ";--zantovel-window-font-size:" + fontSize(form.window.font) + "}\n" +
                  "#zantovel{width:" + pixels(layout.client.width) +
                  ";height:" + pixels(layout.client.height) +
                  ";background-color:" + page.background + ";" + font + "}\n" + "#zantovel-report{" +

@@ -1938,6 +1938,79 @@ describe('the construction', () => {
     });
   }
 
+  // Beside the construction, the window stays in view while it scrolls, down to the area box's
+  // 32 bits, and on a projector grows with the construction's text; where the two stack, it
+  // keeps the size it has there and scrolls away above them.
+  const windowPlaceRows = [
+    {width: 1920, height: 960, grows: true, stays: true},
+    {width: 1024, height: 768, grows: false, stays: true},
+    {width: 800, height: 600, grows: false, stays: false},
+  ];
+  for (const row of windowPlaceRows) {
+    const size = row.grows ? 'grows with the text, in its own proportions' : 'keeps its own size';
+    const place = row.stays ? 'stays in view beside' : 'scrolls away above';
+    test(`at ${row.width} × ${row.height} the window ${size} and ${place} the 32 bits`, async () => {
+      const {page} = await openWindow({width: row.width, height: row.height});
+      await press(page, '2.5');
+      const [ownWidth, ownHeight] = rows.client;
+      const {panel, text, controls} = await page.evaluate(() => {
+        const panel = document.getElementById('zantovel');
+        const at = panel.getBoundingClientRect();
+        return {
+          panel: at.toJSON(),
+          text: parseFloat(
+            getComputedStyle(document.getElementById('zantovel-companion')).fontSize
+          ),
+          controls: Object.fromEntries(
+            Array.from(panel.children, (control) => {
+              const box = control.getBoundingClientRect();
+              return [control.id, [box.left - at.left, box.top - at.top, box.width, box.height]];
+            })
+          ),
+        };
+      });
+      // As many times its own size as the text beside it is larger than the window's font.
+      const scale = text / rows.font.pixels;
+      assert.equal(scale > 1, row.grows, `the text beside it ${text} px`);
+      const near = (shown, expected) => Math.abs(shown - expected) <= 1;
+      assert.ok(near(panel.width, ownWidth * scale), JSON.stringify(panel));
+      assert.ok(near(panel.width, (panel.height * ownWidth) / ownHeight), JSON.stringify(panel));
+      // Every control in its place, zoomed alike.
+      for (const geometry of rows.geometry.filter((r) => r.id !== 'Text1-1')) {
+        const box = controls[geometry.id];
+        assert.ok(
+          box.every((shown, i) => near(shown, geometry.at96[i] * scale)),
+          `${geometry.name}: ${box} at ${scale}`
+        );
+      }
+      const scrolled = await page.evaluate(() => {
+        const bits = Array.from(document.querySelectorAll('.construction-bits')).find((table) =>
+          table.caption.textContent.startsWith('Полето:')
+        );
+        bits?.scrollIntoView({block: 'end'});
+        return {
+          bits: bits?.getBoundingClientRect().toJSON(),
+          panel: document.getElementById('zantovel').getBoundingClientRect().toJSON(),
+          y: window.scrollY,
+        };
+      });
+      assert.ok(scrolled.bits, 'the area box in 32 bits');
+      // The 32 bits end the page, a fraction of a pixel past its last scroll.
+      const inView = (box) =>
+        box.left >= 0 &&
+        box.top >= 0 &&
+        box.right <= row.width + 0.5 &&
+        box.bottom <= row.height + 0.5;
+      assert.ok(scrolled.y > 0 && inView(scrolled.bits), JSON.stringify(scrolled));
+      if (row.stays) {
+        assert.ok(inView(scrolled.panel), JSON.stringify(scrolled));
+      } else {
+        assert.ok(scrolled.panel.bottom <= 0, JSON.stringify(scrolled));
+      }
+      await page.close();
+    });
+  }
+
   test('at 200 % zoom on a 1080p projector nothing overlaps and the page scrolls to the rest', async () => {
     const {page} = await openWindow({width: 960, height: 540, deviceScaleFactor: 2});
     await press(page, '3E4');
