@@ -2168,7 +2168,8 @@ describe('the construction', () => {
       };
     });
 
-  test("in forced colours the marked row, square and point stay marked, and the window's colours give way", async () => {
+  // The page as a system's forced colours show it from the start.
+  const openInForcedColours = async () => {
     const page = await newPage(browser);
     const devTools = await page.createCDPSession();
     await devTools.send('Emulation.setEmulatedMedia', {
@@ -2177,6 +2178,11 @@ describe('the construction', () => {
     await page.setViewport({width: 1024, height: 768});
     await page.goto(pageUrl);
     await waitForStart(page);
+    return page;
+  };
+
+  test("in forced colours the marked row, square and point stay marked, and the window's colours give way", async () => {
+    const page = await openInForcedColours();
     await press(page, '2.5');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
@@ -2200,6 +2206,46 @@ describe('the construction', () => {
     assert.notEqual(styles.caption[0], 'rgb(255, 192, 128)');
     await page.close();
   });
+
+  // Where the squares' fills give way, the counted ones and the rest are told apart by their
+  // lines, not by their colours alone.
+  const squaresApartRows = [
+    {name: 'in forced colours', open: openInForcedColours},
+    {
+      name: 'printed',
+      open: async () => {
+        const {page} = await openWindow({width: 1024, height: 768});
+        await page.emulateMediaType('print');
+        return page;
+      },
+    },
+  ];
+  for (const row of squaresApartRows) {
+    test(`${row.name} the counted squares and the rest differ by more than colour`, async () => {
+      const page = await row.open();
+      await press(page, '2.5');
+      // One counted square besides the marked one.
+      await page.focus('#construction-step');
+      await page.keyboard.press('ArrowRight');
+      const squares = await page.$$eval('#construction-drawing rect', (rects) =>
+        rects.map((rect) => {
+          const style = getComputedStyle(rect);
+          return {
+            counted: rect.classList.contains('counted'),
+            line: `dashes ${style.strokeDasharray}, width ${style.strokeWidth}`,
+          };
+        })
+      );
+      const lines = (counted) =>
+        new Set(squares.filter((square) => square.counted === counted).map(({line}) => line));
+      const [counted, rest] = [lines(true), lines(false)];
+      assert.ok(counted.size > 0 && rest.size > 0, JSON.stringify(squares));
+      for (const line of rest) {
+        assert.ok(!counted.has(line), `a square not counted drawn as a counted one: ${line}`);
+      }
+      await page.close();
+    });
+  }
 
   test('dark where the system prefers it, within AA contrast; the window keeps its own colours', async () => {
     const {page} = await openWindow({width: 1024, height: 768});
