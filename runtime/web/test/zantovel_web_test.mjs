@@ -656,26 +656,50 @@ describe('keys and input', () => {
       await page.mouse.up();
     });
 
+    // Whether the button shows a mark inside its top edge, away from its text.
+    const marked = async (page) => {
+      const box = await (await page.$(selector(button))).boundingBox();
+      const painted = await picture(page, button);
+      const face = painted(8, Math.round(box.height / 2));
+      for (let y = 2; y <= 6; ++y) {
+        for (let x = Math.ceil(box.width / 4); x < (box.width * 3) / 4; ++x) {
+          if (painted(x, y).some((c, i) => Math.abs(c - face[i]) > 40)) {
+            return true;
+          }
+        }
+      }
+      return false;
+    };
+
     test(`${button} shows a focus mark with the focus`, async () => {
       await reset();
       const page = window.page;
-      const box = await (await page.$(selector(button))).boundingBox();
-      const marked = async () => {
-        const painted = await picture(page, button);
-        const face = painted(8, Math.round(box.height / 2));
-        for (let y = 2; y <= 6; ++y) {
-          for (let x = Math.ceil(box.width / 4); x < (box.width * 3) / 4; ++x) {
-            if (painted(x, y).some((c, i) => Math.abs(c - face[i]) > 40)) {
-              return true;
-            }
-          }
-        }
-        return false;
-      };
-      assert.equal(await marked(), false, 'a mark without the focus');
+      assert.equal(await marked(page), false, 'a mark without the focus');
       await page.keyboard.press('Tab'); // from the statement
       await focusOn(page, button);
-      assert.equal(await marked(), true, 'no mark with the focus');
+      assert.equal(await marked(page), true, 'no mark with the focus');
+    });
+
+    test(`${button} with the focus is printed without a focus mark`, async () => {
+      await reset();
+      const page = window.page;
+      await page.keyboard.press('Tab'); // from the statement
+      await focusOn(page, button);
+      await page.emulateMediaType('print');
+      try {
+        const ring = await page.$eval(selector(button), (element) => {
+          const style = getComputedStyle(element);
+          return {
+            focused: element.matches(':focus-visible'),
+            outline: style.outlineStyle,
+            shadow: style.boxShadow,
+          };
+        });
+        assert.deepEqual(ring, {focused: true, outline: 'none', shadow: 'none'});
+        assert.equal(await marked(page), false, 'a mark on paper');
+      } finally {
+        await page.emulateMediaType(null);
+      }
     });
   }
 });
