@@ -1362,10 +1362,9 @@ describe('the construction', () => {
       assert.equal(await value(page, 'Text2-1'), row.area);
       // As the page shows it: the rendered text keeps the blanks that were typed.
       const shown = row.rendered
-        ? (await page.$eval(`#construction-${row.part}`, (element) => element.innerText)).replaceAll(
-            '\u00A0',
-            ' '
-          )
+        ? (
+            await page.$eval(`#construction-${row.part}`, (element) => element.innerText)
+          ).replaceAll('\u00A0', ' ')
         : await part(page, row.part);
       assert.ok(shown.includes(row.says), shown);
       assert.deepEqual(errors, []);
