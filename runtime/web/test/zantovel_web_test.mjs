@@ -1600,6 +1600,118 @@ describe('the construction', () => {
     });
   }
 
+  // Every number the construction shows, in a sentence, a cell or a label, grouped in threes
+  // on both sides of the comma with a thin space, where it has five digits or more.
+  test('every number on the page is grouped one way', async () => {
+    const {page} = await openWindow();
+    for (const radius of ['0.3', '7e-4', '2317', '9e99', '-3', '23E3']) {
+      await press(page, radius);
+      const text = await page.$eval('#zantovel-companion', (companion) => {
+        const copy = companion.cloneNode(true);
+        // A formula's digits, raised or lowered, stand apart; the bits are no number.
+        copy
+          .querySelectorAll('math, tspan[baseline-shift]')
+          .forEach((formula) => formula.replaceWith('\u25A1'));
+        copy.querySelectorAll('.construction-bit-groups').forEach((cell) => cell.remove());
+        // Cells, labels and paragraphs apart, as they are seen.
+        copy
+          .querySelectorAll('td, th, text, li, p, caption, output')
+          .forEach((element) => element.append(' '));
+        // The boxes' texts are quoted as they stand, not as numbers are written.
+        return copy.textContent.replace(/[\u200B\u2060]/g, '').replace(/„[^“]*“/g, '');
+      });
+      const wrong = [];
+      for (const match of text.matchAll(/(?<![\d\u2009,.])\d[\d\u2009]*(?:,[\d\u2009]*\d)?/g)) {
+        const [whole, fraction = ''] = match[0].split(',');
+        const after = text[match.index + match[0].length];
+        if (after === '₂') {
+          continue; // a binary number, in fours as its bits
+        }
+        const grouped = (part, fromLeft) => {
+          const groups = part.split('\u2009');
+          const digits = groups.join('').length;
+          if (groups.length === 1) {
+            return digits <= 4;
+          }
+          const inner = fromLeft ? groups.slice(0, -1) : groups.slice(1);
+          const edge = fromLeft ? groups.at(-1) : groups[0];
+          return digits >= 5 && inner.every((g) => g.length === 3) && edge.length <= 3;
+        };
+        if (!grouped(whole, false) || !grouped(fraction, true)) {
+          wrong.push(match[0]);
+        }
+      }
+      assert.deepEqual(wrong, [], `R = ${radius}`);
+    }
+    await page.close();
+  });
+
+  // What the construction says of radii that a pupil may not expect, typed and pressed as a
+  // pupil would.
+  const radiiTold = [
+    {
+      radius: '1e23',
+      says: [
+        'Това не е въведеното число: двоичният му запис има 54 значещи цифри, а double пази 53, ' +
+          'затова програмата пази най-близкия до него double.',
+      ],
+    },
+    {radius: '9e99', says: ['двоичният му запис има 234 значещи цифри, а double пази 53']},
+    {
+      radius: '-0',
+      says: ['отрицателната нула, −0. Произведението ѝ е 0.', '1: знак минус'],
+      unsaid: ['1: отрицателно'],
+    },
+    {radius: 'abc', unsaid: ['до цяло“ в таблицата']},
+  ];
+  for (const row of radiiTold) {
+    test(`${row.radius} is told as it is held`, async () => {
+      const {page, errors} = await openWindow();
+      await press(page, row.radius);
+      const text = await informatics(page);
+      for (const says of row.says ?? []) {
+        assert.ok(text.includes(says), `${says} in ${text}`);
+      }
+      for (const unsaid of row.unsaid ?? []) {
+        assert.ok(!text.includes(unsaid), `no ${unsaid} in ${text}`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('R = 0 plots no sum above its axis, and no limit', async () => {
+    const {page} = await openWindow();
+    await press(page, 'abc');
+    const plot = await page.$eval('#construction-plot svg', (svg) => ({
+      limits: svg.querySelectorAll('.construction-plot-limit').length,
+      axis: Number(svg.querySelector('.construction-plot-axis').getAttribute('y1')),
+      points: Array.from(svg.querySelectorAll('.construction-point'), (point) =>
+        Number(point.getAttribute('cy'))
+      ),
+    }));
+    assert.equal(plot.limits, 0);
+    assert.ok(plot.points.length > 0);
+    assert.ok(
+      plot.points.every((cy) => cy === plot.axis),
+      plot.points.join(' ')
+    );
+    await page.close();
+  });
+
+  test('7e-4: a sum and 4 · R² read alike in the table, the step line and the working', async () => {
+    const {page} = await openWindow();
+    await press(page, '7e-4');
+    await page.focus('#construction-step');
+    await page.keyboard.press('ArrowRight');
+    const second = (await tableRows(page))[1];
+    assert.equal(second[3], `0,000${T}001${T}47`);
+    assert.ok((await part(page, 'step-sum')).endsWith(` = 0,000${T}001${T}47`));
+    assert.ok((await part(page, 'working')).endsWith(` = 0,000${T}001${T}96`));
+    assert.match(await part(page, 'explanation'), new RegExp(`^4 · R² = 0,000${T}001${T}96 `));
+    await page.close();
+  });
+
   test('before any press, and after Clear, it stands in letters', async () => {
     const {page} = await openWindow();
     const companion = async () => {
