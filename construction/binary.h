@@ -50,6 +50,11 @@ struct HeldDouble {
     Decimal shortest{};
 
     [[nodiscard]] DoubleKind kind() const noexcept { return kindOf(fields); }
+    // A finite double with no fraction: every one from 2⁵³ on.
+    [[nodiscard]] bool isWhole() const noexcept
+    {
+        return kind() != DoubleKind::special && exact.exponent() >= 0;
+    }
 };
 
 [[nodiscard]] HeldDouble heldDouble(double value);

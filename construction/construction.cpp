@@ -80,22 +80,13 @@ Outcome outcomeOf(const std::optional<runtime::RoundedWhole>& whole)
     return Outcome::tieToEven;
 }
 
-// Sₙ over 4 · R², from the quantities, which hold even what a double cannot.
-double shareOfLimit(const Quantity& sum, const Quantity& limit)
-{
-    if (limit.fraction == 0.0) {
-        return 0.0;
-    }
-    return std::ldexp(sum.fraction / limit.fraction, sum.exponent - limit.exponent);
-}
-
+// Sₙ over 4 · R² is 1 − 1/2ⁿ for every R, however near 0 or far beyond a double its sums are;
+// for R = 0 every sum is 0.
 void setShares(Construction& construction)
 {
     std::vector<double> shares;
     for (int n = 1; n <= levelCount; ++n) {
-        const Level* const level = levelAt(construction, n);
-        shares.push_back(level != nullptr ? shareOfLimit(level->partialSum, construction.limit)
-                                          : 1 - std::ldexp(1.0, -n));
+        shares.push_back(construction.stage == Stage::zero ? 0.0 : 1 - std::ldexp(1.0, -n));
     }
     construction.plot = plotOf(shares, construction.stage == Stage::zero);
     construction.sharesOfLimit = std::move(shares);
@@ -170,7 +161,7 @@ Construction constructionFor(const PressedWindow& window)
         radius = runtime::valueOf(read.number);
     } catch (const runtime::Error&) {
         Construction beyond = pressed(window, Stage::beyondReading);
-        beyond.reading = readingBeyond(window);
+        beyond.reading = readingBeyond(window, read);
         beyond.outcome = Outcome::unreadable;
         setShares(beyond);
         return beyond;

@@ -81,7 +81,9 @@ struct Construction {
     // exact decimal.
     std::optional<int> typedBinaryDigits{};
     std::vector<Level> levels{};
-    Quantity limit{}; // 4·R², the sum of every area: the product, or beyond a double the quantity
+    // 4·R², the sum of every area, as the program holds it: its product, or where that is beyond
+    // every double the size of 4·R² itself.
+    Quantity limit{};
     std::optional<Decimal> exactLimit{}; // 4·R² of the typed R
     // The area sum as the program computes it: 4·R, then (4·R)·R, rounded to a double from the
     // exact product of the two doubles (none where 4·R is already beyond a double).

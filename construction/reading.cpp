@@ -80,12 +80,13 @@ Reading readingOf(const PressedWindow& window, const runtime::NumberReading& rea
             .rest = std::string(read.rest),
             .comma = commaOf(read),
             .exponent = exponentOf(read),
-            .fillsBox = fillsBox(window)};
+            .fillsBox = fillsBox(window),
+            .negative = read.number.negative};
 }
 
-Reading readingBeyond(const PressedWindow& window)
+Reading readingBeyond(const PressedWindow& window, const runtime::NumberReading& read)
 {
-    return {.fillsBox = fillsBox(window)};
+    return {.fillsBox = fillsBox(window), .negative = read.number.negative};
 }
 
 } // namespace zantovel::construction

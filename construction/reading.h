@@ -40,12 +40,14 @@ struct Reading {
     };
     std::optional<Exponent> exponent{};
     bool fillsBox = false; // as many characters as the radius box takes
+    bool negative = false; // a minus before the number
 };
 
 [[nodiscard]] ReadNumber readNumberOf(const runtime::DecimalNumber& number);
 [[nodiscard]] Reading readingOf(const PressedWindow& window, const runtime::NumberReading& read);
 // Where the text begins with a number beyond what the program reads: only whether it fills the
-// box.
-[[nodiscard]] Reading readingBeyond(const PressedWindow& window);
+// box, and the number's sign.
+[[nodiscard]] Reading readingBeyond(const PressedWindow& window,
+                                    const runtime::NumberReading& read);
 
 } // namespace zantovel::construction

@@ -171,7 +171,7 @@ TEST_F(Page, AnnouncesTheAreaBoxsNumberAndWhyButNotAnOverflow)
     click(window.calculate);
     // In one line of text, which a live region reads as it stands.
     EXPECT_EQ(part(ids::announcement),
-              "4 · R² = 0,36 не е цяло число: закръгля се до най-близкото цяло число, 0.");
+              "(4 · R) · R ≈ 0,36 не е цяло число: закръгля се до най-близкото цяло число, 0.");
     radius_ = "3E4";
     click(window.calculate);
     EXPECT_EQ(part(ids::announcement), "");

@@ -234,7 +234,8 @@ InformaticsStep held(const Construction& construction)
     if (negativeZero && !isNegative({radius.value, construction.typedRadius})) {
         written = withSign(true, written);
     }
-    step.bits = doubleTable(var("R") + " = " + written + " в 64 бита", radius);
+    step.bits = doubleTable(
+        var("R") + equalsSign(writtenRadius(construction)) + written + " в 64 бита", radius);
     if (negativeZero) {
         step.sentences.push_back(
             "Порядъкът и дробната част са само нули, а знакът е 1: този модел е отрицателната "
@@ -373,7 +374,8 @@ MathText productMadeWhole(const Construction& construction)
     }
     const MathText product = "Произведението, в най-краткия си запис " + shortest(held) + ",";
     if (!construction.whole) {
-        return product + " е цяло число, но полето не може да го побере (вж. т. 4).";
+        return product + (held.isWhole() ? " е цяло число, но" : "") +
+               " е извън целите числа, които полето побира (вж. т. 4).";
     }
     const double shown = construction.whole->value;
     switch (construction.whole->rounding) {
@@ -432,7 +434,8 @@ InformaticsStep inBits(const Construction& construction)
     } else if (construction.product.kind() == DoubleKind::special) {
         step.sentences.push_back("Безкрайност не е цяло число: програмата съобщава за препълване.");
     } else {
-        step.sentences.push_back(beyondLargestWhole("Double-ът " + exactly(construction.product)));
+        step.sentences.push_back(
+            beyondLargestWhole("Произведението " + exactly(construction.product)));
     }
     step.sentences.push_back(largestInBits());
     step.sentences.push_back(largestRadiusSentence(construction.box));

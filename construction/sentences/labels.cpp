@@ -78,8 +78,10 @@ std::string drawingDescription(const Construction& construction, int step)
         const MathText letters = "Окръжност с радиус " + var("R") +
                                  ", вписан в нея квадрат със страна " + indexed("b", 1) +
                                  ", вписана в квадрата окръжност с радиус " + indexed("r", 2) +
-                                 " и така нататък: " + count(levels) + ".";
-        return plainText(construction.stage == Stage::zero ? letters + " " + noSquares() : letters);
+                                 " и така нататък";
+        // For R = 0 there are no squares to count: the drawing stands in letters.
+        return plainText(construction.stage == Stage::zero ? letters + ", в букви. " + noSquares()
+                                                           : letters + ": " + count(levels) + ".");
     }
     // A radius is a length: |R| for a negative R.
     const Written radius = written(*levelAt(construction, 1), Measure::circleRadius);

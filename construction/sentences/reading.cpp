@@ -48,8 +48,13 @@ std::optional<MathText> exponentNote(const Construction& construction)
         return std::nullopt;
     }
     const Written value = writtenSigned(radiusRead(construction));
-    const MathText meaning = multiplied(writtenSigned(exponent->mantissa).text,
-                                        power("10", exponentText(exponent->power)));
+    // The number before the exponent as it was typed, every digit where it is long.
+    const Written mantissa = writtenSigned(exponent->mantissa);
+    const MathText digits =
+        mantissa.exact || !exponent->mantissa.exact
+            ? mantissa.text
+            : exactText(isNegative(exponent->mantissa), *exponent->mantissa.exact);
+    const MathText meaning = multiplied(digits, power("10", exponentText(exponent->power)));
     // Where the value is written as that power of ten already, once is enough.
     const MathText valueAfter =
         value.exact && value.text == meaning ? MathText() : equalsSign(value) + value.text;
@@ -73,8 +78,7 @@ std::optional<MathText> fullBoxNote(const Construction& construction)
     if (!construction.reading.fillsBox) {
         return std::nullopt;
     }
-    return MathText("Полето за радиуса побира най-много " +
-                    std::to_string(construction.box.length) + " знака.");
+    return "Полето за радиуса побира най-много " + charactersText(construction.box.length) + ".";
 }
 
 std::vector<MathText> present(std::initializer_list<std::optional<MathText>> notes)
@@ -104,8 +108,9 @@ MathText readingSentence(const Construction& construction)
     case Stage::beforePress:
         return "Въведете радиуса и натиснете " + quoted(construction.captions.calculate) + ".";
     case Stage::beyondReading:
-        return quoted(text) +
-               " започва с число, по-голямо от всяко, което програмата може да прочете.";
+        return quoted(text) + " започва с число, по-голямо" +
+               (construction.reading.negative ? " по абсолютна стойност" : "") +
+               " от всяко, което програмата може да прочете.";
     case Stage::zero:
     case Stage::numbers:
         break;

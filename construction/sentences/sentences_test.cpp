@@ -62,7 +62,8 @@ const RadiusRow radiusRows[] = {
      "4 \u00B7 R\u00B2 = 25 е цяло число: в полето \u201EЛице\u201C стои 25."},
     {"rounded down to nothing", "0.3", "R = 0,3", " = (4 \u00B7 0,3) \u00B7 0,3 = 0,36",
      Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 0,36 не е цяло число: закръгля се до най-близкото цяло число, 0."},
+     "(4 \u00B7 R) \u00B7 R \u2248 0,36 не е цяло число: закръгля се до най-близкото цяло число, "
+     "0."},
     {"negative", "-3", "R = \u22123", " = (4 \u00B7 (\u22123)) \u00B7 (\u22123) = 36",
      Outcome::whole, 36, "4 \u00B7 R\u00B2 = 36 е цяло число: в полето \u201EЛице\u201C стои 36."},
     {"the largest that fits the box", "9999", "R = 9999",
@@ -71,12 +72,14 @@ const RadiusRow radiusRows[] = {
      "399\u2009920\u2009004."},
     {"small", "0.001", "R = 0,001", " = (4 \u00B7 0,001) \u00B7 0,001 = 0,000\u2009004",
      Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 0,000\u2009004 не е цяло число: закръгля се до най-близкото цяло число, "
+     "(4 \u00B7 R) \u00B7 R \u2248 0,000\u2009004 не е цяло число: закръгля се до най-близкото "
+     "цяло число, "
      "0."},
     {"an overflow", "3E4", "R = 30\u2009000",
      " = (4 \u00B7 30\u2009000) \u00B7 30\u2009000 = 3\u2009600\u2009000\u2009000",
      Outcome::overflow, std::nullopt,
-     "4 \u00B7 R\u00B2 = 3\u2009600\u2009000\u2009000 е по-голямо от 2\u2009147\u2009483\u2009647" +
+     "4 \u00B7 R\u00B2 = 3\u2009600\u2009000\u2009000 е по-голямо от "
+     "2\u2009147\u2009483\u2009647" +
          overflowEnd},
     {"no number", "abc", "\u201Eabc\u201C не започва с число: програмата чете R = 0.",
      " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
@@ -85,7 +88,8 @@ const RadiusRow radiusRows[] = {
      " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
      "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
     {"rounded up", "0.4", "R = 0,4", " = (4 \u00B7 0,4) \u00B7 0,4 = 0,64", Outcome::rounded, 1,
-     "4 \u00B7 R\u00B2 = 0,64 не е цяло число: закръгля се до най-близкото цяло число, 1."},
+     "(4 \u00B7 R) \u00B7 R \u2248 0,64 не е цяло число: закръгля се до най-близкото цяло число, "
+     "1."},
     {"a decimal comma ends the number", "1,5",
      "От \u201E1,5\u201C програмата чете R = 1: пропуска \u201E,5\u201C след числото.",
      " = (4 \u00B7 1) \u00B7 1 = 4", Outcome::whole, 4,
@@ -106,7 +110,8 @@ const RadiusRow radiusRows[] = {
     // Beyond the box's four characters: a sum exactly halfway, and sums beyond a double.
     {"halfway, to the even one", "0.9354143466934853", "R \u2248 0,935\u2009414",
      " = (4 \u00B7 0,935\u2009414) \u00B7 0,935\u2009414 \u2248 3,5", Outcome::tieToEven, 4,
-     "4 \u00B7 R\u00B2 = 3,5 е точно по средата между 3 и 4: закръгля се към четното от двете, "
+     "(4 \u00B7 R) \u00B7 R = 3,5 е точно по средата между 3 и 4: закръгля се към четното от "
+     "двете, "
      "4."},
     // The program's product is infinity.
     {"a sum beyond a double", "1e200", "R = 1 \u00B7 10\u00B2\u2070\u2070",
@@ -118,26 +123,31 @@ const RadiusRow radiusRows[] = {
          overflowEnd},
     // Beyond a double's digits: the working and the explanation stay with the doubles.
     {"a radius read as 0", "1e-400", "R = 1 \u00B7 10\u207B\u2074\u2070\u2070",
-     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     " = 4 \u00B7 10\u207B\u2078\u2070\u2070; програмата смята (4 \u00B7 0) \u00B7 0 = 0",
+     Outcome::whole, 0,
      "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
      "полето \u201EЛице\u201C стои 0."},
     // Read as the zero with the sign bit set, but typed below 0.
     {"a negative radius read as 0", "-1e-400", "R = \u22121 \u00B7 10\u207B\u2074\u2070\u2070",
-     " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
+     " = 4 \u00B7 10\u207B\u2078\u2070\u2070; програмата смята (4 \u00B7 0) \u00B7 0 = 0",
+     Outcome::whole, 0,
      "R е толкова близо до 0, че най-близкият до него double е 0: програмата смята с R = 0 и в "
      "полето \u201EЛице\u201C стои 0."},
     {"a product rounded to 0", "5e-324", "R = 5 \u00B7 10\u207B\u00B3\u00B2\u2074",
-     " = (4 \u00B7 (4,940\u200966 \u00B7 10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,940\u200966 \u00B7 "
+     " = 1 \u00B7 10\u207B\u2076\u2074\u2076; програмата смята (4 \u00B7 (4,940\u200966 \u00B7 "
+     "10\u207B\u00B3\u00B2\u2074)) \u00B7 (4,940\u200966 \u00B7 "
      "10\u207B\u00B3\u00B2\u2074) \u2248 9,764\u200903 \u00B7 10\u207B\u2076\u2074\u2077 \u2192 0",
      Outcome::whole, 0,
      "Произведението (4 \u00B7 R) \u00B7 R е толкова близо до 0, че най-близкият до него double е "
      "0: програмата го закръглява до 0 и в полето \u201EЛице\u201C стои 0."},
     {"a product with fewer binary digits", "1e-160", "R = 1 \u00B7 10\u207B\u00B9\u2076\u2070",
-     " = (4 \u00B7 (1 \u00B7 10\u207B\u00B9\u2076\u2070)) \u00B7 (1 \u00B7 "
+     " = 4 \u00B7 10\u207B\u00B3\u00B2\u2070; програмата смята (4 \u00B7 (1 \u00B7 "
+     "10\u207B\u00B9\u2076\u2070)) \u00B7 (1 \u00B7 "
      "10\u207B\u00B9\u2076\u2070) \u2248 4 \u00B7 10\u207B\u00B3\u00B2\u2070 \u2192 3,999\u200996 "
      "\u00B7 10\u207B\u00B3\u00B2\u2070",
      Outcome::rounded, 0,
-     "4 \u00B7 R\u00B2 = 3,999\u200996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло число: "
+     "(4 \u00B7 R) \u00B7 R \u2248 3,999\u200996 \u00B7 10\u207B\u00B3\u00B2\u2070 не е цяло "
+     "число: "
      "закръгля се до най-близкото цяло число, 0."},
     {"a radius beyond what is read", "1e400",
      "\u201E1e400\u201C започва с число, по-голямо от всяко, което програмата може да прочете.", "",
@@ -170,7 +180,7 @@ struct NoteRow {
     std::vector<std::string> notes;
 };
 
-const std::string fullBox = "Полето за радиуса побира най-много 4 знака.";
+const std::string fullBox = "Полето за радиуса побира най-много четири знака.";
 
 const NoteRow noteRows[] = {
     {"nothing to note", "2.5", 4, {}},
@@ -277,8 +287,7 @@ const DescriptionRow descriptionRows[] = {
      "отбелязан е първият квадрат, сумата на лицата е S\u2081 = 18."},
     {"no squares for R = 0", "abc", 2,
      "Окръжност с радиус R, вписан в нея квадрат със страна b₁, вписана в квадрата окръжност с "
-     "радиус r₂ и така нататък: 8 квадрата и 8 окръжности; отбелязани са първите 2 квадрата. "
-     "При R = 0 няма квадрати: всяко лице и всяка сума са 0."},
+     "радиус r₂ и така нататък, в букви. При R = 0 няма квадрати: всяко лице и всяка сума са 0."},
 };
 
 const DescriptionRow stepSumRows[] = {
@@ -465,7 +474,9 @@ TEST_P(OneWay, WritesANumberAlikeWhereverItStands)
     const std::string worked = plainText(working(construction));
     EXPECT_TRUE(worked.ends_with(row.limit)) << worked;
     const std::string explained = plainText(explanation(construction));
-    EXPECT_NE(explained.find(std::string("4 \u00B7 R\u00B2 = ") + row.limit), std::string::npos)
+    // The product that the program makes whole, as 4 · R² is written.
+    EXPECT_TRUE(
+        explained.starts_with("(4 \u00B7 R) \u00B7 R \u2248 " + std::string(row.limit) + " "))
         << explained;
 }
 

@@ -14,21 +14,27 @@ namespace {
 using notation::dot;
 using runtime::largestWholeNumber;
 
-// R as a factor of a product: in brackets when it is negative or has a power of ten.
-MathText factor(const HeldDouble& radius)
+// A number as a factor of a product: in brackets when it is negative or has a power of ten.
+MathText factor(const MathText& text, bool negative)
 {
-    const MathText text = numberText(radius);
     const bool raisedPart =
         std::any_of(text.runs().begin(), text.runs().end(),
                     [](const auto& run) { return run.position != MathText::Position::inLine; });
-    return radius.value < 0 || raisedPart ? "(" + text + ")" : text;
+    return negative || raisedPart ? "(" + text + ")" : text;
 }
 
-// 4 · R²: the product's double, or beyond every double the quantity.
-MathText limitText(const Construction& construction)
+// What the program makes whole: 4 · R² where its product is exactly that, as for most radii a
+// pupil types; else its product, exactly as the double holds it or rounded where that is long;
+// beyond every double, 4 · R² itself.
+MathText productMadeWhole(const Construction& construction)
 {
-    return construction.product.kind() == DoubleKind::special ? numberText(construction.limit)
-                                                              : numberText(construction.product);
+    if (construction.product.kind() == DoubleKind::special ||
+        construction.exactLimit == construction.product.exact) {
+        const Written limit = writtenLimit(construction);
+        return fourRadiusSquared() + equalsSign(limit) + limit.text;
+    }
+    const Written value = written(construction.limit, construction.product.exact);
+    return programProduct(var("R")) + equalsSign(value) + value.text;
 }
 
 // An overflow is reported before the area box is touched.
@@ -46,7 +52,7 @@ MathText areaKept(const Construction& construction)
 // How 4·R² became the area box's number, or why it became none.
 MathText conversionExplained(const Construction& construction)
 {
-    const MathText value = fourRadiusSquared() + " = " + limitText(construction);
+    const MathText value = productMadeWhole(construction);
     if (!construction.whole) {
         return beyondLargestWhole(value);
     }
@@ -82,7 +88,9 @@ MathText doublesWorking(const Construction& construction)
 {
     const Decimal& exact = construction.exactProduct.value();
     const Written value = written(construction.limit, exact);
-    MathText text = programProduct(factor(construction.radius)) + equalsSign(value) + value.text;
+    const HeldDouble& radius = construction.radius;
+    MathText text = programProduct(factor(numberText(radius), radius.value < 0)) +
+                    equalsSign(value) + value.text;
     if (construction.product.exact != exact) {
         text += std::string(notation::arrow) + numberText(construction.product);
     }
@@ -246,12 +254,19 @@ MathText working(const Construction& construction)
     if (construction.stage == Stage::beforePress || construction.stage == Stage::beyondReading) {
         return sumFormula();
     }
-    if (doublesDigitsLost(construction)) {
-        return sumFormula() + " = " + doublesWorking(construction);
-    }
     const Written limit = writtenLimit(construction);
-    const MathText text = sumFormula() + " = " + programProduct(factor(construction.radius)) +
-                          equalsSign(limit) + limit.text;
+    if (doublesDigitsLost(construction)) {
+        // 4 · R² of the typed R, and apart from it what the program multiplies instead.
+        const MathText typed =
+            construction.exactLimit ? sumFormula() + equalsSign(limit) + limit.text : sumFormula();
+        return typed + "; програмата смята " + doublesWorking(construction);
+    }
+    const Written radius = writtenRadius(construction);
+    const MathText text =
+        sumFormula() + " = " +
+        programProduct(factor(radius.text,
+                              isNegative({construction.radius.value, construction.typedRadius}))) +
+        equalsSign(limit) + limit.text;
     // Beyond every double the program's product is infinity.
     return construction.product.kind() == DoubleKind::special
                ? text + notation::arrow + notation::infinity
@@ -266,7 +281,7 @@ MathText explanation(const Construction& construction)
                ", закръгля го " + toNearestWhole() + ", а ако то е по-голямо от " +
                numberText(largestWholeNumber) + ", съобщава за препълване.";
     case Stage::beyondReading:
-        return var("R") +
+        return (construction.reading.negative ? "|" + var("R") + "|" : var("R")) +
                " е по-голямо от всяко число, което програмата може да прочете, затова тя "
                "съобщава за препълване. " +
                areaKept(construction);

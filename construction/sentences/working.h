@@ -48,8 +48,9 @@ struct LetteredLevel {
 // What R = 0 gives: no squares.
 [[nodiscard]] MathText noSquares();
 
-// S = a₁ / (1 − q) = … with R put in: the typed number, or where its digits are not the
-// doubles' the doubles themselves and their product's rounding.
+// S = a₁ / (1 − q) = … with the typed R put in; where its digits are not the doubles', 4 · R² of
+// the typed R, and apart from it the doubles that the program multiplies and their product's
+// rounding.
 [[nodiscard]] MathText working(const Construction& construction);
 // How 4 · R² becomes the area box's number, or why it becomes none; before a press, the rule.
 [[nodiscard]] MathText explanation(const Construction& construction);

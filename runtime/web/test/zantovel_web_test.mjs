@@ -1315,7 +1315,7 @@ describe('the construction', () => {
       box: '2317',
       area: '21473956',
       part: 'notes',
-      says: 'Полето за радиуса побира най-много 4 знака.',
+      says: 'Полето за радиуса побира най-много четири знака.',
     },
     {
       name: 'e-notation',
@@ -1495,7 +1495,7 @@ describe('the construction', () => {
     assert.equal((await bitTables(page)).length, 1);
     assert.ok(
       (await informatics(page)).includes(
-        'Double-ът 3 600 000 000 е по-голямо от 2 147 483 647, най-голямото цяло число от 32 бита'
+        'Произведението 3 600 000 000 е по-голямо от 2 147 483 647, най-голямото цяло число от 32 бита'
       )
     );
     await page.click('#Command1-1');
@@ -1708,7 +1708,10 @@ describe('the construction', () => {
     assert.equal(second[3], `0,000${T}001${T}47`);
     assert.ok((await part(page, 'step-sum')).endsWith(` = 0,000${T}001${T}47`));
     assert.ok((await part(page, 'working')).endsWith(` = 0,000${T}001${T}96`));
-    assert.match(await part(page, 'explanation'), new RegExp(`^4 · R² = 0,000${T}001${T}96 `));
+    assert.match(
+      await part(page, 'explanation'),
+      new RegExp(`^\\(4 · R\\) · R ≈ 0,000${T}001${T}96 `)
+    );
     await page.close();
   });
 
