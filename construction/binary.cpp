@@ -4,7 +4,9 @@
 #include "runtime/numbers.h"
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace zantovel::construction {
 
@@ -59,6 +61,39 @@ int powerOfTwo(const DoubleFields& fields) noexcept
                                 : static_cast<int>(fields.exponent) - exponentBias;
 }
 
+std::vector<int> powersOfOnes(const DoubleFields& fields)
+{
+    const DoubleKind kind = kindOf(fields);
+    if (kind == DoubleKind::zero || kind == DoubleKind::special) {
+        return {};
+    }
+    // The fraction's lowest bit stands for 2^(e − 52); a normal double's leading one above it.
+    const int lowest = powerOfTwo(fields) - fractionFieldBits;
+    std::vector<int> powers;
+    if (kind == DoubleKind::normal) {
+        powers.push_back(powerOfTwo(fields));
+    }
+    for (int bit = fractionFieldBits - 1; bit >= 0; --bit) {
+        if (((fields.fraction >> bit) & 1U) != 0) {
+            powers.push_back(lowest + bit);
+        }
+    }
+    return powers;
+}
+
+std::string hexadecimalDigits(const DoubleFields& fields)
+{
+    const std::uint64_t bits = (std::uint64_t{fields.negative} << 63) |
+                               (std::uint64_t{fields.exponent} << fractionFieldBits) |
+                               fields.fraction;
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text;
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        text += digits[(bits >> shift) & 0xFU];
+    }
+    return text;
+}
+
 std::vector<std::string> bitGroups(std::uint64_t value, int count, int group)
 {
     std::vector<std::string> groups;
@@ -105,6 +140,33 @@ HeldDouble heldDouble(double value)
         held.shortest = shortestOf(value, held.exact);
     }
     return held;
+}
+
+std::optional<Neighbours> neighboursOf(bool negative, const Decimal& magnitude,
+                                       const HeldDouble& held)
+{
+    const double nearest = std::fabs(held.value);
+    const std::strong_ordering order = compared(held.exact, magnitude);
+    if (held.kind() == DoubleKind::special || order == std::strong_ordering::equal) {
+        return std::nullopt;
+    }
+    const bool heldBelow = order == std::strong_ordering::less;
+    const double lower = heldBelow ? nearest : std::nextafter(nearest, 0.0);
+    const double upper =
+        heldBelow ? std::nextafter(nearest, std::numeric_limits<double>::infinity()) : nearest;
+    if (std::isinf(upper)) {
+        return std::nullopt;
+    }
+    // Below a power of two the spacing is that of the doubles under it.
+    const DoubleFields lowerFields = fieldsOf(lower);
+    const int spacingPower = powerOfTwo(lowerFields) - fractionFieldBits;
+    Neighbours neighbours{.below = heldDouble(negative ? -upper : lower),
+                          .above = heldDouble(negative ? -lower : upper),
+                          .spacingPower = spacingPower,
+                          .spacing = exactPowerOfTwo(spacingPower),
+                          .halfway = difference(magnitude, decimalOf(lower)).magnitude ==
+                                     difference(decimalOf(upper), magnitude).magnitude};
+    return neighbours;
 }
 
 std::uint32_t wholeNumberBits(std::int32_t value) noexcept

@@ -3,6 +3,7 @@
 #include "construction/decimal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ enum class DoubleKind {
 // The power of two that the exponent bits stand for: theirs less 1023; −1022 for a subnormal.
 [[nodiscard]] int powerOfTwo(const DoubleFields& fields) noexcept;
 
+// The powers of two that the double's ones stand for, the highest first: 2,5 = 2¹ + 2⁻¹; none
+// for zero or a special double.
+[[nodiscard]] std::vector<int> powersOfOnes(const DoubleFields& fields);
+
+// The 64 bits as 16 hexadecimal digits, each for four of them, the sign's first.
+[[nodiscard]] std::string hexadecimalDigits(const DoubleFields& fields);
+
 // The lowest `count` bits of the value, the highest first, in groups of `group` from the left.
 [[nodiscard]] std::vector<std::string> bitGroups(std::uint64_t value, int count, int group);
 
@@ -58,6 +66,22 @@ struct HeldDouble {
 };
 
 [[nodiscard]] HeldDouble heldDouble(double value);
+
+// The two neighbouring doubles between which a number falls that no double is: their spacing a
+// power of two, and which of them is held, the nearer or, exactly halfway, the one whose last
+// binary digit is 0.
+struct Neighbours {
+    HeldDouble below{};
+    HeldDouble above{};
+    int spacingPower = 0; // above − below = 2^spacingPower
+    Decimal spacing{};
+    bool halfway = false;
+};
+
+// For a number of that magnitude and sign, held as `held`, the nearest double: none where it is
+// that double, or beyond the largest.
+[[nodiscard]] std::optional<Neighbours> neighboursOf(bool negative, const Decimal& magnitude,
+                                                     const HeldDouble& held);
 
 // The area box's number as its 32 bits: two's complement, the sign the leading bit.
 [[nodiscard]] std::uint32_t wholeNumberBits(std::int32_t value) noexcept;

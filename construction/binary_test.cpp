@@ -176,4 +176,43 @@ TEST_P(WholeBits, AreTwosComplement)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WholeBits, testing::ValuesIn(wholeBitsRows), rowName);
 
+struct OnesRow {
+    const char* name;
+    double value;
+    std::vector<int> powers; // of the ones, the highest first
+    const char* hexadecimal;
+};
+
+const OnesRow onesRows[] = {
+    {"2.5 = 2¹ + 2⁻¹", 2.5, {1, -1}, "4004000000000000"},
+    {"1 = 2⁰", 1.0, {0}, "3FF0000000000000"},
+    {"−3 = −(2¹ + 2⁰), its sign bit the first hexadecimal digit's",
+     -3.0,
+     {1, 0},
+     "C008000000000000"},
+    {"−0, no ones but the sign bit", -0.0, {}, "8000000000000000"},
+    {"the least double, 2⁻¹⁰⁷⁴", 5e-324, {-1074}, "0000000000000001"},
+    {"a subnormal of two ones", 0x1.8p-1070, {-1070, -1071}, "0000000000000018"},
+};
+
+class Ones : public testing::TestWithParam<OnesRow> {};
+
+TEST_P(Ones, AreThePowersOfTwoOfTheBitsAndTheirHexadecimalDigits)
+{
+    const DoubleFields fields = fieldsOf(GetParam().value);
+    EXPECT_EQ(powersOfOnes(fields), GetParam().powers);
+    EXPECT_EQ(hexadecimalDigits(fields), GetParam().hexadecimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Ones, testing::ValuesIn(onesRows), rowName);
+
+TEST(Ones, OfZeroThreeAreItsPatternOfFourBits)
+{
+    const DoubleFields fields = fieldsOf(0.3);
+    EXPECT_EQ(hexadecimalDigits(fields), "3FD3333333333333");
+    // 1,0011 0011 … 0011₂ · 2⁻²: the leading one and two ones in each of 13 fours.
+    EXPECT_EQ(powersOfOnes(fields).size(), 27u);
+    EXPECT_EQ(powersOfOnes(fields).back(), -54);
+}
+
 } // namespace

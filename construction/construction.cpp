@@ -171,7 +171,16 @@ Construction constructionFor(const PressedWindow& window)
     construction.typedRadius = decimalOf(read.number);
     construction.radius = heldDouble(radius);
     if (construction.typedRadius) {
-        construction.typedBinaryDigits = significantBinaryDigits(*construction.typedRadius);
+        const Decimal& typed = *construction.typedRadius;
+        construction.typedBinaryDigits = significantBinaryDigits(typed);
+        construction.conversion = binaryConversion(typed);
+        // The typed R and its double have one sign: "-1e-400" is held as −0.
+        const bool negative = construction.radius.fields.negative;
+        if (construction.radius.exact != typed) {
+            const SignedDecimal error = difference(construction.radius.exact, typed);
+            construction.radiusError = SignedDecimal{error.negative != negative, error.magnitude};
+            construction.radiusNeighbours = neighboursOf(negative, typed, construction.radius);
+        }
     }
     construction.levels = levelsFor(radius, construction.typedRadius);
     if (construction.typedRadius) {
@@ -184,6 +193,10 @@ Construction constructionFor(const PressedWindow& window)
     construction.product = heldDouble(computed.product);
     if (std::isfinite(computed.fourTimesRadius)) {
         construction.exactProduct = exactProduct(computed.fourTimesRadius, radius);
+        if (construction.product.kind() != DoubleKind::special) {
+            construction.productError =
+                difference(construction.product.exact, *construction.exactProduct);
+        }
     }
     construction.ordersAgree = computed.product == 4 * (radius * radius);
     construction.limit = std::isfinite(computed.product) ? quantityOf(computed.product)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/binary.h"
+#include "construction/conversion.h"
 #include "construction/decimal.h"
 #include "construction/drawing.h"
 #include "construction/levels.h"
@@ -80,6 +81,12 @@ struct Construction {
     // The typed |R|'s significant binary digits: none where it has no finite binary form, or no
     // exact decimal.
     std::optional<int> typedBinaryDigits{};
+    // The typed |R| turned into binary by hand; the double less the typed R, exactly, and the two
+    // doubles that the typed R falls between: none where R is held as typed, or was typed with
+    // no exact decimal.
+    std::optional<BinaryConversion> conversion{};
+    std::optional<SignedDecimal> radiusError{};
+    std::optional<Neighbours> radiusNeighbours{};
     std::vector<Level> levels{};
     // 4·R², the sum of every area, as the program holds it: its product, or where that is beyond
     // every double the size of 4·R² itself.
@@ -90,6 +97,7 @@ struct Construction {
     HeldDouble fourTimesRadius{};
     HeldDouble product{};
     std::optional<Decimal> exactProduct{};
+    std::optional<SignedDecimal> productError{};  // the product's double less the exact product
     bool ordersAgree = true;                      // 4·(R·R) gives the same double
     std::optional<runtime::RoundedWhole> whole{}; // the area box's number; none on an overflow
     Outcome outcome = Outcome::whole;

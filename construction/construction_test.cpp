@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zantovel::construction;
@@ -322,5 +323,226 @@ TEST_P(Coordinates, AreWrittenToAThousandth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Coordinates, testing::ValuesIn(coordinateRows), rowName);
+
+// How far the double is from the typed R, and between which two doubles the typed R falls.
+struct ApartRow {
+    const char* name;
+    const char* radiusText;
+    std::optional<SignedDecimal> error; // the double less the typed R
+    // The neighbours, none where R is held as typed; the spacing's power of two.
+    std::optional<std::pair<double, double>> neighbours;
+    int spacingPower;
+    bool halfway;
+};
+
+const SignedDecimal zeroThreesError{true, {"11102230246251565404236316680908203125", -54}};
+
+const ApartRow apartRows[] = {
+    {"0.3, held below it", "0.3", zeroThreesError, std::pair(0.3, 0.30000000000000004), -54, false},
+    {"0.1, held above it", "0.1",
+     SignedDecimal{false, {"55511151231257827021181583404541015625", -55}},
+     std::pair(0.09999999999999999, 0.1), -56, false},
+    {"−0.3, its neighbours negative, the double above it", "-0.3",
+     SignedDecimal{false, zeroThreesError.magnitude}, std::pair(-0.30000000000000004, -0.3), -54,
+     false},
+    {"2.5, held exactly", "2.5", std::nullopt, std::nullopt, 0, false},
+    {"0, held exactly", "0", std::nullopt, std::nullopt, 0, false},
+    {"−0, held exactly with its sign bit", "-0", std::nullopt, std::nullopt, 0, false},
+    {"10²³, exactly halfway, to the even one below", "1e23", SignedDecimal{true, {"8388608", 0}},
+     std::pair(1e23, 1.0000000000000001e23), 24, true},
+    {"10⁻⁴⁰⁰, between 0 and the least double", "1e-400", SignedDecimal{true, {"1", -400}},
+     std::pair(0.0, 5e-324), -1074, false},
+    {"5e-324, above the least double, spaced as the subnormals", "5e-324",
+     SignedDecimal{true, difference(Decimal{"5", -324}, decimalOf(5e-324)).magnitude},
+     std::pair(5e-324, 1e-323), -1074, false},
+};
+
+class Apart : public testing::TestWithParam<ApartRow> {};
+
+TEST_P(Apart, AreTheDoubleAndTheTypedRAndTheirNeighbours)
+{
+    const ApartRow& row = GetParam();
+    const Construction construction = pressedWith(row.radiusText, 0);
+    EXPECT_EQ(construction.radiusError, row.error);
+    ASSERT_EQ(construction.radiusNeighbours.has_value(), row.neighbours.has_value());
+    if (!row.neighbours) {
+        return;
+    }
+    const Neighbours& neighbours = *construction.radiusNeighbours;
+    EXPECT_EQ(neighbours.below.value, row.neighbours->first);
+    EXPECT_EQ(neighbours.above.value, row.neighbours->second);
+    EXPECT_EQ(neighbours.spacingPower, row.spacingPower);
+    EXPECT_EQ(neighbours.spacing, overPowerOfTwo(Decimal{"1", 0}, -row.spacingPower));
+    EXPECT_EQ(neighbours.halfway, row.halfway);
+    // The double held is one of the two.
+    EXPECT_TRUE(neighbours.below.value == construction.radius.value ||
+                neighbours.above.value == construction.radius.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Apart, testing::ValuesIn(apartRows), rowName);
+
+TEST(Apart, IsTheProductsDoubleLessTheExactProduct)
+{
+    // (4 · 1.1) · 1.1 rounds down; 2.5's product is exact; 1e155's beyond every double.
+    const std::optional<SignedDecimal> error = pressedWith("1.1").productError;
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->negative);
+    EXPECT_EQ(error->magnitude,
+              (Decimal{"355271367880050408479924222193784664691426113114491869282574043609201908111"
+                       "572265625",
+                       -100}));
+    EXPECT_EQ(pressedWith("2.5").productError, SignedDecimal{});
+    EXPECT_FALSE(pressedWith("1e155", 0).productError);
+}
+
+// The typed |R| in binary, by hand.
+struct ConversionRow {
+    const char* name;
+    const char* radiusText;
+    std::vector<std::string> halvings;  // "5 : 2 = 2, 1"
+    std::vector<std::string> doublings; // "0.3 · 2 = 0.6 → 0"
+    std::string fractionDigits;
+    Denominator denominator;
+    std::optional<Decimal> period;
+    int firstOne;
+    int wholeBinaryDigits;
+};
+
+const ConversionRow conversionRows[] = {
+    {"0,3 comes back to 0,6",
+     "0.3",
+     {},
+     {"0.3 · 2 = 0.6 → 0", "0.6 · 2 = 1.2 → 1", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0",
+      "0.8 · 2 = 1.6 → 1", "0.6 · 2 = 1.2 → 1", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0",
+      "0.8 · 2 = 1.6 → 1", "0.6 · 2 = 1.2 → 1", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0"},
+     std::string("0") + "1001" + "1001" + "1001" + "1001" + "1001" + "1001" + "1001" + "1001" +
+         "1001" + "1001" + "1001" + "1001" + "1001" + "1001" + "100",
+     {1, 1},
+     Decimal{"4", 0},
+     2,
+     0},
+    {"0,625 ends",
+     ".625",
+     {},
+     {"0.625 · 2 = 1.25 → 1", "0.25 · 2 = 0.5 → 0", "0.5 · 2 = 1 → 1"},
+     "101",
+     {3, 0},
+     std::nullopt,
+     1,
+     0},
+    {"5 by halving",
+     "5",
+     {"5 : 2 = 2, 1", "2 : 2 = 1, 0", "1 : 2 = 0, 1"},
+     {},
+     "",
+     {},
+     std::nullopt,
+     0,
+     3},
+    {"2317 by halving",
+     "2317",
+     {"2317 : 2 = 1158, 1", "1158 : 2 = 579, 0", "579 : 2 = 289, 1", "289 : 2 = 144, 1",
+      "144 : 2 = 72, 0", "72 : 2 = 36, 0", "36 : 2 = 18, 0", "18 : 2 = 9, 0", "9 : 2 = 4, 1",
+      "4 : 2 = 2, 0", "2 : 2 = 1, 0", "1 : 2 = 0, 1"},
+     {},
+     "",
+     {},
+     std::nullopt,
+     0,
+     12},
+    {"0,1 comes back to 0,2",
+     "0.1",
+     {},
+     {"0.1 · 2 = 0.2 → 0", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0", "0.8 · 2 = 1.6 → 1",
+      "0.6 · 2 = 1.2 → 1", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0", "0.8 · 2 = 1.6 → 1",
+      "0.6 · 2 = 1.2 → 1", "0.2 · 2 = 0.4 → 0", "0.4 · 2 = 0.8 → 0", "0.8 · 2 = 1.6 → 1"},
+     std::string("0") + "0011" + "0011" + "0011" + "0011" + "0011" + "0011" + "0011" + "0011" +
+         "0011" + "0011" + "0011" + "0011" + "0011" + "0011" + "001",
+     {1, 1},
+     Decimal{"4", 0},
+     4,
+     0},
+    {"a whole part and a fraction",
+     "2.5",
+     {"2 : 2 = 1, 0", "1 : 2 = 0, 1"},
+     {"0.5 · 2 = 1 → 1"},
+     "1",
+     {1, 0},
+     std::nullopt,
+     1,
+     2},
+    {"0,001, capped long before its period of 100",
+     ".001",
+     {},
+     {"0.001 · 2 = 0.002 → 0", "0.002 · 2 = 0.004 → 0", "0.004 · 2 = 0.008 → 0",
+      "0.008 · 2 = 0.016 → 0", "0.016 · 2 = 0.032 → 0", "0.032 · 2 = 0.064 → 0",
+      "0.064 · 2 = 0.128 → 0", "0.128 · 2 = 0.256 → 0", "0.256 · 2 = 0.512 → 0",
+      "0.512 · 2 = 1.024 → 1", "0.024 · 2 = 0.048 → 0", "0.048 · 2 = 0.096 → 0"},
+     "000000000100000110001001001101110100101111000110101001111110",
+     {3, 3},
+     Decimal{"1", 2},
+     10,
+     0},
+    {"10⁻⁴⁰⁰, its first 1 far beyond the digits worked out",
+     "1e-400",
+     {},
+     {"0." + std::string(399, '0') + "1 · 2 = 0." + std::string(399, '0') + "2 → 0"},
+     std::string(60, '0'),
+     {400, 400},
+     product(exactPowerOfFive(399), 4u),
+     1329,
+     0},
+    {"a whole part too long to halve", "1e23", {}, {}, "", {}, std::nullopt, 0, 77},
+};
+
+std::string pointed(const Decimal& decimal)
+{
+    return pointedText(decimal);
+}
+
+class Conversions : public testing::TestWithParam<ConversionRow> {};
+
+TEST_P(Conversions, AreTheTypedRsHalvingsAndDoublings)
+{
+    const ConversionRow& row = GetParam();
+    const Construction construction = pressedWith(row.radiusText, 0);
+    ASSERT_TRUE(construction.conversion);
+    const BinaryConversion& conversion = *construction.conversion;
+    std::vector<std::string> halvings;
+    for (const Halving& halving : conversion.halvings) {
+        halvings.push_back(pointed(halving.dividend) + " : 2 = " + pointed(halving.quotient) +
+                           ", " + std::to_string(halving.remainder));
+    }
+    std::vector<std::string> doublings;
+    for (const Doubling& doubling : conversion.doublings) {
+        doublings.push_back(pointed(doubling.fraction) + " · 2 = " + pointed(doubling.doubled) +
+                            " → " + std::to_string(doubling.digit));
+    }
+    EXPECT_EQ(halvings, row.halvings);
+    if (std::string(row.radiusText) == "1e-400") {
+        ASSERT_EQ(doublings.size(), mostDoublings);
+        doublings.resize(1);
+    }
+    EXPECT_EQ(doublings, row.doublings);
+    EXPECT_EQ(conversion.fractionDigits, row.fractionDigits);
+    EXPECT_EQ(conversion.denominator.twos, row.denominator.twos);
+    EXPECT_EQ(conversion.denominator.fives, row.denominator.fives);
+    EXPECT_EQ(conversion.period, row.period);
+    EXPECT_EQ(conversion.firstOne, row.firstOne);
+    EXPECT_EQ(conversion.wholeBinaryDigits, row.wholeBinaryDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Conversions, testing::ValuesIn(conversionRows), rowName);
+
+TEST(Conversions, AreOfTheTypedDecimalOnly)
+{
+    EXPECT_FALSE(pressedWith("1e400", 0).conversion) << "beyond what is read";
+    const Construction zero = pressedWith("abc");
+    ASSERT_TRUE(zero.conversion);
+    EXPECT_TRUE(zero.conversion->halvings.empty());
+    EXPECT_TRUE(zero.conversion->doublings.empty());
+    // 9 · 10⁹⁹ takes 333 halvings, which are not worked out.
+    EXPECT_EQ(pressedWith("9e99").conversion->wholeBinaryDigits, 333);
+}
 
 } // namespace

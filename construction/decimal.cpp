@@ -1,5 +1,6 @@
 #include "construction/decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -79,6 +80,38 @@ public:
     }
 
     [[nodiscard]] bool isZero() const noexcept { return limbs_.empty(); }
+
+    void timesPowerOfTen(int power)
+    {
+        timesPowerOfTwo(power);
+        timesPowerOfFive(power);
+    }
+
+    friend std::strong_ordering operator<=>(const WholeNumber& left, const WholeNumber& right)
+    {
+        if (left.limbs_.size() != right.limbs_.size()) {
+            return left.limbs_.size() <=> right.limbs_.size();
+        }
+        for (std::size_t at = left.limbs_.size(); at > 0; --at) {
+            if (left.limbs_[at - 1] != right.limbs_[at - 1]) {
+                return left.limbs_[at - 1] <=> right.limbs_[at - 1];
+            }
+        }
+        return std::strong_ordering::equal;
+    }
+
+    // Less a whole number that is not larger.
+    void subtract(const WholeNumber& smaller)
+    {
+        std::uint32_t borrow = 0;
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            const std::uint64_t taken =
+                std::uint64_t{borrow} + (i < smaller.limbs_.size() ? smaller.limbs_[i] : 0);
+            borrow = limbs_[i] < taken ? 1 : 0;
+            limbs_[i] = static_cast<std::uint32_t>(limbs_[i] + borrow * limbBase - taken);
+        }
+        dropLeadingZeros();
+    }
 
     // Divided by a small whole number, the remainder returned.
     std::uint32_t divideBy(std::uint32_t divisor)
@@ -243,6 +276,93 @@ std::optional<int> significantBinaryDigits(const Decimal& decimal)
         ++digits;
     }
     return digits;
+}
+
+namespace {
+
+// The decimal as a whole number of units of 10^exponent, which is not above its own.
+WholeNumber unitsOf(const Decimal& decimal, int exponent)
+{
+    WholeNumber whole(decimal.digits());
+    whole.timesPowerOfTen(decimal.exponent() - exponent);
+    return whole;
+}
+
+} // namespace
+
+std::strong_ordering compared(const Decimal& left, const Decimal& right)
+{
+    const int exponent = std::min(left.exponent(), right.exponent());
+    return unitsOf(left, exponent) <=> unitsOf(right, exponent);
+}
+
+SignedDecimal difference(const Decimal& left, const Decimal& right)
+{
+    const int exponent = std::min(left.exponent(), right.exponent());
+    WholeNumber larger = unitsOf(left, exponent);
+    WholeNumber smaller = unitsOf(right, exponent);
+    const bool negative = larger < smaller;
+    if (negative) {
+        std::swap(larger, smaller);
+    }
+    larger.subtract(smaller);
+    return {.negative = negative, .magnitude = {larger.digits(), exponent}};
+}
+
+Decimal wholePart(const Decimal& decimal)
+{
+    const long long wholeDigits =
+        static_cast<long long>(decimal.digits().size()) + decimal.exponent();
+    if (decimal.exponent() >= 0 || wholeDigits <= 0) {
+        return decimal.exponent() >= 0 ? decimal : Decimal{};
+    }
+    return truncated(decimal, static_cast<std::size_t>(wholeDigits));
+}
+
+Halved halved(const Decimal& whole)
+{
+    WholeNumber number = unitsOf(whole, 0);
+    const std::uint32_t remainder = number.divideBy(2);
+    return {.quotient = {number.digits(), 0}, .remainder = remainder};
+}
+
+Denominator denominatorOf(const Decimal& decimal)
+{
+    if (decimal.exponent() >= 0) {
+        return {};
+    }
+    // m / 10ᵏ = m / (2ᵏ · 5ᵏ), less the factors 2 or 5 of m, which has no factor 10.
+    const int tens = -decimal.exponent();
+    const auto factorsOf = [&](std::uint32_t prime) {
+        int count = 0;
+        for (WholeNumber whole(decimal.digits());
+             count < tens && !whole.isZero() && whole.divideBy(prime) == 0;) {
+            ++count;
+        }
+        return count;
+    };
+    return {.twos = tens - factorsOf(2), .fives = tens - factorsOf(5)};
+}
+
+int binaryLength(const Decimal& whole)
+{
+    int digits = 0;
+    for (WholeNumber number = unitsOf(whole, 0); !number.isZero(); number.divideBy(2)) {
+        ++digits;
+    }
+    return digits;
+}
+
+Decimal exactPowerOfTwo(int power)
+{
+    return scaled(WholeNumber(1), power, 0);
+}
+
+Decimal exactPowerOfFive(int power)
+{
+    WholeNumber whole(1);
+    whole.timesPowerOfFive(power);
+    return {whole.digits(), 0};
 }
 
 Decimal product(const Decimal& left, const Decimal& right)

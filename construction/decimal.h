@@ -2,6 +2,7 @@
 
 #include "runtime/numbers.h"
 
+#include <compare>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -41,6 +42,38 @@ private:
 // How many significant binary digits the decimal has: none where it has no finite binary form,
 // its denominator in lowest terms being no power of two (0,3 has none, 10²³ has 54).
 [[nodiscard]] std::optional<int> significantBinaryDigits(const Decimal& decimal);
+
+// A decimal with its sign, as a difference of two comes out: none on 0.
+struct SignedDecimal {
+    bool negative = false;
+    Decimal magnitude{};
+
+    friend bool operator==(const SignedDecimal&, const SignedDecimal&) = default;
+};
+
+[[nodiscard]] std::strong_ordering compared(const Decimal& left, const Decimal& right);
+// left − right, exactly, whatever their powers of ten.
+[[nodiscard]] SignedDecimal difference(const Decimal& left, const Decimal& right);
+
+// The whole part, the fraction cut off: 2 for 2,5, 0 for 0,3.
+[[nodiscard]] Decimal wholePart(const Decimal& decimal);
+// A whole number divided by 2: 5 : 2 = 2, remainder 1.
+struct Halved {
+    Decimal quotient{};
+    unsigned remainder = 0;
+};
+[[nodiscard]] Halved halved(const Decimal& whole);
+// The powers of 2 and 5 in the denominator of the decimal in lowest terms: 0,3 = 3 / (2¹ · 5¹),
+// 0,625 = 5 / 2³; none for a whole number.
+struct Denominator {
+    int twos = 0;
+    int fives = 0;
+};
+[[nodiscard]] Denominator denominatorOf(const Decimal& decimal);
+// How many binary digits a whole number has: 3 for 5 = 101₂, none for 0.
+[[nodiscard]] int binaryLength(const Decimal& whole);
+[[nodiscard]] Decimal exactPowerOfTwo(int power);
+[[nodiscard]] Decimal exactPowerOfFive(int power);
 
 [[nodiscard]] Decimal product(const Decimal& left, const Decimal& right);
 [[nodiscard]] Decimal product(const Decimal& decimal, unsigned factor);

@@ -12,4 +12,10 @@ inline void PrintTo(const Decimal& decimal, std::ostream* out)
     *out << (decimal.isZero() ? "0" : decimal.digits()) << "e" << decimal.exponent();
 }
 
+inline void PrintTo(const SignedDecimal& decimal, std::ostream* out)
+{
+    *out << (decimal.negative ? "-" : "");
+    PrintTo(decimal.magnitude, out);
+}
+
 } // namespace zantovel::construction

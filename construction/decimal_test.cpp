@@ -3,6 +3,7 @@
 #include "runtime/numbers.h"
 #include "test_support/table.h"
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -205,6 +206,24 @@ const ExactRow exactRows[] = {
     {"1 times 2¹⁰²³",
      overPowerOfTwo(Decimal{"1", 0}, -1023),
      {308, "898846567431157953864652595394", "239858152417678164812112068608", 0, 406367296}},
+    {"0.1's double less 0.1",
+     difference(decimalOf(0.1), Decimal{"1", -1}).magnitude,
+     {38, "555111512312578270211815834045", "231257827021181583404541015625", -55, 578716796}},
+    {"a whole number less a whole number below it, a borrow across limbs",
+     difference(Decimal{"1", 23}, decimalOf(1e23)).magnitude,
+     {7, "8388608", "8388608", 0, 8388608}},
+    {"5e-324 less the least double, across 750 digits",
+     difference(Decimal{"5", -324}, decimalOf(5e-324)).magnitude,
+     {749, "593435415875345582343120713177", "461317493580281734466552734375", -1074, 117517985}},
+    {"a digit far below the last one",
+     difference(decimalOf(5e-324), Decimal{"1", -400}).magnitude,
+     {751, "494065645841246544176568792868", "538682506419718265533447265625", -1074, 682862285}},
+    {"from 2¹⁰²³ to 2⁻¹⁰⁷⁴",
+     difference(exactPowerOfTwo(1023), exactPowerOfTwo(-1074)).magnitude,
+     {1382, "898846567431157953864652595394", "461317493580281734466552734375", -1074, 925736001}},
+    {"5¹³ and a power past it",
+     product(exactPowerOfFive(13), exactPowerOfFive(14)),
+     {19, "7450580596923828125", "7450580596923828125", 0, 769764317}},
 };
 
 void PrintTo(const ExactRow& row, std::ostream* out)
@@ -314,5 +333,93 @@ TEST_P(BinaryDigits, AreCountedWhereTheDecimalHasAFiniteBinaryForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BinaryDigits, testing::ValuesIn(binaryDigitsRows), rowName);
+
+struct DifferenceRow {
+    const char* name;
+    Decimal left;
+    Decimal right;
+    SignedDecimal difference;
+    std::strong_ordering order;
+};
+
+const DifferenceRow differenceRows[] = {
+    {"a smaller from a larger",
+     {"3", -1},
+     {"1", -1},
+     {false, {"2", -1}},
+     std::strong_ordering::greater},
+    {"a larger from a smaller, negative",
+     {"1", -1},
+     {"3", -1},
+     {true, {"2", -1}},
+     std::strong_ordering::less},
+    {"of unlike powers of ten",
+     {"25", -1},
+     {"1", 3},
+     {true, {"9975", -1}},
+     std::strong_ordering::less},
+    {"equal, to 0", {"25", -1}, {"25", -1}, {false, {}}, std::strong_ordering::equal},
+    {"from 0", {}, {"5", -1}, {true, {"5", -1}}, std::strong_ordering::less},
+    {"a borrow through every limb",
+     {"1", 27},
+     {"1", 0},
+     {false, {std::string(27, '9'), 0}},
+     std::strong_ordering::greater},
+};
+
+class Differences : public testing::TestWithParam<DifferenceRow> {};
+
+TEST_P(Differences, AreExactAndSigned)
+{
+    const DifferenceRow& row = GetParam();
+    EXPECT_EQ(difference(row.left, row.right), row.difference);
+    EXPECT_EQ(compared(row.left, row.right), row.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Differences, testing::ValuesIn(differenceRows), rowName);
+
+struct PartsRow {
+    const char* name;
+    Decimal decimal;
+    Decimal whole;
+    Denominator denominator; // of the fraction
+    int binaryLength;        // of the whole part
+};
+
+const PartsRow partsRows[] = {
+    {"0,3 over 2 · 5", {"3", -1}, {}, {1, 1}, 0},
+    {"0,625 over 2³", {"625", -3}, {}, {3, 0}, 0},
+    {"0,1 over 2 · 5", {"1", -1}, {}, {1, 1}, 0},
+    {"0,04 over 5²", {"4", -2}, {}, {0, 2}, 0},
+    {"2,5", {"25", -1}, {"2", 0}, {1, 0}, 2},
+    {"5 is 101₂", {"5", 0}, {"5", 0}, {0, 0}, 3},
+    {"2317 is 100100001101₂", {"2317", 0}, {"2317", 0}, {0, 0}, 12},
+    {"a whole number written with a power of ten", {"3", 4}, {"3", 4}, {0, 0}, 15},
+    {"10⁻⁴⁰⁰", {"1", -400}, {}, {400, 400}, 0},
+};
+
+class Parts : public testing::TestWithParam<PartsRow> {};
+
+TEST_P(Parts, AreTheWholePartAndTheFractionsDenominator)
+{
+    const PartsRow& row = GetParam();
+    EXPECT_EQ(wholePart(row.decimal), row.whole);
+    const Denominator denominator = denominatorOf(row.decimal);
+    EXPECT_EQ(denominator.twos, row.denominator.twos);
+    EXPECT_EQ(denominator.fives, row.denominator.fives);
+    EXPECT_EQ(binaryLength(row.whole), row.binaryLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Parts, testing::ValuesIn(partsRows), rowName);
+
+TEST(Decimals, AreHalvedWithTheirRemainder)
+{
+    const Halved odd = halved(Decimal{"2317", 0});
+    EXPECT_EQ(odd.quotient, (Decimal{"1158", 0}));
+    EXPECT_EQ(odd.remainder, 1u);
+    const Halved even = halved(Decimal{"3", 4});
+    EXPECT_EQ(even.quotient, (Decimal{"15", 3}));
+    EXPECT_EQ(even.remainder, 0u);
+}
 
 } // namespace
