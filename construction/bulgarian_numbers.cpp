@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <compare>
 #include <string_view>
 #include <utility>
 
@@ -133,6 +134,18 @@ Written written(Quantity size, const std::optional<Decimal>& exact)
         return {numberText(size), false};
     }
     return {writtenDigits(shown->first), shown->second};
+}
+
+Written writtenApart(bool negative, const Decimal& value, const Decimal& other)
+{
+    const std::strong_ordering side = compared(value, other);
+    for (std::size_t digits = significantDigits; digits < value.digits().size(); ++digits) {
+        const Decimal near = rounded(value, digits, Halves::toEven);
+        if (compared(near, other) == side) {
+            return {exactText(negative, near), false};
+        }
+    }
+    return {exactText(negative, value), true};
 }
 
 MathText equalsSign(const Written& value)

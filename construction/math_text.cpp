@@ -74,7 +74,7 @@ MathText& MathText::operator+=(const MathText& more)
             return !r.variable && !r.base;
         };
         if (!runs_.empty() && joins(runs_.back()) && joins(run) &&
-            runs_.back().position == run.position) {
+            runs_.back().position == run.position && runs_.back().field == run.field) {
             runs_.back().text += run.text;
         } else {
             runs_.push_back(run);
@@ -88,6 +88,15 @@ MathText MathText::at(Position position) const
     MathText text = *this;
     for (Run& run : text.runs_) {
         run.position = position;
+    }
+    return text;
+}
+
+MathText MathText::in(Field field) const
+{
+    MathText text = *this;
+    for (Run& run : text.runs_) {
+        run.field = field;
     }
     return text;
 }

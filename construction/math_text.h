@@ -12,11 +12,14 @@ namespace zantovel::construction {
 class MathText {
 public:
     enum class Position { inLine, raised, lowered };
+    // The field of a double's bits that a run stands for, marked alike wherever it is shown.
+    enum class Field { none, sign, exponent, fraction };
     struct Run {
         std::string text;
         bool variable = false;
         Position position = Position::inLine;
         bool base = false; // a number that the script after it stands on
+        Field field = Field::none;
 
         friend bool operator==(const Run&, const Run&) = default;
     };
@@ -36,6 +39,8 @@ public:
 
     // The same text raised (an exponent) or lowered (an index).
     [[nodiscard]] MathText at(Position position) const;
+    // The same text as one of a double's fields.
+    [[nodiscard]] MathText in(Field field) const;
 
     // A run of its own: a variable in italic.
     [[nodiscard]] static MathText variable(std::string_view name);

@@ -231,11 +231,37 @@ std::string bitTableHtml(const BitTable& bits)
             }
             groups += "<span>" + group + "</span>";
         }
-        html += "<tr><th scope=\"row\">" + runtime::html::escapedText(field.name) +
-                "</th><td class=\"construction-bit-groups\">" + groups + "</td>" +
+        // A double's field marked as its binary form marks it, its name the key.
+        const std::string marked = fieldClass(field.field);
+        const auto inField = [&marked](const std::string& content) {
+            return marked.empty()
+                       ? content
+                       : "<span" + attribute("class", marked) + ">" + content + "</span>";
+        };
+        html += "<tr><th scope=\"row\">" + inField(runtime::html::escapedText(field.name)) +
+                "</th><td class=\"construction-bit-groups\">" + inField(groups) + "</td>" +
                 cell(field.meaning) + "</tr>";
     }
     return html + "</tbody></table>";
+}
+
+std::string paragraphs(const std::vector<MathText>& sentences)
+{
+    std::string html;
+    for (const MathText& sentence : sentences) {
+        html += "<p>" + htmlText(sentence) + "</p>";
+    }
+    return html;
+}
+
+// Its lines numbered, as the sentences after them name them.
+std::string workedHtml(const WorkedLines& working)
+{
+    std::string html = "<p>" + htmlText(working.lead) + "</p>";
+    if (!working.lines.empty()) {
+        html += "<ol class=\"construction-worked\">" + listItems(working.lines) + "</ol>";
+    }
+    return html + paragraphs(working.after);
 }
 
 std::string informaticsHtml(const Construction& construction)
@@ -248,6 +274,15 @@ std::string informaticsHtml(const Construction& construction)
             if (n == 0 && step.bits) {
                 html += bitTableHtml(*step.bits);
             }
+        }
+        for (const WorkedLines& working : step.workings) {
+            html += workedHtml(working);
+        }
+        // Every digit one step away, a keyboard's and a screen reader's to open.
+        if (step.everyDigit) {
+            html += "<details class=\"construction-digits\"><summary>" +
+                    runtime::html::escapedText(step.everyDigit->summary) + "</summary>" +
+                    paragraphs(step.everyDigit->sentences) + "</details>";
         }
     }
     return html;

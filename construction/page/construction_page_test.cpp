@@ -283,7 +283,8 @@ TEST_F(Page, NamesTheTablesFormulasAsTheyAreSpoken)
     EXPECT_EQ(table.find("<th scope=\"row\" aria-label"), std::string::npos)
         << "a row's number has no formula to name";
     const std::string& informatics = part(ids::informatics);
-    EXPECT_NE(informatics.find("aria-label=\"1013 − 1023 = −10: множител 2 на степен минус 10\""),
+    EXPECT_NE(informatics.find("aria-label=\"отместване 1023: 1013 − 1023 = −10, множител 2 на "
+                               "степен минус 10\""),
               std::string::npos)
         << informatics;
     radius_ = "1e-7";
@@ -500,10 +501,10 @@ TEST_F(Page, ShowsEachBitTableAfterItsStepsFirstParagraphItsGroupsApart)
     }
     EXPECT_EQ(beforeTables,
               (std::vector<std::string>{
-                  "<h4>1. Как програмата пази R</h4><p>Програмата пази <var>R</var> като число с "
+                  "<h4>2. Как програмата пази R</h4><p>Програмата пази <var>R</var> като число с "
                   "плаваща запетая от 64 бита (double): 1 бит за знака, 11 за порядъка и 52 за "
-                  "дробната част.</p>",
-                  "<h4>4. Цялото число в 32 бита</h4><p>Полето показва цяло число от 32 бита със "
+                  "дробната част (мантисата).</p>",
+                  "<h4>5. Цялото число в 32 бита</h4><p>Полето показва цяло число от 32 бита със "
                   "знак, в допълнителен код: водещият бит е знакът и отрицателните числа "
                   "започват с 1.</p>"}));
     std::string fraction = "0011";
@@ -548,6 +549,54 @@ TEST_F(Page, ShadesEveryOtherSquareFromTheSecond)
                                                  "construction-square counted current alternate",
                                                  "construction-square rest",
                                                  "construction-square rest alternate"}));
+}
+
+// Each field of R's double marked alike in its bit table, its name the key, and in its binary
+// form; the area box's bits are no double's.
+TEST_F(Page, MarksRsFieldsAlikeInTheTableAndInTheBinaryForm)
+{
+    radius_ = "-2.5";
+    click(window.calculate);
+    const std::string& section = part(ids::informatics);
+    for (const char* marked :
+         {"<th scope=\"row\"><span class=\"construction-field-sign\">знак</span></th><td "
+          "class=\"construction-bit-groups\"><span class=\"construction-field-sign\"><span>1</span>"
+          "</span></td>",
+          "<th scope=\"row\"><span class=\"construction-field-exponent\">порядък, 11 бита</span>",
+          "<th scope=\"row\"><span class=\"construction-field-fraction\">дробна част (мантиса), 52 "
+          "бита</span>",
+          "Значи <var>R</var> = <span class=\"construction-field-sign\">\u2212</span>1,<span "
+          "class=\"construction-field-fraction\">01</span>\u2082 \u00B7 <span "
+          "class=\"construction-field-exponent\"><math><msup><mn>2</mn><mn>1</mn></msup></math>"
+          "</span>."}) {
+        EXPECT_NE(section.find(marked), std::string::npos) << marked << "\nin\n" << section;
+    }
+    EXPECT_NE(section.find("<th scope=\"row\">стойност, 31 бита</th>"), std::string::npos);
+}
+
+// The working by hand in numbered lines, every digit behind a disclosure a keyboard opens.
+TEST_F(Page, ListsTheWorkingByHandAndHoldsEveryDigitBehindADisclosure)
+{
+    radius_ = "0.3";
+    click(window.calculate);
+    const std::string& section = part(ids::informatics);
+    EXPECT_NE(section.find("<ol class=\"construction-worked\"><li>0,3 \u00B7 2 = 0,6 \u2192 0</li>"
+                           "<li>0,6 \u00B7 2 = 1,2 \u2192 1</li>"),
+              std::string::npos)
+        << section;
+    const std::string digits = "<details class=\"construction-digits\"><summary>Всички цифри на "
+                               "R</summary><p>Този double е точно 0,299";
+    EXPECT_NE(section.find(digits), std::string::npos) << section;
+    EXPECT_NE(section.find("<details class=\"construction-digits\"><summary>Всички цифри на "
+                           "произведението</summary><p>Точното произведение на двата double е "),
+              std::string::npos);
+    // A disclosure stands last in its step, closed.
+    EXPECT_EQ(section.find("<details open"), std::string::npos);
+    EXPECT_LT(section.find(digits), section.find("<h4>3. "));
+    radius_ = "2.5";
+    click(window.calculate);
+    EXPECT_EQ(part(ids::informatics).find("<details"), std::string::npos)
+        << "every digit of 2.5 is short enough to stand in its sentence";
 }
 
 } // namespace

@@ -153,35 +153,43 @@ namespace {
 // kept on one line with the characters on either side of it, unless they are spaces.
 class Breaks {
 public:
-    void addText(const std::string& html)
+    using Field = MathText::Field;
+
+    void addText(const std::string& html, Field field)
     {
         for (std::size_t at = 0; at < html.size();) {
             const std::size_t length = pieceLength(std::string_view(html).substr(at));
-            pieces_.push_back({html.substr(at, length), Piece::Kind::character});
+            pieces_.push_back({html.substr(at, length), Piece::Kind::character, field});
             at += length;
         }
     }
 
-    void addElement(const std::string& html) { pieces_.push_back({html, Piece::Kind::character}); }
+    void addElement(const std::string& html, Field field)
+    {
+        pieces_.push_back({html, Piece::Kind::character, field});
+    }
 
-    void addFormula(const std::string& html) { pieces_.push_back({html, Piece::Kind::formula}); }
+    void addFormula(const std::string& html, Field field)
+    {
+        pieces_.push_back({html, Piece::Kind::formula, field});
+    }
 
+    // Each run of pieces kept together in a span of its own, and within each run the pieces of
+    // a double's field in theirs, so that the two kinds of span nest.
     [[nodiscard]] std::string markup() const
     {
         std::string markup;
-        std::string kept;
-        bool keptFormula = false;
-        for (std::size_t at = 0; at < pieces_.size(); ++at) {
-            if (!joined(at)) {
-                markup += span(kept, keptFormula) + pieces_[at].html;
-                kept.clear();
-                keptFormula = false;
-                continue;
+        for (std::size_t at = 0; at < pieces_.size();) {
+            const bool kept = joined(at);
+            std::size_t end = at;
+            while (end < pieces_.size() && joined(end) == kept) {
+                ++end;
             }
-            kept += pieces_[at].html;
-            keptFormula = keptFormula || pieces_[at].kind == Piece::Kind::formula;
+            const std::string html = withFields(at, end);
+            markup += kept ? "<span class=\"construction-formula\">" + html + "</span>" : html;
+            at = end;
         }
-        return markup + span(kept, keptFormula);
+        return markup;
     }
 
 private:
@@ -189,7 +197,24 @@ private:
         enum class Kind { character, formula };
         std::string html;
         Kind kind;
+        Field field;
     };
+
+    [[nodiscard]] std::string withFields(std::size_t from, std::size_t to) const
+    {
+        std::string html;
+        Field open = Field::none;
+        for (std::size_t at = from; at < to; ++at) {
+            const Field field = pieces_[at].field;
+            if (field != open) {
+                html += open != Field::none ? "</span>" : "";
+                html += field != Field::none ? "<span class=\"" + fieldClass(field) + "\">" : "";
+                open = field;
+            }
+            html += pieces_[at].html;
+        }
+        return open != Field::none ? html + "</span>" : html;
+    }
 
     // A character as markup: UTF-8's continuation bytes and an escaped one's entity with it.
     static std::size_t pieceLength(std::string_view html)
@@ -225,17 +250,25 @@ private:
         return !isFree(at) && ((at > 0 && isFormula(at - 1)) || isFormula(at + 1));
     }
 
-    static std::string span(const std::string& kept, bool withFormula)
-    {
-        return withFormula && !kept.empty()
-                   ? "<span class=\"construction-formula\">" + kept + "</span>"
-                   : kept;
-    }
-
     std::vector<Piece> pieces_;
 };
 
 } // namespace
+
+std::string fieldClass(MathText::Field field)
+{
+    switch (field) {
+    case MathText::Field::sign:
+        return "construction-field-sign";
+    case MathText::Field::exponent:
+        return "construction-field-exponent";
+    case MathText::Field::fraction:
+        return "construction-field-fraction";
+    case MathText::Field::none:
+        break;
+    }
+    return {};
+}
 
 std::string htmlText(const MathText& text)
 {
@@ -247,9 +280,9 @@ std::string htmlText(const MathText& text)
         if (inLine && !isScript(runs, at + 1)) {
             const std::string shown = formulaText(run.text);
             if (run.variable) {
-                html.addElement(element("var", shown));
+                html.addElement(element("var", shown), run.field);
             } else {
-                html.addText(shown);
+                html.addText(shown, run.field);
             }
             ++at;
             continue;
@@ -261,17 +294,19 @@ std::string htmlText(const MathText& text)
                                 : element("mn", runtime::html::escapedText(run.text));
             ++at;
         } else if (inLine) {
-            html.addText(formulaText(run.text));
+            html.addText(formulaText(run.text), run.field);
             ++at;
         }
+        // A formula stands in the field of what it stands on, or else of its script.
+        const MathText::Field field = base.starts_with("<mrow>") ? runs[at].field : run.field;
         const std::string lowered = script(runs, at, Position::lowered);
         const std::string raised = script(runs, at, Position::raised);
         if (lowered.empty()) {
-            html.addFormula(element("math", element("msup", base + raised)));
+            html.addFormula(element("math", element("msup", base + raised)), field);
         } else if (raised.empty()) {
-            html.addFormula(element("math", element("msub", base + lowered)));
+            html.addFormula(element("math", element("msub", base + lowered)), field);
         } else {
-            html.addFormula(element("math", element("msubsup", base + lowered + raised)));
+            html.addFormula(element("math", element("msubsup", base + lowered + raised)), field);
         }
     }
     return html.markup();

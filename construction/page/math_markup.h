@@ -12,6 +12,9 @@ namespace zantovel::construction::page {
 // formula (b₁² as b with the index 1 and the exponent 2), which screen readers speak as such;
 // the rest as text, so that a line still breaks inside a long formula, as MathML's own does not.
 [[nodiscard]] std::string htmlText(const MathText& text);
+// The class that marks a double's field, in its bits and in its binary form alike: none for
+// a run of no field.
+[[nodiscard]] std::string fieldClass(MathText::Field field);
 // In SVG's text: raised and lowered by a baseline shift.
 [[nodiscard]] std::string svgText(const MathText& text);
 

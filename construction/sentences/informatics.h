@@ -12,11 +12,13 @@
 // any press, the same in words and letters.
 namespace zantovel::construction {
 
-// One field of a number's bits: its name in words, its bits in groups, and what they stand for.
+// One field of a number's bits: its name in words, its bits in groups, and what they stand for;
+// a double's marked as its binary form marks them.
 struct BitField {
     std::string name{};
     std::vector<std::string> groups{};
     MathText meaning{};
+    MathText::Field field = MathText::Field::none;
 
     friend bool operator==(const BitField&, const BitField&) = default;
 };
@@ -28,12 +30,31 @@ struct BitTable {
     friend bool operator==(const BitTable&, const BitTable&) = default;
 };
 
+// Worked out line by line, as on the board: what is done, its lines, and what comes of them.
+struct WorkedLines {
+    MathText lead{};
+    std::vector<MathText> lines{};
+    std::vector<MathText> after{};
+
+    friend bool operator==(const WorkedLines&, const WorkedLines&) = default;
+};
+
+// What stands one step away, behind a disclosure named by its summary: every digit.
+struct Disclosure {
+    std::string summary{};
+    std::vector<MathText> sentences{};
+
+    friend bool operator==(const Disclosure&, const Disclosure&) = default;
+};
+
 // One step of the chain, under its own heading; where it shows bits, its first sentence leads
-// to them and the rest follow.
+// to them and the rest follow; then what it works out line by line, then every digit.
 struct InformaticsStep {
     std::string heading{};
     std::optional<BitTable> bits{};
     std::vector<MathText> sentences{};
+    std::vector<WorkedLines> workings{};
+    std::optional<Disclosure> everyDigit{};
 };
 
 [[nodiscard]] std::vector<InformaticsStep> informaticsOf(const Construction& construction);
