@@ -27,8 +27,9 @@ mergeInto(LibraryManager.library, {
     return element && element.parentElement === document.getElementById('zantovel') ? 1 : 0;
   },
 
-  zantovel_page_listen__deps: ['$zantovelCall'],
+  zantovel_page_listen__deps: ['$zantovelCall', '$zantovelPrintDisclosures'],
   zantovel_page_listen: function (form) {
+    zantovelPrintDisclosures();
     var panel = document.getElementById('zantovel');
     var idOf = function (element) {
       return element && element.parentElement === panel ? element.id : '';
@@ -111,19 +112,69 @@ mergeInto(LibraryManager.library, {
   // The contents that wait for the page's next frame, by their elements' ids.
   $zantovelLaterFills: {},
 
-  zantovel_page_set_html__deps: ['$zantovelLaterFills'],
+  // The disclosures that the page opened to print, while it prints: what they hold is on paper
+  // too. None while it does not print.
+  $zantovelPrinted: {opened: null},
+
+  // New contents for an element: its disclosures left open where they were, by their summaries,
+  // and open while the page prints.
+  $zantovelSetHtml__deps: ['$zantovelPrinted'],
+  $zantovelSetHtml: function (element, html) {
+    var open = {};
+    element.querySelectorAll('details[open] > summary').forEach(function (summary) {
+      open[summary.textContent] = true;
+    });
+    element.innerHTML = html;
+    element.querySelectorAll('details > summary').forEach(function (summary) {
+      var details = summary.parentElement;
+      if (open[summary.textContent]) {
+        details.open = true;
+      } else if (zantovelPrinted.opened) {
+        details.open = true;
+        zantovelPrinted.opened.push(details);
+      }
+    });
+  },
+
+  zantovel_page_set_html__deps: ['$zantovelLaterFills', '$zantovelSetHtml'],
   zantovel_page_set_html: function (id, html) {
     var element = document.getElementById(UTF8ToString(id));
     if (element.id in zantovelLaterFills) {
       delete zantovelLaterFills[element.id];
       element.removeAttribute('aria-busy');
     }
-    element.innerHTML = UTF8ToString(html);
+    zantovelSetHtml(element, UTF8ToString(html));
+  },
+
+  // Printed, every disclosure open, whatever fills are still waiting for a frame filled first;
+  // after, those it opened closed again.
+  $zantovelPrintDisclosures__deps: ['$zantovelLaterFills', '$zantovelPrinted', '$zantovelSetHtml'],
+  $zantovelPrintDisclosures: function () {
+    window.addEventListener('beforeprint', function () {
+      zantovelPrinted.opened = [];
+      Object.keys(zantovelLaterFills).forEach(function (id) {
+        var element = document.getElementById(id);
+        var html = zantovelLaterFills[id];
+        delete zantovelLaterFills[id];
+        zantovelSetHtml(element, html);
+        element.removeAttribute('aria-busy');
+      });
+      document.querySelectorAll('details:not([open])').forEach(function (details) {
+        details.open = true;
+        zantovelPrinted.opened.push(details);
+      });
+    });
+    window.addEventListener('afterprint', function () {
+      (zantovelPrinted.opened || []).forEach(function (details) {
+        details.open = false;
+      });
+      zantovelPrinted.opened = null;
+    });
   },
 
   // An element's newest contents, once the page has shown its next frame, or before it prints
   // if that comes first; busy until then. A hidden page shows no frames: a timer fills it there.
-  zantovel_page_set_html_after_frame__deps: ['$zantovelLaterFills'],
+  zantovel_page_set_html_after_frame__deps: ['$zantovelLaterFills', '$zantovelSetHtml'],
   zantovel_page_set_html_after_frame: function (id, html) {
     var element = document.getElementById(UTF8ToString(id));
     var waiting = element.id in zantovelLaterFills;
@@ -136,7 +187,7 @@ mergeInto(LibraryManager.library, {
       clearTimeout(timer);
       window.removeEventListener('beforeprint', fill);
       if (element.id in zantovelLaterFills) {
-        element.innerHTML = zantovelLaterFills[element.id];
+        zantovelSetHtml(element, zantovelLaterFills[element.id]);
         delete zantovelLaterFills[element.id];
         element.removeAttribute('aria-busy');
       }

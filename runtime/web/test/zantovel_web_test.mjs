@@ -1460,7 +1460,7 @@ describe('the construction', () => {
         fields: [
           ['TH row знак', '0'],
           ['TH row порядък, 11 бита', '01111111101'],
-          ['TH row дробна част, 52 бита', fraction],
+          ['TH row дробна част (мантиса), 52 бита', fraction],
         ],
       },
       {
@@ -1503,6 +1503,152 @@ describe('the construction', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  // Every digit of R's double one step away, behind a disclosure.
+  const disclosures = (page) =>
+    page.$$eval('#construction-informatics details', (all) =>
+      all.map((details) => ({
+        summary: details.querySelector('summary').textContent,
+        open: details.open,
+        shown: Array.from(details.querySelectorAll('p'), (p) => p.checkVisibility()),
+      }))
+    );
+  const heldDigits =
+    'Този double е точно 0,299 999 999 999 999 988 897 769 753 748 434 595 763 683 319 091 796 875.';
+
+  test('every digit one step away, behind a disclosure that the keyboard opens and a screen reader names', async () => {
+    const {page, errors} = await openWindow();
+    await press(page, '0.3');
+    const closed = await disclosures(page);
+    assert.deepEqual(
+      closed.map(({summary, open}) => [summary, open]),
+      [
+        ['Всички цифри на R', false],
+        ['Всички цифри на произведението', false],
+      ]
+    );
+    assert.ok(
+      closed.every(({shown}) => shown.every((p) => !p)),
+      JSON.stringify(closed)
+    );
+    assert.ok((await informatics(page)).includes(heldDigits));
+    // From the step control, the next stop of the Tab key is the first disclosure's summary.
+    await page.focus('#construction-step');
+    await page.keyboard.press('Tab');
+    const summary = await page.evaluateHandle(() => document.activeElement);
+    assert.equal(await summary.evaluate((element) => element.tagName), 'SUMMARY');
+    const named = async () => {
+      const {role, name, expanded} = await page.accessibility.snapshot({root: summary});
+      return {role, name, expanded};
+    };
+    assert.deepEqual(await named(), {
+      role: 'DisclosureTriangle',
+      name: 'Всички цифри на R',
+      expanded: false,
+    });
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await named(), {
+      role: 'DisclosureTriangle',
+      name: 'Всички цифри на R',
+      expanded: true,
+    });
+    const [held, product] = await disclosures(page);
+    assert.ok(held.open && held.shown.every(Boolean), JSON.stringify(held));
+    assert.ok(!product.open, 'the other stays closed');
+    // A new press keeps it open, as the pupil left it.
+    await press(page, '0.1');
+    assert.deepEqual(
+      (await disclosures(page)).map(({open}) => open),
+      [true, false]
+    );
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test('printed, every digit is shown, and the disclosures close again after', async () => {
+    const {page, errors} = await openWindow();
+    await press(page, '0.3');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await page.emulateMediaType('print');
+    const printed = await disclosures(page);
+    assert.ok(
+      printed.length === 2 && printed.every(({open, shown}) => open && shown.every(Boolean)),
+      JSON.stringify(printed)
+    );
+    const onPaper = await page.$eval('#construction-informatics', (section) => section.innerText);
+    // As it reads: no joiners or breaks, thin spaces plain.
+    const plain = onPaper.replace(/[\u2060\u200B]/g, '').replaceAll(T, ' ');
+    assert.ok(plain.includes(heldDigits), plain);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.emulateMediaType(null);
+    assert.ok((await disclosures(page)).every(({open}) => !open));
+    // A press printed before its frame: its disclosures are printed open too.
+    await page.evaluate(() => {
+      document.getElementById('Text2-0').value = '1.1';
+      document.getElementById('Command1-0').click();
+      window.dispatchEvent(new Event('beforeprint'));
+    });
+    assert.deepEqual(
+      (await disclosures(page)).map(({open}) => open),
+      [true, true]
+    );
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // R's three fields, each marked alike in the bit table's name and bits and in R's binary form,
+  // and told apart by more than colour: by the line under them.
+  const fieldMarks = (page) =>
+    page.evaluate(() =>
+      ['sign', 'exponent', 'fraction'].map((field) =>
+        Array.from(
+          document.querySelectorAll(`#construction-informatics .construction-field-${field}`),
+          (element) => {
+            const style = getComputedStyle(element);
+            return {
+              where: element.closest('th, td, p').tagName,
+              line: `${style.borderBottomStyle} ${style.borderBottomWidth}`,
+              colour: style.color,
+            };
+          }
+        )
+      )
+    );
+
+  for (const scheme of ['light', 'dark', 'forced colours']) {
+    test(`in ${scheme}, R's fields are marked alike in its bits and its binary form, by more than colour`, async () => {
+      const page = await newPage(browser);
+      const devTools = await page.createCDPSession();
+      await devTools.send('Emulation.setEmulatedMedia', {
+        features:
+          scheme === 'forced colours'
+            ? [{name: 'forced-colors', value: 'active'}]
+            : [{name: 'prefers-color-scheme', value: scheme}],
+      });
+      await page.setViewport({width: 1024, height: 768});
+      await page.goto(pageUrl);
+      await waitForStart(page);
+      await press(page, '-0.3');
+      const marks = await fieldMarks(page);
+      for (const [n, field] of marks.entries()) {
+        // The name, the bits, and the formula's part.
+        assert.deepEqual(
+          field.map(({where}) => where),
+          ['TH', 'TD', 'P'],
+          JSON.stringify(field)
+        );
+        assert.equal(new Set(field.map(({line}) => line)).size, 1, JSON.stringify(field));
+        assert.notEqual(field[0].line.split(' ')[0], 'none', `field ${n}`);
+      }
+      const lines = marks.map((field) => field[0].line);
+      assert.equal(new Set(lines).size, 3, `each its own line: ${lines}`);
+      if (scheme !== 'forced colours') {
+        const colours = marks.map((field) => field[0].colour);
+        assert.equal(new Set(colours).size, 3, `and its own colour: ${colours}`);
+      }
+      await page.close();
+    });
+  }
 
   test('on a phone, the longest bits and digits wrap within the page', async () => {
     const {page} = await openWindow({
@@ -2227,7 +2373,7 @@ describe('the construction', () => {
       Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}))
         .toString('latin1')
         .match(/\/Type\s*\/Page\b/g).length;
-    assert.equal(await pages(), 2, 'the worksheet, then how the program holds the numbers');
+    assert.equal(await pages(), 3, 'the worksheet, then how the program holds the numbers on two');
     // That on a sheet of its own, its bit tables whole.
     await page.emulateMediaType('print');
     assert.ok(
