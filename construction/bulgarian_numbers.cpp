@@ -141,7 +141,7 @@ Written writtenApart(bool negative, const Decimal& value, const Decimal& other)
     const std::strong_ordering side = compared(value, other);
     for (std::size_t digits = significantDigits; digits < value.digits().size(); ++digits) {
         const Decimal near = rounded(value, digits, Halves::toEven);
-        if (compared(near, other) == side) {
+        if (compared(near, other) == side && rounded(other, digits, Halves::toEven) != near) {
             return {exactText(negative, near), false};
         }
     }

@@ -46,8 +46,9 @@ struct Written {
 // number is so written wherever it stands: in a sentence, a table's cell or a formula.
 [[nodiscard]] Written written(Quantity size, const std::optional<Decimal>& exact);
 // A value beside another that it must be told from, as the doubles around a typed number: to
-// the fewest significant digits, six at least, that keep it on its side of the other, or
-// exactly where that is no more ("≈ 0,299 999 999 999 999 99" below 0,3).
+// the fewest significant digits, six at least, that keep it on its side of the other and apart
+// from the other so rounded, or exactly where that is no more ("≈ 0,299 999 999 999 999 99"
+// below 0,3).
 [[nodiscard]] Written writtenApart(bool negative, const Decimal& value, const Decimal& other);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);

@@ -118,6 +118,65 @@ TEST_P(EveryDigit, GroupsTheWholePartAndALongFraction)
 
 INSTANTIATE_TEST_SUITE_P(Rows, EveryDigit, testing::ValuesIn(everyDigitRows), rowName);
 
+// A double beside the typed number it falls next to: to as many digits as tell the two apart,
+// on its own side.
+struct ApartRow {
+    const char* name;
+    bool negative;
+    Decimal value;
+    Decimal other;
+    std::string expected;
+    bool exact;
+};
+
+const ApartRow apartRows[] = {
+    {"the double below 0,3", false, decimalOf(0.3), {"3", -1}, "0,299 999 999 999 999 99", false},
+    {"the double above 0,3",
+     false,
+     decimalOf(0.30000000000000004),
+     {"3", -1},
+     "0,300 000 000 000 000 04",
+     false},
+    {"six digits at least", false, decimalOf(5e-324), {"1", -400}, "4,940 66 · 10⁻³²⁴", false},
+    {"0, exactly", false, {}, {"1", -400}, "0", true},
+    {"negative",
+     true,
+     decimalOf(0.30000000000000004),
+     {"3", -1},
+     "−0,300 000 000 000 000 04",
+     false},
+    // Rounded to 7 digits both would read 9 007 199 · 10⁹.
+    {"beside a typed number of as many digits",
+     false,
+     {"9007199254740992", 0},
+     {"9007199254740993", 0},
+     "9,007 199 254 740 992 · 10¹⁵",
+     true},
+    // To 17 digits it would round past the typed number.
+    {"kept on its side",
+     false,
+     decimalOf(0.12345678901234568),
+     {"1234567890123456789", -19},
+     "0,123 456 789 012 345 677",
+     false},
+};
+
+class WrittenApart : public testing::TestWithParam<ApartRow> {};
+
+TEST_P(WrittenApart, TellsADoubleFromTheTypedNumberBesideIt)
+{
+    const ApartRow& row = GetParam();
+    const Written written = writtenApart(row.negative, row.value, row.other);
+    std::string text = plainText(written.text);
+    for (std::size_t at = text.find("\u2009"); at != std::string::npos; at = text.find("\u2009")) {
+        text.replace(at, 3, " ");
+    }
+    EXPECT_EQ(text, row.expected);
+    EXPECT_EQ(written.exact, row.exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WrittenApart, testing::ValuesIn(apartRows), rowName);
+
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
     // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².
