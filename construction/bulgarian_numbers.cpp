@@ -46,11 +46,6 @@ std::string grouped(std::string_view digits, std::string_view between)
     return text;
 }
 
-std::string localised(std::string_view digits)
-{
-    return grouped(digits, notation::thinSpace);
-}
-
 constexpr std::size_t exactDigits = 12;
 
 // The power of ten of the leading digit.
@@ -65,17 +60,18 @@ bool beyondPlainDigits(const Decimal& decimal)
     return !decimal.isZero() && (order >= largeOrder || order < smallOrder);
 }
 
-// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten.
-MathText writtenDigits(const Decimal& decimal)
+// Between 10⁻⁶ and 10¹² in plain digits, beyond them with a power of ten; `between` each two
+// groups.
+MathText writtenDigits(const Decimal& decimal, std::string_view between = notation::thinSpace)
 {
     const std::string& digits = decimal.digits();
     const int order = orderOf(decimal);
     if (beyondPlainDigits(decimal)) {
         const std::string mantissa =
             digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
-        return multiplied(localised(mantissa), power("10", exponentText(order)));
+        return multiplied(grouped(mantissa, between), power("10", exponentText(order)));
     }
-    return localised(pointedText(decimal));
+    return grouped(pointedText(decimal), between);
 }
 
 // A double's six significant digits, a half going to the even neighbour.
@@ -190,6 +186,12 @@ MathText everyDigitText(bool negative, const Decimal& decimal)
 MathText exactText(bool negative, const Decimal& decimal)
 {
     return withSign(negative, writtenDigits(decimal));
+}
+
+MathText everyDigitWritten(bool negative, const Decimal& decimal)
+{
+    return withSign(negative, writtenDigits(decimal, std::string(notation::thinSpace) +
+                                                         std::string(notation::breakHere)));
 }
 
 MathText numberText(double value)

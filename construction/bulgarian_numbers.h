@@ -31,6 +31,8 @@ namespace zantovel::construction {
 // An exact decimal with all its digits, as numberText() places them: with a power of ten from
 // 10¹² on and below 10⁻⁶ ("3,24 · 10²⁰²", "4,840000000000001").
 [[nodiscard]] MathText exactText(bool negative, const Decimal& decimal);
+// The same, a line free to break between any two groups, for one too long for a line.
+[[nodiscard]] MathText everyDigitWritten(bool negative, const Decimal& decimal);
 
 // A value as a textbook writes it, and whether that is the value itself ("=") or the value
 // rounded ("≈").

@@ -177,6 +177,13 @@ TEST_P(WrittenApart, TellsADoubleFromTheTypedNumberBesideIt)
 
 INSTANTIATE_TEST_SUITE_P(Rows, WrittenApart, testing::ValuesIn(apartRows), rowName);
 
+TEST(EveryDigit, WrittenWithItsPowerOfTenBreaksBetweenAnyTwoGroups)
+{
+    EXPECT_EQ(plainText(everyDigitWritten(true, {"1110223024625", -29})),
+              "\u22121,110" + gap + "223" + gap + "024" + gap + "625 \u00B7 10\u207B\u00B9\u2077");
+    EXPECT_EQ(plainText(everyDigitWritten(false, {"25", -1})), "2,5");
+}
+
 TEST(BulgarianNumbers, HoldQuantitiesBeyondADouble)
 {
     // 2²⁰⁰⁰ = 1,14813 × 10⁶⁰².

@@ -340,9 +340,9 @@ void addHowFar(const Construction& construction, InformaticsStep& step)
     const SignedDecimal& error = *construction.radiusError;
     step.sentences.push_back(errorSentence(construction, error));
     if (!isShort(error.magnitude)) {
-        step.everyDigit->sentences.push_back(MathText("Разликата точно: double") + notation::minus +
-                                             subtrahend(construction) + " = " +
-                                             exactText(error.negative, error.magnitude) + ".");
+        step.everyDigit->sentences.push_back(
+            MathText("Разликата точно: double") + notation::minus + subtrahend(construction) +
+            " = " + everyDigitWritten(error.negative, error.magnitude) + ".");
     }
     if (const std::optional<Neighbours>& neighbours = construction.radiusNeighbours) {
         step.sentences.push_back(neighboursSentence(construction, *neighbours));
@@ -350,10 +350,10 @@ void addHowFar(const Construction& construction, InformaticsStep& step)
                                              exactly(neighbours->below) + " и " +
                                              exactly(neighbours->above) + ".");
         if (!isShort(neighbours->spacing)) {
-            step.everyDigit->sentences.push_back("Разстоянието между тях е точно " +
-                                                 twoToThe(exponentText(neighbours->spacingPower)) +
-                                                 " = " + exactText(false, neighbours->spacing) +
-                                                 ".");
+            step.everyDigit->sentences.push_back(
+                "Разстоянието между тях е точно " +
+                twoToThe(exponentText(neighbours->spacingPower)) + " = " +
+                everyDigitWritten(false, neighbours->spacing) + ".");
         }
     }
 }
@@ -705,7 +705,8 @@ void addProductError(const Construction& construction, InformaticsStep& step)
                              withSign(error->negative, size.text) + ".");
     if (!size.exact) {
         step.everyDigit->sentences.push_back("Разликата точно: " + difference + " = " +
-                                             exactText(error->negative, error->magnitude) + ".");
+                                             everyDigitWritten(error->negative, error->magnitude) +
+                                             ".");
     }
 }
 
