@@ -565,10 +565,10 @@ TEST_F(Page, MarksRsFieldsAlikeInTheTableAndInTheBinaryForm)
           "<th scope=\"row\"><span class=\"construction-field-exponent\">порядък, 11 бита</span>",
           "<th scope=\"row\"><span class=\"construction-field-fraction\">дробна част (мантиса), 52 "
           "бита</span>",
-          "Значи <var>R</var> = <span class=\"construction-field-sign\">\u2212</span>1,<span "
-          "class=\"construction-field-fraction\">01</span>\u2082 \u00B7 <span "
-          "class=\"construction-field-exponent\"><math><msup><mn>2</mn><mn>1</mn></msup></math>"
-          "</span>."}) {
+          "Значи <var>R</var>\u00A0= <span class=\"construction-field-sign\">\u2212</span>1,<span "
+          "class=\"construction-field-fraction\">01</span>\u2082\u00A0\u00B7<span "
+          "class=\"construction-formula\">\u00A0<span class=\"construction-field-exponent\"><math>"
+          "<msup><mn>2</mn><mn>1</mn></msup></math></span>.</span>"}) {
         EXPECT_NE(section.find(marked), std::string::npos) << marked << "\nin\n" << section;
     }
     EXPECT_NE(section.find("<th scope=\"row\">стойност, 31 бита</th>"), std::string::npos);
@@ -580,9 +580,10 @@ TEST_F(Page, ListsTheWorkingByHandAndHoldsEveryDigitBehindADisclosure)
     radius_ = "0.3";
     click(window.calculate);
     const std::string& section = part(ids::informatics);
-    EXPECT_NE(section.find("<ol class=\"construction-worked\"><li>0,3 \u00B7 2 = 0,6 \u2192 0</li>"
-                           "<li>0,6 \u00B7 2 = 1,2 \u2192 1</li>"),
-              std::string::npos)
+    EXPECT_NE(
+        section.find("<ol class=\"construction-worked\"><li>0,3\u00A0\u00B7\u00A02\u00A0= 0,6 "
+                     "\u2192 0</li><li>0,6\u00A0\u00B7\u00A02\u00A0= 1,2 \u2192 1</li>"),
+        std::string::npos)
         << section;
     const std::string digits = "<details class=\"construction-digits\"><summary>Всички цифри на "
                                "R</summary><p>Този double е точно 0,299";
