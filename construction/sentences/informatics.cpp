@@ -388,6 +388,24 @@ MathText doublingLine(const Doubling& doubling, bool last)
            (last ? ", край" : "");
 }
 
+// A whole number's binary digits in fours from the right, as the bit tables group bits, where
+// they are five or more.
+std::string groupedBits(const std::string& digits)
+{
+    constexpr std::size_t group = 4;
+    if (digits.size() <= group) {
+        return digits;
+    }
+    std::string grouped;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % group == 0) {
+            grouped += notation::thinSpace;
+        }
+        grouped += digits[at];
+    }
+    return grouped;
+}
+
 // The whole part's working: its halvings and its binary digits, read from the last remainder;
 // none to show where it is 0 or too long.
 WorkedLines halvingsOf(const BinaryConversion& conversion, std::string& wholeDigits)
@@ -409,6 +427,7 @@ WorkedLines halvingsOf(const BinaryConversion& conversion, std::string& wholeDig
         working.lines.push_back(halvingLine(halving));
         wholeDigits.insert(wholeDigits.begin(), halving.remainder != 0 ? '1' : '0');
     }
+    wholeDigits = groupedBits(wholeDigits);
     working.after.push_back("Остатъците, прочетени от последния към първия, са " + wholeDigits +
                             ".");
     return working;

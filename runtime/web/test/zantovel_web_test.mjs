@@ -1764,7 +1764,12 @@ describe('the construction', () => {
           .querySelectorAll('td, th, text, li, p, caption, output')
           .forEach((element) => element.append(' '));
         // The boxes' texts are quoted as they stand, not as numbers are written.
-        return copy.textContent.replace(/[\u200B\u2060]/g, '').replace(/„[^“]*“/g, '');
+        // Hexadecimal and bits, in fours as the bits are, are no decimal number either.
+        return copy.textContent
+          .replace(/[\u200B\u2060]/g, '')
+          .replace(/„[^“]*“/g, '')
+          .replace(/0x[0-9A-F\u2009]+/g, '')
+          .replace(/[01]{1,4}(?:\u2009[01]{4})+/g, '');
       });
       const wrong = [];
       for (const match of text.matchAll(/(?<![\d\u2009,.])\d[\d\u2009]*(?:,[\d\u2009]*\d)?/g)) {
