@@ -97,17 +97,24 @@ Decimal digitsOf(double magnitude)
     return digitsOf(magnitude, decimalOf(magnitude));
 }
 
+// Whether a double holds the quantity with all its digits: not beyond its range, nor so near 0
+// that it has fewer.
+bool heldWhole(Quantity size)
+{
+    const double value = valueOf(size);
+    return size.fraction == 0.0 || std::isnormal(value);
+}
+
 // The digits that a value is written with, and whether they are the value itself; none
 // beyond a double's range without an exact decimal.
 std::optional<std::pair<Decimal, bool>> shownDigits(Quantity size,
                                                     const std::optional<Decimal>& exact)
 {
     if (!exact) {
-        const double value = valueOf(size);
-        if (!std::isfinite(value)) {
+        if (!heldWhole(size)) {
             return std::nullopt;
         }
-        return std::pair(digitsOf(value), value == 0.0);
+        return std::pair(digitsOf(valueOf(size)), size.fraction == 0.0);
     }
     const int order = orderOf(*exact);
     const bool whole = exact->exponent() >= 0 && order < largeOrder;
@@ -142,6 +149,20 @@ Written writtenApart(bool negative, const Decimal& value, const Decimal& other)
         }
     }
     return {exactText(negative, value), true};
+}
+
+Written writtenWithFraction(const Decimal& exact)
+{
+    const auto shown = shownDigits({}, exact);
+    if (shown->first.exponent() < 0 || exact.exponent() >= 0) {
+        return {writtenDigits(shown->first), shown->second};
+    }
+    for (int places = 1;; ++places) {
+        const Decimal fraction = roundedTo(exact, -places, Halves::toEven);
+        if (fraction.exponent() < 0) {
+            return {writtenDigits(fraction), false};
+        }
+    }
 }
 
 MathText equalsSign(const Written& value)
@@ -208,11 +229,11 @@ MathText numberText(const HeldDouble& value)
 
 MathText numberText(Quantity quantity)
 {
-    const double value = valueOf(quantity);
-    if (std::isfinite(value)) {
-        return numberText(value);
+    if (heldWhole(quantity)) {
+        return numberText(valueOf(quantity));
     }
-    // Beyond a double's range: six digits of the mantissa from the decimal logarithm.
+    // Beyond a double's range, or so near 0 that a double keeps fewer digits: six digits of the
+    // mantissa from the decimal logarithm.
     const double log10Magnitude =
         std::log10(quantity.fraction) + quantity.exponent * std::log10(2.0);
     const double power = std::floor(log10Magnitude);

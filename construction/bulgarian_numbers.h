@@ -52,6 +52,9 @@ struct Written {
 // from the other so rounded, or exactly where that is no more ("≈ 0,299 999 999 999 999 99"
 // below 0,3).
 [[nodiscard]] Written writtenApart(bool negative, const Decimal& value, const Decimal& other);
+// A value that is not whole, written as written() writes it, but with as much of its fraction
+// as shows that it is not whole where its six digits would not: 39 920,04, not 39 920.
+[[nodiscard]] Written writtenWithFraction(const Decimal& exact);
 // " = " or " ≈ ", as the value is exact or rounded.
 [[nodiscard]] MathText equalsSign(const Written& value);
 

@@ -3,6 +3,7 @@
 #include "area_sum/area_sum.h"
 #include "runtime/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,10 +20,27 @@ Quantity circleRadius(Quantity radius, int n)
 }
 
 // R·R without the overflow that a double would reach first.
-Quantity squareOf(double radius)
+Quantity squareOf(Quantity size)
 {
-    const Quantity size = quantityOf(radius);
     return times(Quantity{size.fraction, 2 * size.exponent}, size.fraction);
+}
+
+// |R| as a quantity: the double's, where it holds the typed R's digits; else from the typed
+// decimal, which a double so near 0 holds with fewer digits, or as 0.
+Quantity sizeOf(double radius, const std::optional<Decimal>& typed)
+{
+    if (std::isnormal(radius) || !typed || typed->isZero()) {
+        return quantityOf(radius);
+    }
+    // Its leading digits and its power of ten, in powers of two: enough for the lengths' six.
+    constexpr std::size_t leading = 17;
+    const std::string& digits = typed->digits();
+    const std::size_t kept = std::min(digits.size(), leading);
+    const double log2 =
+        std::log2(std::stod(digits.substr(0, kept))) +
+        (typed->exponent() + static_cast<int>(digits.size() - kept)) * std::log2(10.0);
+    const double exponent = std::floor(log2) + 1;
+    return {std::exp2(log2 - exponent), static_cast<int>(exponent)};
 }
 
 // rₙ is R / 2ᵏ for odd n, bₙ for even n; the other has √2 in it, and is exact only for R = 0.
@@ -44,8 +62,8 @@ Level::Exact exactLevel(const std::optional<Decimal>& radius, int n)
 
 std::vector<Level> levelsFor(double radius, const std::optional<Decimal>& exact)
 {
-    const Quantity size = quantityOf(radius);
-    const Quantity square = squareOf(radius);
+    const Quantity size = sizeOf(radius, exact);
+    const Quantity square = squareOf(size);
     std::vector<Level> levels;
     for (int n = 1; n <= levelCount; ++n) {
         const Quantity r = circleRadius(size, n);
@@ -199,8 +217,9 @@ Construction constructionFor(const PressedWindow& window)
         }
     }
     construction.ordersAgree = computed.product == 4 * (radius * radius);
-    construction.limit = std::isfinite(computed.product) ? quantityOf(computed.product)
-                                                         : timesPowerOfTwo(squareOf(radius), 2);
+    construction.limit = std::isfinite(computed.product)
+                             ? quantityOf(computed.product)
+                             : timesPowerOfTwo(squareOf(quantityOf(radius)), 2);
     construction.whole = computed.whole;
     construction.outcome = outcomeOf(computed.whole);
     setShares(construction);

@@ -198,6 +198,10 @@ const LevelRow levelRows[] = {
     {"of a negative radius's size", "-3", 1, "3", "4,242\u200964", "18", "18"},
     {"small enough for a power of ten", "0.001", 3, "0,0005", "0,000\u2009707\u2009107",
      "5 \u00B7 10\u207B\u2077", "0,000\u2009003\u20095"},
+    // The lengths of the typed R, which a double so near 0 holds with fewer digits.
+    {"so near 0 that a double holds fewer digits", "5e-324", 1,
+     "5 \u00B7 10\u207B\u00B3\u00B2\u2074", "7,071\u200907 \u00B7 10\u207B\u00B3\u00B2\u2074",
+     "5 \u00B7 10\u207B\u2076\u2074\u2077", "5 \u00B7 10\u207B\u2076\u2074\u2077"},
     {"beyond a double", "1e200", 1, "1 \u00B7 10\u00B2\u2070\u2070",
      "1,414\u200921 \u00B7 10\u00B2\u2070\u2070", "2 \u00B7 10\u2074\u2070\u2070",
      "2 \u00B7 10\u2074\u2070\u2070"},

@@ -87,6 +87,11 @@ const RadiusRow radiusRows[] = {
     {"an empty box", "", "Полето за радиуса е празно: програмата чете R = 0.",
      " = (4 \u00B7 0) \u00B7 0 = 0", Outcome::whole, 0,
      "4 \u00B7 R\u00B2 = 0 е цяло число: в полето \u201EЛице\u201C стои 0."},
+    // Its product not 4 · R² to the letter: what the program makes whole, said as it is held.
+    {"a product of visible digits rounded", "99.9", "R = 99,9",
+     " = (4 \u00B7 99,9) \u00B7 99,9 = 39\u2009920,04", Outcome::rounded, 39920,
+     "(4 \u00B7 R) \u00B7 R \u2248 39\u2009920,04 не е цяло число: закръгля се до най-близкото "
+     "цяло число, 39\u2009920."},
     {"rounded up", "0.4", "R = 0,4", " = (4 \u00B7 0,4) \u00B7 0,4 = 0,64", Outcome::rounded, 1,
      "(4 \u00B7 R) \u00B7 R \u2248 0,64 не е цяло число: закръгля се до най-близкото цяло число, "
      "1."},

@@ -33,7 +33,9 @@ MathText productMadeWhole(const Construction& construction)
         const Written limit = writtenLimit(construction);
         return fourRadiusSquared() + equalsSign(limit) + limit.text;
     }
-    const Written value = written(construction.limit, construction.product.exact);
+    const Decimal& exact = construction.product.exact;
+    const Written value = construction.product.isWhole() ? written(construction.limit, exact)
+                                                         : writtenWithFraction(exact);
     return programProduct(var("R")) + equalsSign(value) + value.text;
 }
 
