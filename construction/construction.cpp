@@ -138,8 +138,7 @@ Measured measured(const Level& level, Measure measure)
 
 bool radiusReadAsZero(const Construction& construction)
 {
-    return construction.stage == Stage::zero && construction.typedRadius &&
-           !construction.typedRadius->isZero();
+    return construction.stage == Stage::zero && construction.reading.notZero;
 }
 
 bool productUnderflows(const Construction& construction)

@@ -61,6 +61,9 @@ const FactRow factRows[] = {
      DoubleKind::zero, DoubleKind::zero, true, Rounding::none, false},
     {"read as 0 beyond the box", "1e-400", 0, Stage::zero, "1e-400", "", Decimal{"1", -400},
      DoubleKind::zero, DoubleKind::zero, true, Rounding::none, true},
+    // A power beyond what a worked example holds, still no 0.
+    {"read as 0 with no decimal to tell", "1e-1001", 0, Stage::zero, "1e-1001", "", std::nullopt,
+     DoubleKind::zero, DoubleKind::zero, true, Rounding::none, true},
     {"the least double, whose product rounds to 0", "5e-324", 0, Stage::numbers, "5e-324", "",
      Decimal{"5", -324}, DoubleKind::subnormal, DoubleKind::zero, true, Rounding::none, true},
     {"a product with fewer digits, which R · R would lose", "1.2e-160", 0, Stage::numbers,

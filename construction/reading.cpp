@@ -81,7 +81,9 @@ Reading readingOf(const PressedWindow& window, const runtime::NumberReading& rea
             .comma = commaOf(read),
             .exponent = exponentOf(read),
             .fillsBox = fillsBox(window),
-            .negative = read.number.negative};
+            .negative = read.number.negative,
+            .notZero = read.number.wholeDigits.find_first_not_of('0') != std::string_view::npos ||
+                       read.number.fractionDigits.find_first_not_of('0') != std::string_view::npos};
 }
 
 Reading readingBeyond(const PressedWindow& window, const runtime::NumberReading& read)

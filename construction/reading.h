@@ -41,6 +41,7 @@ struct Reading {
     std::optional<Exponent> exponent{};
     bool fillsBox = false; // as many characters as the radius box takes
     bool negative = false; // a minus before the number
+    bool notZero = false;  // a digit other than 0, however near 0 the number is
 };
 
 [[nodiscard]] ReadNumber readNumberOf(const runtime::DecimalNumber& number);

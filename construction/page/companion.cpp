@@ -2,7 +2,6 @@
 
 #include "construction/construction.h"
 #include "construction/page/construction_page.h"
-#include "construction/sentences/reading.h"
 
 #include <charconv>
 #include <string>
@@ -53,7 +52,7 @@ public:
             return {};
         }
         std::vector<Part> parts = editedParts(construction_, text, noteShown_);
-        noteShown_ = !editedNote(construction_, text).empty();
+        noteShown_ = !parts.front().html.empty();
         return parts;
     }
 

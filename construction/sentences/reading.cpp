@@ -55,9 +55,12 @@ std::optional<MathText> exponentNote(const Construction& construction)
             ? mantissa.text
             : exactText(isNegative(exponent->mantissa), *exponent->mantissa.exact);
     const MathText meaning = multiplied(digits, power("10", exponentText(exponent->power)));
-    // Where the value is written as that power of ten already, once is enough.
-    const MathText valueAfter =
-        value.exact && value.text == meaning ? MathText() : equalsSign(value) + value.text;
+    // Where the value is written as that power of ten already, once is enough; where the typed
+    // number has more digits or a larger power than a worked example holds, the double's value
+    // is not its own.
+    const MathText valueAfter = (value.exact && value.text == meaning) || !construction.typedRadius
+                                    ? MathText()
+                                    : equalsSign(value) + value.text;
     return quoted(construction.reading.number) + " означава " + meaning + valueAfter + ".";
 }
 
