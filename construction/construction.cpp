@@ -36,8 +36,12 @@ Quantity sizeOf(double radius, const std::optional<Decimal>& typed)
     constexpr std::size_t leading = 17;
     const std::string& digits = typed->digits();
     const std::size_t kept = std::min(digits.size(), leading);
+    double leadingValue = 0.0;
+    for (std::size_t at = 0; at < kept; ++at) {
+        leadingValue = leadingValue * 10 + (digits[at] - '0');
+    }
     const double log2 =
-        std::log2(std::stod(digits.substr(0, kept))) +
+        std::log2(leadingValue) +
         (typed->exponent() + static_cast<int>(digits.size() - kept)) * std::log2(10.0);
     const double exponent = std::floor(log2) + 1;
     return {std::exp2(log2 - exponent), static_cast<int>(exponent)};
