@@ -70,7 +70,8 @@ Plot plotOf(const std::vector<double>& sharesOfLimit, bool sumsAreZero)
               .nLabel = {width - 1, bottom - 5}};
     for (std::size_t i = 0; i < sharesOfLimit.size(); ++i) {
         const double x = left + (right - left) * static_cast<double>(i) / (levels - 1);
-        plot.points.push_back({x, bottom - (bottom - top) * sharesOfLimit[i]});
+        const double share = sumsAreZero ? 0.0 : sharesOfLimit[i];
+        plot.points.push_back({x, bottom - (bottom - top) * share});
         plot.stepLabels.push_back({x, bottom + 16});
     }
     return plot;

@@ -67,8 +67,8 @@ struct Plot {
     std::vector<Point> stepLabels{}; // each n under its point, centred
 };
 
-// The plot of the sums, each given as its share of 4 · R²; where every sum is 0, no line of a
-// limit above them.
+// The plot of the sums, each given as its share of 4 · R²; where every sum is 0, all on the axis
+// and no line of a limit above them.
 [[nodiscard]] Plot plotOf(const std::vector<double>& sharesOfLimit, bool sumsAreZero = false);
 
 // A coordinate as markup writes it: to a thousandth of a pixel, with no trailing zeros.

@@ -89,31 +89,48 @@ bool isScript(const std::vector<Run>& runs, std::size_t at)
 
 } // namespace
 
-namespace {
-
-// A sign with its spaces in a text, and what it becomes in the markup.
-struct Joint {
-    std::string spaced;
+std::string joinedText(std::string_view text)
+{
+    using notation::thinSpace;
+    constexpr std::string_view wordJoiner = "\u2060";
     std::string joined;
-};
-
-constexpr std::string_view wordJoiner = "\u2060";
-constexpr std::string_view noBreakSpace = "\u00A0";
-
-std::string spacedNoBreak(std::string_view sign)
-{
-    return std::string(noBreakSpace) + std::string(sign) + std::string(noBreakSpace);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = text.find(thinSpace, at);
+        joined += text.substr(at, space - at);
+        if (space == std::string_view::npos) {
+            break;
+        }
+        joined += std::string(thinSpace) + std::string(wordJoiner);
+        at = space + thinSpace.size();
+    }
+    return runtime::html::escapedText(joined);
 }
 
-// A number's thin spaces joined to the digits after them.
-Joint thinSpaceJoint()
+std::string formulaText(std::string_view text)
 {
-    return {std::string(notation::thinSpace),
-            std::string(notation::thinSpace) + std::string(wordJoiner)};
-}
-
-std::string joinedBy(std::string_view text, const std::vector<Joint>& joints)
-{
+    using notation::thinSpace;
+    constexpr std::string_view wordJoiner = "\u2060";
+    constexpr std::string_view noBreakSpace = "\u00A0";
+    // An operation's sides stay on one line; a line may break after an equals sign alone.
+    struct Joint {
+        std::string_view spaced;
+        std::string joined;
+    };
+    const std::string spacedEquals = " = ";
+    const std::string spacedApproximately = " " + std::string(notation::approximately) + " ";
+    const std::array<Joint, 8> joints = {{
+        {notation::dot, std::string(noBreakSpace) + "\u00B7" + std::string(noBreakSpace)},
+        {notation::minus,
+         std::string(noBreakSpace) + std::string(notation::minusSign) + std::string(noBreakSpace)},
+        {" / ", std::string(noBreakSpace) + "/" + std::string(noBreakSpace)},
+        {" + ", std::string(noBreakSpace) + "+" + std::string(noBreakSpace)},
+        {spacedEquals, std::string(noBreakSpace) + "= "},
+        {spacedApproximately,
+         std::string(noBreakSpace) + std::string(notation::approximately) + " "},
+        {thinSpace, std::string(thinSpace) + std::string(wordJoiner)},
+        // An absolute value's bars, which a line may otherwise break after.
+        {"|", "|" + std::string(wordJoiner)},
+    }};
     std::string joined;
     for (std::size_t at = 0; at < text.size();) {
         const auto joint = std::find_if(joints.begin(), joints.end(), [&](const Joint& j) {
@@ -127,32 +144,6 @@ std::string joinedBy(std::string_view text, const std::vector<Joint>& joints)
         at += joint->spaced.size();
     }
     return runtime::html::escapedText(joined);
-}
-
-} // namespace
-
-std::string joinedText(std::string_view text)
-{
-    static const std::vector<Joint> joints = {thinSpaceJoint()};
-    return joinedBy(text, joints);
-}
-
-std::string formulaText(std::string_view text)
-{
-    // An operation's sides stay on one line; a line may break after an equals sign alone.
-    static const std::vector<Joint> joints = {
-        {std::string(notation::dot), spacedNoBreak("\u00B7")},
-        {std::string(notation::minus), spacedNoBreak(notation::minusSign)},
-        {" / ", spacedNoBreak("/")},
-        {" + ", spacedNoBreak("+")},
-        {" = ", std::string(noBreakSpace) + "= "},
-        {" " + std::string(notation::approximately) + " ",
-         std::string(noBreakSpace) + std::string(notation::approximately) + " "},
-        thinSpaceJoint(),
-        // An absolute value's bars, which a line may otherwise break after.
-        {"|", "|" + std::string(wordJoiner)},
-    };
-    return joinedBy(text, joints);
 }
 
 namespace {
