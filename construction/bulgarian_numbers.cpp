@@ -167,8 +167,6 @@ Written writtenWithFraction(const Decimal& exact)
 
 MathText equalsSign(const Written& value)
 {
-    // No temporary on one arm only: its conditional cleanup made the page's wasm differ from
-    // one build to the next.
     const std::string_view sign = value.exact ? std::string_view("=") : notation::approximately;
     return " " + std::string(sign) + " ";
 }

@@ -21,6 +21,19 @@ for build in first second; do
     sleep 1 # a second build at another time
 done
 failed=0
+# The compiler's WebAssembly backend has let heap addresses choose a program's bytes, which
+# shows only now and then: the page's program is linked a few times more.
+page_build="$work/first/build/package-web"
+cp "$page_build/zantovel.wasm" "$work/zantovel.wasm"
+for _ in 1 2 3 4; do
+    rm "$page_build/zantovel.js"
+    NODE_PATH=/usr/share/nodejs cmake --build "$page_build" --target zantovel >/dev/null
+    if ! cmp -s "$work/zantovel.wasm" "$page_build/zantovel.wasm"; then
+        echo "DIFFERENT, linked again: the page's program"
+        failed=1
+        break
+    fi
+done
 version=$(<"$work/first/build/package-web/generated/version.txt")
 deb="zantovel_${debian_version}_$(dpkg --print-architecture).deb"
 for package in "$deb" zantovel.html "zantovel-$version-web.zip" \
