@@ -135,44 +135,24 @@ std::uint64_t seedOf(const Settings& settings)
     return hash;
 }
 
-std::optional<ClassSet> ClassSet::of(const Settings& settings)
+bool isClassCode(std::string_view code)
 {
-    const bool digits =
-        !settings.code.empty() && std::all_of(settings.code.begin(), settings.code.end(),
-                                              [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || settings.pupils < fewestPupils || settings.pupils > mostPupils) {
-        return std::nullopt;
-    }
-    return ClassSet(settings);
+    return !code.empty() && code.size() <= longestClassCode &&
+           std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-ClassSet::ClassSet(const Settings& settings)
-    : kind_(settings.kind), generator_(seedOf(settings)),
-      drawn_(poolOf(settings.kind).high - poolOf(settings.kind).low + 1, false)
+Draws::Draws(RadiusKind kind, std::uint64_t seed)
+    : kind_(kind), generator_(seed), drawn_(poolOf(kind).high - poolOf(kind).low + 1, false)
 {
-    for (int seat = 1; seat <= settings.pupils; ++seat) {
-        const std::optional<Seat> next = nextSeat(seat, seats_.size());
-        if (!next) {
-            break;
-        }
-        seats_.push_back(*next);
-    }
 }
 
-std::optional<Seat> ClassSet::nextSeat(int seat, std::size_t replacing)
+const Seat* Draws::at(int slot)
 {
+    if (slot < 1) {
+        return nullptr;
+    }
     const Pool pool = poolOf(kind_);
-    // The other seats' right answers and mistakes, which this one must keep apart from.
-    std::vector<std::int64_t> answers;
-    std::vector<std::int64_t> mistakes;
-    for (std::size_t at = 0; at < seats_.size(); ++at) {
-        if (at != replacing) {
-            answers.push_back(seats_[at].answer);
-            const std::vector<std::int64_t> theirs = seats_[at].mistakes.all();
-            mistakes.insert(mistakes.end(), theirs.begin(), theirs.end());
-        }
-    }
-    while (drawnCount_ < drawn_.size()) {
+    while (taken_.size() < static_cast<std::size_t>(slot) && drawnCount_ < drawn_.size()) {
         const std::uint32_t offset = generator_.below(static_cast<std::uint32_t>(drawn_.size()));
         if (drawn_[offset]) {
             continue;
@@ -180,19 +160,44 @@ std::optional<Seat> ClassSet::nextSeat(int seat, std::size_t replacing)
         drawn_[offset] = true;
         ++drawnCount_;
         std::optional<Seat> candidate = seatOf(kind_, textOf(kind_, pool.low + offset));
-        if (!candidate || contains(answers, candidate->answer) ||
-            contains(mistakes, candidate->answer)) {
+        if (!candidate || contains(answers_, candidate->answer) ||
+            contains(mistakes_, candidate->answer)) {
             continue;
         }
         const std::vector<std::int64_t> own = candidate->mistakes.all();
         if (std::any_of(own.begin(), own.end(),
-                        [&](std::int64_t number) { return contains(answers, number); })) {
+                        [&](std::int64_t number) { return contains(answers_, number); })) {
             continue;
         }
-        candidate->seat = seat;
-        return candidate;
+        candidate->slot = static_cast<int>(taken_.size()) + 1;
+        answers_.push_back(candidate->answer);
+        mistakes_.insert(mistakes_.end(), own.begin(), own.end());
+        taken_.push_back(*candidate);
     }
-    return std::nullopt;
+    return taken_.size() >= static_cast<std::size_t>(slot)
+               ? &taken_[static_cast<std::size_t>(slot - 1)]
+               : nullptr;
+}
+
+std::optional<ClassSet> ClassSet::of(const Settings& settings)
+{
+    if (!isClassCode(settings.code) || settings.pupils < fewestPupils ||
+        settings.pupils > mostPupils) {
+        return std::nullopt;
+    }
+    return ClassSet(settings);
+}
+
+ClassSet::ClassSet(const Settings& settings)
+    : settings_(settings), draws_(settings.kind, seedOf(settings))
+{
+    for (int seat = 1; seat <= settings.pupils; ++seat) {
+        const Seat* const drawn = draws_.at(seat);
+        if (drawn == nullptr) {
+            break;
+        }
+        seats_.push_back(*drawn);
+    }
 }
 
 bool ClassSet::reroll(int seat)
@@ -200,12 +205,12 @@ bool ClassSet::reroll(int seat)
     if (seat < 1 || static_cast<std::size_t>(seat) > seats_.size()) {
         return false;
     }
-    const auto at = static_cast<std::size_t>(seat - 1);
-    const std::optional<Seat> next = nextSeat(seat, at);
-    if (!next) {
+    Seat& rerolled = seats_[static_cast<std::size_t>(seat - 1)];
+    const Seat* const next = draws_.at(rerolled.slot + mostPupils);
+    if (next == nullptr) {
         return false;
     }
-    seats_[at] = *next;
+    rerolled = *next;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A class set: every pupil their own R, drawn from a class code by a generator of our own, so
@@ -55,11 +56,25 @@ struct Mistakes {
     [[nodiscard]] std::vector<std::int64_t> all() const;
 };
 
+// A sheet's place in its class's draws, from 1: seats 1–40 take the first forty suitable R in
+// the order drawn, each seat's first reroll its slot forty on, the next forty further, so that
+// a sheet's code, which holds its slot, gives its R alone.
+[[nodiscard]] constexpr int seatOfSlot(int slot) noexcept
+{
+    return (slot - 1) % mostPupils + 1;
+}
+[[nodiscard]] constexpr int slotOf(int seat, int rerolls) noexcept
+{
+    return rerolls * mostPupils + seat;
+}
+
 struct Seat {
-    int seat = 0;             // from 1
+    int slot = 0;             // from 1
     std::string radiusText{}; // as it must be typed, with a point
     std::int32_t answer = 0;  // what the area box shows
     Mistakes mistakes{};
+
+    [[nodiscard]] int seat() const noexcept { return seatOfSlot(slot); }
 };
 
 struct Settings {
@@ -68,32 +83,56 @@ struct Settings {
     int pupils = defaultPupils;
 };
 
-// A class's seats, drawn from the code's generator without replacement: seat N + 1 only extends
-// seats 1…N, and a reroll gives one seat the next suitable R and leaves the others.
+// A class code's suitable R, in the order its generator draws them without replacement, each
+// one's answer and mistakes apart from every earlier one's answer, and its answer from their
+// mistakes.
+class Draws {
+public:
+    Draws(RadiusKind kind, std::uint64_t seed);
+
+    // None where the pool holds no more.
+    [[nodiscard]] const Seat* at(int slot);
+
+private:
+    RadiusKind kind_;
+    Generator generator_;
+    std::vector<bool> drawn_; // every value of the pool drawn so far, taken or not
+    std::size_t drawnCount_ = 0;
+    std::vector<Seat> taken_;
+    std::vector<std::int64_t> answers_;
+    std::vector<std::int64_t> mistakes_;
+};
+
+// A class's seats: seat N + 1 only extends seats 1…N, and a reroll gives one seat the next
+// suitable R and leaves the others.
 class ClassSet {
 public:
-    // None where the code is empty or holds anything but digits, or the count of pupils is out
-    // of bounds. Fewer seats than pupils where the pool has no more suitable R.
+    // None where the code is empty, longer than a code may be or holds anything but digits, or
+    // the count of pupils is out of bounds. Fewer seats than pupils where the pool has no more
+    // suitable R.
     [[nodiscard]] static std::optional<ClassSet> of(const Settings& settings);
 
+    [[nodiscard]] const Settings& settings() const noexcept { return settings_; }
     [[nodiscard]] const std::vector<Seat>& seats() const noexcept { return seats_; }
     // False where no suitable R is left for it.
     bool reroll(int seat);
 
 private:
     explicit ClassSet(const Settings& settings);
-    [[nodiscard]] std::optional<Seat> nextSeat(int seat, std::size_t replacing);
 
-    RadiusKind kind_;
-    Generator generator_;
-    std::vector<bool> drawn_; // every value of the pool drawn so far, taken or not
-    std::size_t drawnCount_ = 0;
+    Settings settings_;
+    Draws draws_;
     std::vector<Seat> seats_;
 };
 
+inline constexpr std::size_t longestClassCode = 8;
+
+// Whether a text is a class code: one to eight digits.
+[[nodiscard]] bool isClassCode(std::string_view code);
+
 // The seat for a radius text, if it is one a pupil can be given: its sum needs its rounding
 // where R has decimals, and its mistakes give numbers apart from the right one and each other.
-// Its seat number 0.
+// Its slot 0.
 [[nodiscard]] std::optional<Seat> seatOf(RadiusKind kind, const std::string& radiusText);
 
 // The seed of a code with its settings: the code's digits, its kind and the generator's version.

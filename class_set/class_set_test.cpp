@@ -1,6 +1,9 @@
 #include "area_sum/area_sum.h"
 #include "class_set/check_digit.h"
 #include "class_set/class_set.h"
+#include "class_set/self_check.h"
+#include "class_set/sheet_code.h"
+#include "class_set/tally.h"
 #include "test_support/table.h"
 
 #include <algorithm>
@@ -242,30 +245,311 @@ TEST_P(Refused, SettingsMakeNoClassSet)
 INSTANTIATE_TEST_SUITE_P(Rows, Refused, testing::ValuesIn(refusedRows), rowName);
 
 // Every single wrong digit and every swap of two different neighbours, across a class's codes.
-TEST(CheckDigit, CatchesEveryWrongDigitAndEverySwapOfNeighbours)
+TEST(SheetCodes, CatchEveryWrongDigitAndEverySwapOfNeighbours)
 {
-    for (int seat = 1; seat <= mostPupils; ++seat) {
-        std::string code = "4512" + std::string(seat < 10 ? "0" : "") + std::to_string(seat);
-        code += *checkDigit(code);
-        ASSERT_TRUE(isChecked(code)) << code;
-        for (std::size_t at = 0; at < code.size(); ++at) {
+    for (int slot = 1; slot <= 2 * mostPupils; ++slot) {
+        const SheetCode code{.kind = RadiusKind::oneDecimal, .classCode = "4512", .slot = slot};
+        const std::string text = textOf(code);
+        ASSERT_EQ(readSheetCode(text).code, code) << text;
+        std::vector<std::size_t> digits;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (text[at] != '-') {
+                digits.push_back(at);
+            }
+        }
+        for (std::size_t at = 0; at < digits.size(); ++at) {
             for (char digit = '0'; digit <= '9'; ++digit) {
-                if (digit != code[at]) {
-                    std::string wrong = code;
-                    wrong[at] = digit;
-                    EXPECT_FALSE(isChecked(wrong)) << wrong;
+                std::string wrong = text;
+                wrong[digits[at]] = digit;
+                if (digit != text[digits[at]]) {
+                    EXPECT_EQ(readSheetCode(wrong).problem, CodeProblem::checkDigit) << wrong;
                 }
             }
-            if (at + 1 < code.size() && code[at] != code[at + 1]) {
-                std::string swapped = code;
-                std::swap(swapped[at], swapped[at + 1]);
-                EXPECT_FALSE(isChecked(swapped)) << swapped;
+            if (at + 1 < digits.size() && text[digits[at]] != text[digits[at + 1]]) {
+                std::string swapped = text;
+                std::swap(swapped[digits[at]], swapped[digits[at + 1]]);
+                EXPECT_EQ(readSheetCode(swapped).problem, CodeProblem::checkDigit) << swapped;
             }
         }
     }
     EXPECT_FALSE(checkDigit("12a"));
     EXPECT_FALSE(isChecked(""));
     EXPECT_EQ(checkDigit("572"), '4'); // the quasigroup's own example
+}
+
+struct CodeTextRow {
+    const char* name;
+    const char* text;
+    std::optional<SheetCode> code;
+    CodeProblem problem;
+};
+
+const CodeTextRow codeTextRows[] = {
+    {"as printed", "11-2027-07-0", SheetCode{.classCode = "2027", .slot = 7}, {}},
+    {"blanks and an en dash for hyphens",
+     " 11 2027 \u2013 07 0 ",
+     SheetCode{.classCode = "2027", .slot = 7},
+     {}},
+    {"a reroll's slot",
+     "13-2027-47-9",
+     SheetCode{.kind = RadiusKind::whole, .classCode = "2027", .slot = 47},
+     {}},
+    {"nothing", "  ", std::nullopt, CodeProblem::empty},
+    {"a Cyrillic letter", "11-2027-О7-9", std::nullopt, CodeProblem::notDigits},
+    {"no hyphens", "112027079", std::nullopt, CodeProblem::groups},
+    {"a class code too long", "11-123456789-07-1", std::nullopt, CodeProblem::groups},
+    {"a wrong digit", "11-2028-07-0", std::nullopt, CodeProblem::checkDigit},
+    {"a later generator's", "21-2027-07-3", std::nullopt, CodeProblem::version},
+    {"no such kind", "14-2027-07-9", std::nullopt, CodeProblem::version},
+    {"slot 0", "11-2027-00-8", std::nullopt, CodeProblem::slot},
+};
+
+class CodeTexts : public testing::TestWithParam<CodeTextRow> {};
+
+TEST_P(CodeTexts, ReadAsACodeOrTellWhatKeepsThem)
+{
+    const CodeTextRow& row = GetParam();
+    const CodeReading reading = readSheetCode(row.text);
+    EXPECT_EQ(reading.code, row.code);
+    if (!row.code) {
+        EXPECT_EQ(reading.problem, row.problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CodeTexts, testing::ValuesIn(codeTextRows), rowName);
+
+struct GoldenRow {
+    const char* name;
+    Settings settings;
+    std::vector<std::string> codes; // seats 1–3
+    std::vector<std::string> radii;
+    std::vector<std::int32_t> answers;
+};
+
+// The first three rows of three keys, as every build and every later version must give them.
+const GoldenRow goldenRows[] = {
+    {"2027, two decimals",
+     {.code = "2027"},
+     {"11-2027-01-9", "11-2027-02-4", "11-2027-03-5"},
+     {"4.87", "5.89", "6.30"},
+     {95, 139, 159}},
+    {"90210, one decimal",
+     {.code = "90210", .kind = RadiusKind::oneDecimal},
+     {"12-90210-01-4", "12-90210-02-3", "12-90210-03-8"},
+     {"8.8", "7.9", "3.7"},
+     {310, 250, 55}},
+    {"7, whole numbers",
+     {.code = "7", .kind = RadiusKind::whole},
+     {"13-7-01-6", "13-7-02-7", "13-7-03-4"},
+     {"7835", "2339", "3073"},
+     {245548900, 21883684, 37773316}},
+};
+
+class GoldenKeys : public testing::TestWithParam<GoldenRow> {};
+
+TEST_P(GoldenKeys, BeginAsTheyAlwaysHave)
+{
+    const GoldenRow& row = GetParam();
+    const std::optional<ClassSet> set = ClassSet::of(row.settings);
+    ASSERT_TRUE(set);
+    for (std::size_t at = 0; at < row.codes.size(); ++at) {
+        const Seat& seat = set->seats()[at];
+        EXPECT_EQ(textOf(sheetCodeOf(row.settings, seat)), row.codes[at]);
+        EXPECT_EQ(seat.radiusText, row.radii[at]);
+        EXPECT_EQ(seat.answer, row.answers[at]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GoldenKeys, testing::ValuesIn(goldenRows), rowName);
+
+// Every R that a pool can give, the key's answer the window's own.
+TEST(Pools, GiveTheAnswersTheWindowShows)
+{
+    const struct {
+        RadiusKind kind;
+        int low, high, places;
+    } pools[] = {{RadiusKind::twoDecimals, 100, 999, 2},
+                 {RadiusKind::oneDecimal, 10, 99, 1},
+                 {RadiusKind::whole, 10, 9999, 0}};
+    for (const auto& pool : pools) {
+        for (int value = pool.low; value <= pool.high; ++value) {
+            std::string text = std::to_string(value);
+            if (pool.places > 0) {
+                text.insert(1, ".");
+            }
+            if (const std::optional<Seat> seat = seatOf(pool.kind, text)) {
+                ASSERT_EQ(std::to_string(seat->answer), zantovel::areaSum(text)) << text;
+            }
+        }
+    }
+}
+
+TEST(Pools, OfOneDecimalTellWhereTheyHoldFewerSeatsThanPupils)
+{
+    const std::optional<ClassSet> set =
+        ClassSet::of({.code = "90210", .kind = RadiusKind::oneDecimal, .pupils = mostPupils});
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->seats().size(), 39U);
+}
+
+TEST(ClassSets, RerollASeatToASlotFortyOn)
+{
+    ClassSet set = classOf("2027", RadiusKind::twoDecimals, 26);
+    ASSERT_TRUE(set.reroll(7));
+    ASSERT_TRUE(set.reroll(7));
+    const Seat& seat = set.seats()[6];
+    EXPECT_EQ(seat.slot, slotOf(7, 2));
+    EXPECT_EQ(seat.seat(), 7);
+    // The pupil's page finds it from the code alone.
+    Draws draws(RadiusKind::twoDecimals, seedOf(set.settings()));
+    ASSERT_NE(draws.at(seat.slot), nullptr);
+    EXPECT_EQ(draws.at(seat.slot)->radiusText, seat.radiusText);
+}
+
+// A pupil's answer for each task, as the number the verdict's mistake gives.
+std::string answerFor(const Seat& seat, Task task, Verdict verdict)
+{
+    if (task == Task::exact) {
+        const Exact exact = exactOf(seat.radiusText, verdict);
+        std::string digits = std::to_string(exact.units);
+        if (exact.places > 0) {
+            digits.insert(digits.size() - static_cast<std::size_t>(exact.places), ",");
+        }
+        return digits;
+    }
+    std::int64_t number = seat.answer;
+    switch (verdict) {
+    case Verdict::fourForgotten:
+        number = seat.mistakes.fourForgotten;
+        break;
+    case Verdict::fourTimesR:
+        number = seat.mistakes.fourTimesR;
+        break;
+    case Verdict::firstSquare:
+        number = seat.mistakes.firstSquare;
+        break;
+    case Verdict::diameter:
+        number = seat.mistakes.diameter;
+        break;
+    case Verdict::otherRounding:
+        number = *seat.mistakes.otherRounding;
+        break;
+    case Verdict::comma:
+        number = *seat.mistakes.comma;
+        break;
+    default:
+        break;
+    }
+    if (task == Task::shown) {
+        return std::to_string(number);
+    }
+    std::string bits;
+    for (int bit = 31; bit >= 0; --bit) {
+        bits += (static_cast<std::uint32_t>(number) >> static_cast<unsigned>(bit)) & 1U ? '1' : '0';
+        if (bit % 8 == 0 && bit != 0) {
+            bits += ' ';
+        }
+    }
+    return bits;
+}
+
+// For 26 sheets, every mistake planted in every task named as itself.
+TEST(SelfCheck, NamesEveryPlantedMistake)
+{
+    for (const RadiusKind kind : {RadiusKind::twoDecimals, RadiusKind::whole}) {
+        const ClassSet set = classOf("2027", kind, defaultPupils);
+        for (const Seat& seat : set.seats()) {
+            const std::vector<Seat> classmates = classmatesOf(set.settings(), seat.slot);
+            for (const Task task : tasks) {
+                std::vector<Verdict> planted = {Verdict::right, Verdict::fourForgotten,
+                                                Verdict::fourTimesR, Verdict::firstSquare,
+                                                Verdict::diameter};
+                if (task != Task::exact && kind != RadiusKind::whole) {
+                    planted.push_back(Verdict::otherRounding);
+                    planted.push_back(Verdict::comma);
+                }
+                for (const Verdict verdict : planted) {
+                    const std::string answer = answerFor(seat, task, verdict);
+                    EXPECT_EQ(judge(seat, task, answer, classmates), verdict)
+                        << seat.radiusText << ", task " << static_cast<int>(task) << ": " << answer;
+                }
+                const std::string another = answerFor(classmates.front(), task, Verdict::right);
+                EXPECT_EQ(judge(seat, task, another, classmates), Verdict::notTheirR)
+                    << seat.radiusText << ": " << another;
+            }
+        }
+    }
+}
+
+struct AnswerRow {
+    const char* name;
+    Task task;
+    const char* answer;
+    Verdict verdict;
+};
+
+// Seat 1 of 2027: R = 4.87, 4 · R² = 94,8676, the box 95 = 1011111₂; R = 8.47, its digits
+// swapped, gives 287.
+const AnswerRow answerRows[] = {
+    {"the exact sum with a comma", Task::exact, "94,8676", Verdict::right},
+    {"with a point and grouped", Task::exact, "94.867 6", Verdict::right},
+    {"trailing zeros", Task::exact, "94,867600", Verdict::right},
+    {"the sum rounded", Task::exact, "94,87", Verdict::wrong},
+    {"the box's number", Task::shown, "95", Verdict::right},
+    {"one off the other way", Task::shown, "96", Verdict::wrong},
+    {"the swapped R's", Task::shown, "287", Verdict::notTheirR},
+    {"a fraction for the box", Task::shown, "95,2", Verdict::unreadable},
+    {"a word", Task::shown, "деветдесет", Verdict::unreadable},
+    {"nothing", Task::shown, " ", Verdict::empty},
+    {"32 bits", Task::bits, "00000000 00000000 00000000 01011111", Verdict::right},
+    {"the bits without their zeros", Task::bits, "1011111", Verdict::unreadable},
+    {"a 2 among the bits", Task::bits, "00000000000000000000000001011112", Verdict::unreadable},
+    {"bits of a number no mistake gives", Task::bits, "00000000000000000000000001010101",
+     Verdict::wrong},
+};
+
+class Answers : public testing::TestWithParam<AnswerRow> {};
+
+TEST_P(Answers, AreJudgedWithoutAGuessedCause)
+{
+    const ClassSet set = classOf("2027", RadiusKind::twoDecimals, defaultPupils);
+    const Seat& seat = set.seats().front();
+    ASSERT_EQ(seat.radiusText, "4.87");
+    const AnswerRow& row = GetParam();
+    EXPECT_EQ(judge(seat, row.task, row.answer, classmatesOf(set.settings(), 1)), row.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Answers, testing::ValuesIn(answerRows), rowName);
+
+TEST(Tally, CountsEachTasksVerdictsAndTellsTheLinesItCannotCount)
+{
+    const ClassSet set = classOf("2027", RadiusKind::twoDecimals, defaultPupils);
+    const std::string pasted = "11-2027-01-9; 94,8676; 95; 00000000 00000000 00000000 01011111\n"
+                               "11-2027-02-4\t34,6921\t35\t\r\n"
+                               "\n"
+                               "11-2027-01-9; 1; 2; 3\n"
+                               "11-2027-02-5; 1; 2; 3\n"
+                               "12-2027-02-6; 1; 2; 3\n"
+                               "11-2027-27-7; 1; 2; 3\n"
+                               "just some words\n";
+    const Tally tally = tallyOf(set, pasted);
+    EXPECT_EQ(tally.sheets, 2);
+    EXPECT_EQ(tally.verdicts[0].at(Verdict::right), 1);
+    EXPECT_EQ(tally.verdicts[0].at(Verdict::fourForgotten), 1);
+    EXPECT_EQ(tally.verdicts[1].at(Verdict::right), 1);
+    EXPECT_EQ(tally.verdicts[1].at(Verdict::fourForgotten), 1);
+    EXPECT_EQ(tally.verdicts[2].at(Verdict::right), 1);
+    EXPECT_EQ(tally.verdicts[2].at(Verdict::empty), 1);
+    const std::vector<std::pair<int, LineProblem>> expected = {{4, LineProblem::twice},
+                                                               {5, LineProblem::code},
+                                                               {6, LineProblem::otherClass},
+                                                               {7, LineProblem::seatBeyond},
+                                                               {8, LineProblem::notCodeAndAnswers}};
+    std::vector<std::pair<int, LineProblem>> notes;
+    for (const LineNote& note : tally.notes) {
+        notes.emplace_back(note.line, note.problem);
+    }
+    EXPECT_EQ(notes, expected);
 }
 
 } // namespace
