@@ -51,6 +51,16 @@ bool contains(const std::vector<std::int64_t>& numbers, std::int64_t number)
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
+std::uint64_t fnv1a(std::string_view text)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
 } // namespace
 
 std::optional<Seat> seatOf(RadiusKind kind, const std::string& text)
@@ -124,15 +134,18 @@ std::vector<std::int64_t> Mistakes::all() const
 
 std::uint64_t seedOf(const Settings& settings)
 {
-    // FNV-1a over "version:kind:code".
-    const std::string key = std::to_string(generatorVersion) + ":" +
-                            std::to_string(static_cast<int>(settings.kind)) + ":" + settings.code;
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : key) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
+    return fnv1a(std::to_string(generatorVersion) + ":" +
+                 std::to_string(static_cast<int>(settings.kind)) + ":" + settings.code);
+}
+
+std::string fingerprintOf(const ClassSet& set)
+{
+    std::string key = std::to_string(seedOf(set.settings()));
+    for (const Seat& seat : set.seats()) {
+        key += ":" + std::to_string(seat.slot) + "=" + seat.radiusText;
     }
-    return hash;
+    const std::string digits = std::to_string(fnv1a(key) % 1000000 + 1000000);
+    return digits.substr(1);
 }
 
 bool isClassCode(std::string_view code)

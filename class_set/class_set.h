@@ -135,6 +135,9 @@ inline constexpr std::size_t longestClassCode = 8;
 // Its slot 0.
 [[nodiscard]] std::optional<Seat> seatOf(RadiusKind kind, const std::string& radiusText);
 
+// Six digits of the whole set, on every sheet and on the key: a sheet from another set shows.
+[[nodiscard]] std::string fingerprintOf(const ClassSet& set);
+
 // The seed of a code with its settings: the code's digits, its kind and the generator's version.
 [[nodiscard]] std::uint64_t seedOf(const Settings& settings);
 

@@ -3,6 +3,7 @@
 #include "runtime/form_description.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,9 +41,19 @@ public:
     // which now holds the text given; no handler has run.
     [[nodiscard]] virtual std::vector<Part> partsAfterEdit(const ControlId& box,
                                                            std::string_view text) = 0;
-    // The parts that change once one of the companion's own inputs holds a new value.
+    // The parts that change once one of the companion's own inputs holds a new value, or one
+    // of its forms is sent: then each of the form's fields first, then the button that sent it
+    // by its name and value (the form's id and no value where no button did).
     [[nodiscard]] virtual std::vector<Part> partsAfterInput(std::string_view elementId,
                                                             std::string_view value) = 0;
+
+    // A text for one of the window's single-line boxes, as though the user typed it there.
+    struct Typed {
+        ControlId box;
+        std::string text;
+    };
+    // What the last input asked to type into the window, once: none by default.
+    [[nodiscard]] virtual std::optional<Typed> takeTyped() { return std::nullopt; }
 
 protected:
     FormCompanion() = default;

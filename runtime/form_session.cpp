@@ -172,6 +172,12 @@ void FormSession::inputBesideChanged(std::string_view elementId, std::string_vie
     }
     try {
         platform_.showBeside(companion_->partsAfterInput(elementId, value));
+        if (const std::optional<FormCompanion::Typed> typed = companion_->takeTyped()) {
+            if (ReadRecordingBox* const box = boxOf(boxes_, typed->box)) {
+                box->setText(typed->text);
+                platform_.showBeside(companion_->partsAfterEdit(typed->box, box->now()));
+            }
+        }
     } catch (...) {
         // What stands beside the window stays as it was; the window goes on.
     }

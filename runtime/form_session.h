@@ -105,7 +105,8 @@ public:
     // window hears of it: no handler runs and no box changes. (A platform with nothing beside
     // its window need not report it.)
     void textEdited(const ControlId& box) noexcept;
-    // One of the inputs beside the window holds a new value.
+    // One of the inputs beside the window holds a new value, or a form there was sent; what
+    // stands beside the window may type into one of its boxes then.
     void inputBesideChanged(std::string_view elementId, std::string_view value) noexcept;
     // The window moved to a screen of another density.
     void densityChanged(int dotsPerInch) noexcept;

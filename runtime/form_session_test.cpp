@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zantovel::runtime;
@@ -123,8 +124,15 @@ public:
     [[nodiscard]] std::vector<Part> partsAfterInput(std::string_view elementId,
                                                     std::string_view value) override
     {
+        if (elementId == "type") {
+            typed_ = Typed{box0, std::string(value)};
+        }
         return {{std::string(elementId), std::string(value)}};
     }
+    [[nodiscard]] std::optional<Typed> takeTyped() override { return std::exchange(typed_, {}); }
+
+private:
+    std::optional<Typed> typed_;
 };
 
 class Session : public testing::Test {
@@ -298,6 +306,18 @@ TEST_F(Beside, HearsItsOwnInputs)
 {
     session_->inputBesideChanged("step", "3");
     EXPECT_EQ(platform_.calls, std::vector<std::string>{"beside step: 3"});
+}
+
+// As though the user typed it: the box holds it, no handler runs, and what stands beside the
+// window hears of the edit.
+TEST_F(Beside, TypesIntoABoxForWhatStandsBesideIt)
+{
+    session_->inputBesideChanged("type", "4.87");
+    session_->inputBesideChanged("step", "3");
+    EXPECT_EQ(platform_.boxes["Box-0"].text(), "4.87");
+    EXPECT_EQ(platform_.calls,
+              (std::vector<std::string>{"beside type: 4.87", "beside edited Box-0: 4.87",
+                                        "beside step: 3"}));
 }
 
 // An edit is no press: it runs no handler, and what a later click follows is what the handler

@@ -238,7 +238,7 @@ inline const TabRow tabRows[] = {
 };
 
 // On a page the window stands among the page's own controls, and Tab goes on past its ends:
-// to the control beside the window, then out of the page, and back in at the other end.
+// to the controls beside the window, then out of the page, and back in at the other end.
 enum class PageStop { besideWindow, outsidePage };
 
 struct PageTabRow {

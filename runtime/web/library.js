@@ -27,9 +27,10 @@ mergeInto(LibraryManager.library, {
     return element && element.parentElement === document.getElementById('zantovel') ? 1 : 0;
   },
 
-  zantovel_page_listen__deps: ['$zantovelCall', '$zantovelPrintDisclosures'],
+  zantovel_page_listen__deps: ['$zantovelCall', '$zantovelPrintDisclosures', '$zantovelPrintAlone'],
   zantovel_page_listen: function (form) {
     zantovelPrintDisclosures();
+    zantovelPrintAlone();
     var panel = document.getElementById('zantovel');
     var idOf = function (element) {
       return element && element.parentElement === panel ? element.id : '';
@@ -73,6 +74,28 @@ mergeInto(LibraryManager.library, {
     if (companion) {
       companion.addEventListener('input', function (event) {
         call('_zantovel_web_companion_input', [form, event.target.id, event.target.value]);
+      });
+      // A form sent: each of its fields as it is now, then the button that sent it. Nothing
+      // leaves the page.
+      companion.addEventListener('submit', function (event) {
+        event.preventDefault();
+        var sent = event.target;
+        Array.prototype.forEach.call(sent.elements, function (field) {
+          if (field.id && field.tagName !== 'BUTTON') {
+            call('_zantovel_web_companion_input', [form, field.id, field.value]);
+          }
+        });
+        var button = event.submitter;
+        call('_zantovel_web_companion_input', [
+          form,
+          button && button.name ? button.name : sent.id,
+          button ? button.value : '',
+        ]);
+      });
+      companion.addEventListener('click', function (event) {
+        if (event.target.closest('[data-print]')) {
+          window.print();
+        }
       });
     }
     ['blur', 'focus'].forEach(function (type) {
@@ -169,6 +192,36 @@ mergeInto(LibraryManager.library, {
         details.open = false;
       });
       zantovelPrinted.opened = null;
+    });
+  },
+
+  // Where the address names a part of the page that holds something to print alone, and that
+  // is filled, only it prints: whatever stands beside it on the way up to the body is left out
+  // while the page prints.
+  $zantovelPrintAlone: function () {
+    var left = [];
+    window.addEventListener('beforeprint', function () {
+      var target = location.hash.length > 1 && document.getElementById(location.hash.slice(1));
+      var alone = target && target.querySelector('[data-prints-alone]');
+      if (!alone || !alone.firstElementChild) {
+        return;
+      }
+      document.documentElement.classList.add('zantovel-printing-alone');
+      for (var element = alone; element !== document.body; element = element.parentElement) {
+        Array.prototype.forEach.call(element.parentElement.children, function (sibling) {
+          if (sibling !== element) {
+            sibling.classList.add('zantovel-not-printed');
+            left.push(sibling);
+          }
+        });
+      }
+    });
+    window.addEventListener('afterprint', function () {
+      document.documentElement.classList.remove('zantovel-printing-alone');
+      left.forEach(function (element) {
+        element.classList.remove('zantovel-not-printed');
+      });
+      left = [];
     });
   },
 

@@ -518,15 +518,25 @@ describe('keys and input', () => {
       // A tab of its own: the browser remembers which way the focus last left a tab's page.
       const {page} = await openWindow();
       assert.equal(await focused(page), rows.firstFocus);
-      // Beside the window stands one control; outside the page, no element has the focus.
+      // Beside the window stand the step control and the links to the class set, each a stop
+      // of its own; outside the page, no element has the focus.
       const besideWindow = await page.$$eval(
-        '#zantovel-companion input, #zantovel-companion button',
-        (controls) => controls.map((control) => control.id)
+        '#zantovel-companion :is(a[href], input, button)',
+        (controls) =>
+          controls
+            .filter((control) => control.getClientRects().length > 0)
+            .map((control) => control.id || control.getAttribute('href'))
       );
-      assert.equal(besideWindow.length, 1);
-      const stops = {'beside the window': besideWindow[0], 'outside the page': ''};
+      assert.deepEqual(besideWindow, ['construction-step', '#class', '#check']);
+      const expected = row.visited.flatMap((stop) =>
+        stop === 'beside the window'
+          ? row.shift
+            ? [...besideWindow].reverse()
+            : besideWindow
+          : [stop === 'outside the page' ? '' : stop]
+      );
       const visited = [];
-      for (let i = 0; i < row.visited.length; ++i) {
+      for (let i = 0; i < expected.length; ++i) {
         if (row.shift) {
           await page.keyboard.down('Shift');
         }
@@ -534,12 +544,13 @@ describe('keys and input', () => {
         if (row.shift) {
           await page.keyboard.up('Shift');
         }
-        visited.push(await focused(page));
+        visited.push(
+          await page.evaluate(
+            () => document.activeElement?.id || document.activeElement?.getAttribute('href') || ''
+          )
+        );
       }
-      assert.deepEqual(
-        visited,
-        row.visited.map((stop) => stops[stop] ?? stop)
-      );
+      assert.deepEqual(visited, expected);
       await page.close();
     });
   }
@@ -2413,7 +2424,8 @@ describe('the construction', () => {
     const colours = await page.evaluate(() => {
       const seen = new Set();
       const shapes = '#zantovel, #zantovel > *, #zantovel-companion, #zantovel-companion *';
-      for (const element of document.querySelectorAll(shapes)) {
+      const onPaper = (element) => element.getClientRects().length > 0;
+      for (const element of Array.from(document.querySelectorAll(shapes)).filter(onPaper)) {
         const style = getComputedStyle(element);
         if (element instanceof SVGTextContentElement) {
           // A label's halo, white, keeps it apart from the lines under it.
