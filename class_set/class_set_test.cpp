@@ -4,6 +4,7 @@
 #include "class_set/self_check.h"
 #include "class_set/sheet_code.h"
 #include "class_set/tally.h"
+#include "test_support/class_set_rows.h"
 #include "test_support/table.h"
 
 #include <algorithm>
@@ -318,49 +319,25 @@ TEST_P(CodeTexts, ReadAsACodeOrTellWhatKeepsThem)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CodeTexts, testing::ValuesIn(codeTextRows), rowName);
 
-struct GoldenRow {
-    const char* name;
-    Settings settings;
-    std::vector<std::string> codes; // seats 1–3
-    std::vector<std::string> radii;
-    std::vector<std::int32_t> answers;
-};
+using zantovel::testing::rows::ClassSetRow;
+using zantovel::testing::rows::classSetRows;
 
-// The first three rows of three keys, as every build and every later version must give them.
-const GoldenRow goldenRows[] = {
-    {"2027, two decimals",
-     {.code = "2027"},
-     {"11-2027-01-9", "11-2027-02-4", "11-2027-03-5"},
-     {"4.87", "5.89", "6.30"},
-     {95, 139, 159}},
-    {"90210, one decimal",
-     {.code = "90210", .kind = RadiusKind::oneDecimal},
-     {"12-90210-01-4", "12-90210-02-3", "12-90210-03-8"},
-     {"8.8", "7.9", "3.7"},
-     {310, 250, 55}},
-    {"7, whole numbers",
-     {.code = "7", .kind = RadiusKind::whole},
-     {"13-7-01-6", "13-7-02-7", "13-7-03-4"},
-     {"7835", "2339", "3073"},
-     {245548900, 21883684, 37773316}},
-};
-
-class GoldenKeys : public testing::TestWithParam<GoldenRow> {};
+class GoldenKeys : public testing::TestWithParam<ClassSetRow> {};
 
 TEST_P(GoldenKeys, BeginAsTheyAlwaysHave)
 {
-    const GoldenRow& row = GetParam();
-    const std::optional<ClassSet> set = ClassSet::of(row.settings);
+    const ClassSetRow& row = GetParam();
+    const std::optional<ClassSet> set = ClassSet::of({.code = row.code, .kind = row.kind});
     ASSERT_TRUE(set);
-    for (std::size_t at = 0; at < row.codes.size(); ++at) {
+    for (std::size_t at = 0; at < row.sheetCodes.size(); ++at) {
         const Seat& seat = set->seats()[at];
-        EXPECT_EQ(textOf(sheetCodeOf(row.settings, seat)), row.codes[at]);
+        EXPECT_EQ(textOf(sheetCodeOf(set->settings(), seat)), row.sheetCodes[at]);
         EXPECT_EQ(seat.radiusText, row.radii[at]);
         EXPECT_EQ(seat.answer, row.answers[at]);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GoldenKeys, testing::ValuesIn(goldenRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, GoldenKeys, testing::ValuesIn(classSetRows), rowName);
 
 // Every R that a pool can give, the key's answer the window's own.
 TEST(Pools, GiveTheAnswersTheWindowShows)

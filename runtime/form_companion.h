@@ -43,7 +43,8 @@ public:
                                                            std::string_view text) = 0;
     // The parts that change once one of the companion's own inputs holds a new value, or one
     // of its forms is sent: then each of the form's fields first, then the button that sent it
-    // by its name and value (the form's id and no value where no button did).
+    // by its name and value (the form's id and no value where no button did); or a button of
+    // its own that sends no form is pressed, by its name and value.
     [[nodiscard]] virtual std::vector<Part> partsAfterInput(std::string_view elementId,
                                                             std::string_view value) = 0;
 

@@ -3,6 +3,7 @@
 
 #include "runtime/control_table.h"
 #include "runtime/json.h"
+#include "test_support/class_set_rows.h"
 #include "test_support/monkey_inputs.h"
 #include "test_support/window_rows.h"
 
@@ -217,6 +218,14 @@ int main()
     out += ",\"font\":{\"family\":" + quoted(rows::windowFont.family) +
            ",\"pixels\":" + std::to_string(rows::windowFont.pixelsAt96) +
            ",\"weight\":" + std::to_string(rows::windowFont.weight) + "}";
+    out += ",\"classSets\":" + list(rows::classSetRows, [](const rows::ClassSetRow& r) {
+               return "{\"name\":" + quoted(r.name) + ",\"code\":" + quoted(r.code) +
+                      ",\"kind\":" + std::to_string(static_cast<int>(r.kind)) +
+                      ",\"sheetCodes\":" + list(r.sheetCodes, quoted) +
+                      ",\"radii\":" + list(r.radii, quoted) + ",\"answers\":" +
+                      list(r.answers, [](std::int32_t answer) { return std::to_string(answer); }) +
+                      "}";
+           });
     out += ",\"monkey\":" + monkeyInputs();
     out += "}\n";
     std::fputs(out.c_str(), stdout);

@@ -28,15 +28,19 @@ std::string text(std::string_view tag, std::string_view content, std::string_vie
     return element(tag, attributes, escapedText(content));
 }
 
-std::string noteId(std::string_view fieldId)
+// A form's button, which sends its fields with it; the first is what Enter in a field presses.
+std::string submit(std::string_view name, std::string_view label)
 {
-    return std::string(fieldId) + "-note";
+    return element("button", " type=\"submit\"" + attribute("name", name), escapedText(label));
 }
 
-std::string submit(std::string_view name, std::string_view label, std::string_view value = {})
+// A button that sends no form.
+std::string action(std::string_view name, std::string_view label, std::string_view value = {},
+                   std::string_view attributes = {})
 {
     return element("button",
-                   " type=\"submit\"" + attribute("name", name) + attribute("value", value),
+                   " type=\"button\"" + attribute("name", name) + attribute("value", value) +
+                       std::string(attributes),
                    escapedText(label));
 }
 
@@ -45,7 +49,7 @@ std::string controlOf(const Field& field, std::string_view attributes)
 {
     const std::string common =
         attribute("id", field.id) + " autocomplete=\"off\"" + " spellcheck=\"false\"" +
-        attribute("aria-describedby", noteId(field.id)) +
+        attribute("aria-describedby", noteElementId(field.id)) +
         (field.note.empty() ? "" : " aria-invalid=\"true\"") + std::string(attributes);
     if (field.id == ids::names || field.id == ids::answers) {
         return element("textarea", common, escapedText(field.value));
@@ -88,7 +92,8 @@ std::string fieldHtml(const Field& field, std::string_view label)
 {
     return text("label", label, attribute("for", field.id)) +
            controlOf(field, attributesOf(field.id)) +
-           text("p", field.note, attribute("id", noteId(field.id)) + " class=\"class-note\"");
+           text("p", field.note,
+                attribute("id", noteElementId(field.id)) + " class=\"class-note\"");
 }
 
 std::string fieldBlock(const Field& field, std::string_view label)
@@ -254,6 +259,16 @@ runtime::FormCompanion::Part fieldPart(const Field& field)
     return {fieldElementId(field.id), fieldHtml(field, labelOf(field.id))};
 }
 
+std::string noteElementId(std::string_view fieldId)
+{
+    return std::string(fieldId) + "-note";
+}
+
+runtime::FormCompanion::Part notePart(const Field& field)
+{
+    return {noteElementId(field.id), escapedText(field.note)};
+}
+
 std::string frameHtml(const Captions& captions)
 {
     std::string html = element(
@@ -270,10 +285,10 @@ std::string frameHtml(const Captions& captions)
         fieldBlock({ids::pupils, std::to_string(defaultPupils)}, texts::pupilsLabel);
     settings += kindSelect();
     settings += fieldBlock({ids::code}, texts::codeLabel);
-    settings += element("p", " class=\"class-buttons\"", submit(actions::pick, texts::pickCode));
+    settings += element("p", " class=\"class-buttons\"", action(actions::pick, texts::pickCode));
     settings += fieldBlock({ids::names}, texts::namesLabel);
     settings += element("p", " class=\"class-buttons\"",
-                        submit(actions::clearNames, texts::clearNames) +
+                        action(actions::clearNames, texts::clearNames) +
                             submit(actions::make, texts::makeSet));
     teacher +=
         element("form", attribute("id", ids::settingsForm) + " autocomplete=\"off\"", settings);
@@ -324,12 +339,8 @@ std::string overviewHtml(const ClassSet& set, const std::vector<std::string>& na
         row += text("td", codeOf(set, seat), attribute("id", cellId(number, "code")));
         row += text("td", seat.radiusText, attribute("id", cellId(number, "radius")));
         row += element("td", {},
-                       element("button",
-                               " type=\"submit\"" + attribute("form", ids::settingsForm) +
-                                   attribute("name", actions::reroll) +
-                                   attribute("value", std::to_string(number)) +
-                                   attribute("aria-label", texts::rerollLabel(number)),
-                               escapedText(texts::reroll)));
+                       action(actions::reroll, texts::reroll, std::to_string(number),
+                              attribute("aria-label", texts::rerollLabel(number))));
         rows += element("tr", {}, row);
     }
     return element("p", " class=\"class-buttons\"",

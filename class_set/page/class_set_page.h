@@ -56,10 +56,14 @@ struct Field {
 
 [[nodiscard]] std::string frameHtml(const Captions& captions);
 
-// A field again, with its value and its note; the element that holds it is the field's id
-// followed by "-field".
+// A field again, with its value and its note, where the page sets its value: the element that
+// holds it is the field's id followed by "-field". Never the field that has the focus.
 [[nodiscard]] runtime::FormCompanion::Part fieldPart(const Field& field);
 [[nodiscard]] std::string fieldElementId(std::string_view fieldId);
+// Its note alone, which leaves the field, and where it is typed, as it is: the element's id is
+// the field's followed by "-note".
+[[nodiscard]] runtime::FormCompanion::Part notePart(const Field& field);
+[[nodiscard]] std::string noteElementId(std::string_view fieldId);
 
 // The set on the screen, each seat with its reroll, and the printed sheets with their key.
 [[nodiscard]] std::string overviewHtml(const ClassSet& set, const std::vector<std::string>& names);

@@ -46,14 +46,7 @@ protected:
         }
     }
     std::string shown(std::string_view id) { return shown_[std::string(id)]; }
-    std::string note(std::string_view fieldId)
-    {
-        const std::string field = shown(fieldElementId(fieldId));
-        const std::size_t start = field.find("class=\"class-note\">");
-        return start == std::string::npos
-                   ? ""
-                   : field.substr(start + 19, field.find("</p>", start) - start - 19);
-    }
+    std::string note(std::string_view fieldId) { return shown(noteElementId(fieldId)); }
 
     const ControlId radiusBox{"Text2", 0};
     std::unique_ptr<FormCompanion> companion_ =
@@ -84,7 +77,7 @@ TEST_F(Companion, KeepsEveryNameWhereTheyAreMoreThanThePupils)
     send({{"class-pupils", "2"}, {"class-code", "2027"}, {"class-names", "Ана\nБоян\nВера\n"}},
          actions::make);
     EXPECT_NE(note(ids::names).find("Имената са 3, а учениците – 2"), std::string::npos);
-    EXPECT_NE(shown(fieldElementId(ids::names)).find("Ана\nБоян\nВера\n"), std::string::npos);
+    EXPECT_EQ(shown_.count(fieldElementId(ids::names)), 0U) << "every name kept as pasted";
     EXPECT_EQ(count(shown(ids::printed), "class=\"class-sheet\""), 2U);
     send({}, actions::clearNames);
     EXPECT_EQ(shown(fieldElementId(ids::names)).find("Ана"), std::string::npos);
@@ -115,8 +108,8 @@ TEST_P(RefusedSettings, AreToldAtTheirFieldAndKeptThere)
     send({{"class-pupils", "26"}, {"class-code", "2027"}}, actions::make);
     send({{"class-pupils", row.pupils}, {"class-code", row.code}}, actions::make);
     EXPECT_EQ(note(row.field), row.note);
-    EXPECT_NE(shown(fieldElementId(ids::code)).find("value=\"" + std::string(row.code) + "\""),
-              std::string::npos);
+    EXPECT_EQ(shown(ids::status), row.note) << "heard as well as seen";
+    EXPECT_EQ(shown_.count(fieldElementId(row.field)), 0U) << "the field left as it was typed";
     EXPECT_EQ(shown(ids::printed), "") << "no sheets from settings that make none";
 }
 
@@ -192,7 +185,7 @@ TEST_F(Companion, TellsAWrongCodeApartFromAWrongAnswer)
 {
     send({{"check-code", "11-2027-01-8"}, {"check-answer-2", "95"}}, actions::check);
     EXPECT_EQ(note(ids::sheetCode), texts::codeProblem(CodeProblem::checkDigit));
-    EXPECT_EQ(shown(ids::checkResult), "");
+    EXPECT_EQ(shown(ids::checkResult), texts::codeProblem(CodeProblem::checkDigit));
     EXPECT_FALSE(companion_->takeTyped());
     send({{"check-code", "11-2027-01-9"}, {"check-answer-2", "9S"}}, actions::check);
     EXPECT_EQ(note(ids::sheetCode), "");

@@ -142,10 +142,12 @@ private:
         names_.note = settings && names.size() > static_cast<std::size_t>(settings->pupils)
                           ? texts::tooManyNames(names.size(), settings->pupils)
                           : "";
-        std::vector<Part> parts = {fieldPart(pupils_), fieldPart(code_), fieldPart(names_)};
+        std::vector<Part> parts = {notePart(pupils_), notePart(code_), notePart(names_)};
         if (!settings) {
             set_.reset();
-            parts.push_back({std::string(ids::status), {}});
+            // Heard where the field's note is only seen.
+            parts.push_back({std::string(ids::status),
+                             escapedText(pupils_.note.empty() ? code_.note : pupils_.note)});
             parts.push_back({std::string(ids::overview), {}});
             parts.push_back({std::string(ids::printed), {}});
             return parts;
@@ -156,7 +158,8 @@ private:
         const std::string status = sheets < static_cast<std::size_t>(settings->pupils)
                                        ? texts::fewerSeats(sheets)
                                        : texts::setMade(sheets, fingerprintOf(*set_));
-        parts.push_back({std::string(ids::status), escapedText(status)});
+        parts.push_back({std::string(ids::status),
+                         escapedText(names_.note.empty() ? status : status + " " + names_.note)});
         parts.push_back({std::string(ids::overview), overviewHtml(*set_, namesList_)});
         parts.push_back(
             {std::string(ids::printed), printedHtml(*set_, namesList_, controls_.captions)});
@@ -225,7 +228,7 @@ private:
         sheetCode_.note = !reading.code ? std::string(texts::codeProblem(reading.problem))
                           : !seat       ? std::string(texts::codeProblem(CodeProblem::slot))
                                         : "";
-        parts.push_back(fieldPart(sheetCode_));
+        parts.push_back(notePart(sheetCode_));
         std::array<Verdict, tasks.size()> verdicts{};
         for (const Task task : tasks) {
             Field& answer = answer_[static_cast<std::size_t>(task)];
@@ -233,10 +236,10 @@ private:
                 seat ? judge(*seat, task, answer.value, classmates) : Verdict::wrong;
             verdicts[static_cast<std::size_t>(task)] = verdict;
             answer.note = seat ? std::string(texts::answerProblem(task, verdict)) : "";
-            parts.push_back(fieldPart(answer));
+            parts.push_back(notePart(answer));
         }
         if (!seat) {
-            parts.push_back({std::string(ids::checkResult), {}});
+            parts.push_back({std::string(ids::checkResult), escapedText(sheetCode_.note)});
             return parts;
         }
         parts.push_back(

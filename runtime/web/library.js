@@ -92,9 +92,13 @@ mergeInto(LibraryManager.library, {
           button ? button.value : '',
         ]);
       });
+      // A button that sends no form: by its name and value, as a form's button is.
       companion.addEventListener('click', function (event) {
-        if (event.target.closest('[data-print]')) {
+        var button = event.target.closest('button[type="button"]');
+        if (button && button.hasAttribute('data-print')) {
           window.print();
+        } else if (button && button.name) {
+          call('_zantovel_web_companion_input', [form, button.name, button.value]);
         }
       });
     }

@@ -2852,3 +2852,173 @@ describe('before the program has started', () => {
     await page.close();
   });
 });
+
+describe('the class set', () => {
+  // The teacher's part, opened by its address, and a set made there from the settings given.
+  const makeSet = async (page, {pupils = '26', kind = '0', code = '2027', names = ''} = {}) => {
+    await page.evaluate(() => (location.hash = 'class'));
+    await page.evaluate(
+      (settings) => {
+        for (const [id, text] of Object.entries(settings)) {
+          document.getElementById(id).value = text;
+        }
+      },
+      {'class-pupils': pupils, 'class-kind': kind, 'class-code': code, 'class-names': names}
+    );
+    await page.click('button[name="class-make"]');
+  };
+  const pdfPages = async (page) =>
+    Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}))
+      .toString('latin1')
+      .match(/\/Type\s*\/Page\b/g).length;
+
+  for (const row of rows.classSets) {
+    test(`the key of ${row.name} begins as the native build's`, async () => {
+      const {page} = await openWindow();
+      await makeSet(page, {pupils: '3', kind: String(row.kind), code: row.code});
+      const seats = await page.evaluate(() =>
+        Array.from(document.querySelectorAll('#class-printed .class-key-table tbody tr'), (tr) => {
+          const cells = Array.from(tr.cells, (cell) => cell.textContent);
+          return {code: cells[2], radius: cells[3], answer: Number(cells[5])};
+        })
+      );
+      assert.deepEqual(
+        seats,
+        row.sheetCodes.map((code, i) => ({code, radius: row.radii[i], answer: row.answers[i]}))
+      );
+      await page.close();
+    });
+  }
+
+  test('printed, each sheet is an A4 page and the key one more, after it; then the page is back', async () => {
+    const {page} = await openWindow();
+    for (const pupils of [26, 40]) {
+      await makeSet(page, {pupils: String(pupils)});
+      assert.equal(await pdfPages(page), pupils + 1, `${pupils} pupils`);
+    }
+    assert.equal(await page.$$eval('.zantovel-not-printed', (left) => left.length), 0);
+    assert.ok(await page.$eval('#construction-drawing', (e) => e.getClientRects().length > 0));
+    // Away from the teacher's part the page prints its worksheet, as before.
+    await page.evaluate(() => (location.hash = ''));
+    assert.ok((await pdfPages(page)) <= 3);
+    await page.close();
+  });
+
+  test('the names go nowhere: no request, no address, no storage, no code holds them', async () => {
+    const {page, requests, errors} = await openWindow();
+    await makeSet(page, {pupils: '3', names: 'Ана Иванова\nБоян Петров\n'});
+    assert.match(await page.$eval('#class-printed', (e) => e.textContent), /Боян Петров/);
+    await page.evaluate(() => (location.hash = 'check'));
+    await page.type('#check-code', '11-2027-02-4');
+    await page.click('button[name="check-sheet"]');
+    assert.deepEqual(requests, [pageUrl]);
+    assert.deepEqual(errors, []);
+    const kept = await page.evaluate(() => ({
+      address: location.href,
+      cookie: document.cookie,
+      stored: localStorage.length + sessionStorage.length,
+      codes: Array.from(document.querySelectorAll('[id^="class-seat-"][id$="-code"]'), (cell) =>
+        cell.textContent.replace(/[0-9-]/g, '')
+      ).join(''),
+    }));
+    assert.deepEqual(kept, {address: `${pageUrl}#check`, cookie: '', stored: 0, codes: ''});
+    // Gone with the page.
+    await page.reload();
+    await waitForStart(page);
+    await page.evaluate(() => (location.hash = 'class'));
+    assert.equal(await page.$eval('#class-names', (names) => names.value), '');
+    await page.close();
+  });
+
+  test('axe finds no violation in the teacher’s part with a set, nor in the pupil’s with a check', async () => {
+    const {page} = await openWindow({width: 1024, height: 768});
+    await page.evaluate(axeSource);
+    await makeSet(page, {pupils: '40', names: 'Ана\nБоян'});
+    await page.click('button[name="class-count"]');
+    const teacher = await page.evaluate(() => axe.run('#class'));
+    assert.deepEqual(teacher.violations, []);
+    await page.evaluate(() => (location.hash = 'check'));
+    await page.type('#check-code', '11-2027-01-9');
+    await page.type('#check-answer-2', 'пет');
+    await page.click('button[name="check-sheet"]');
+    const pupil = await page.evaluate(() => axe.run('#check'));
+    assert.deepEqual(pupil.violations, []);
+    await page.close();
+  });
+
+  // From the window, by Tab to the link, and on through the form, its answers typed.
+  const tabTo = async (page, wanted) => {
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      if (await page.evaluate((href) => document.activeElement.matches(href), wanted)) {
+        return;
+      }
+    }
+    assert.fail(`Tab never reached ${wanted}`);
+  };
+
+  test('by the keyboard alone a pupil checks a sheet, and its R goes into the radius box', async () => {
+    const {page} = await openWindow();
+    await tabTo(page, 'a[href="#check"]');
+    await page.keyboard.press('Enter');
+    await tabTo(page, '#check-code');
+    await page.keyboard.type('11-2027-01-9');
+    for (const answer of ['23,7169', '95', '00000000 00000000 00000000 01010101']) {
+      await page.keyboard.press('Tab');
+      await page.keyboard.type(answer);
+    }
+    await page.keyboard.press('Enter');
+    assert.deepEqual(
+      await page.$$eval('#check-result li', (items) => items.map((item) => item.textContent)),
+      ['Задача 1: забравен множител 4', 'Задача 2: вярно', 'Задача 3: не е вярно']
+    );
+    assert.equal(await value(page, 'Text2-0'), '4.87');
+    assert.equal(page.url(), `${pageUrl}#check`, 'no form was sent anywhere');
+    await page.close();
+  });
+
+  test('by the keyboard alone a teacher makes a set, and a wrong code is told at its field', async () => {
+    const {page} = await openWindow();
+    await tabTo(page, 'a[href="#class"]');
+    await page.keyboard.press('Enter');
+    await tabTo(page, '#class-code');
+    await page.keyboard.type('20A7');
+    await page.keyboard.press('Enter');
+    assert.equal(
+      await page.$eval('#class-code-note', (note) => note.textContent),
+      'Кодът е само от цифри, най-много 8.'
+    );
+    assert.equal(await value(page, 'class-code'), '20A7', 'what was typed stays');
+    await page.$eval('#class-code', (code) => code.focus());
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('27');
+    await page.keyboard.press('Enter');
+    assert.match(await page.$eval('#class-status', (s) => s.textContent), /^Готови са 26 листа/);
+    await tabTo(page, 'button[value="5"]');
+    await page.keyboard.press('Enter');
+    assert.equal(
+      await page.$eval('#class-seat-5-code', (cell) => cell.textContent.slice(0, 11)),
+      '11-2027-45-'
+    );
+    assert.equal(await page.evaluate(() => document.activeElement.value), '5', 'the focus stays');
+    await page.close();
+  });
+
+  test('on a 360 px phone the pupil’s check fits the screen and takes a tap', async () => {
+    const {page} = await openWindow({width: 360, height: 640, isMobile: true, hasTouch: true});
+    await page.evaluate(() => (location.hash = 'check'));
+    await page.type('#check-code', '11-2027-01-9');
+    await page.type('#check-answer-2', '95');
+    await page.tap('button[name="check-sheet"]');
+    assert.match(await page.$eval('#check-result', (r) => r.textContent), /Задача 2: вярно/);
+    const fitted = await page.evaluate(() => ({
+      across: document.scrollingElement.scrollWidth,
+      outside: Array.from(document.querySelectorAll('#check input, #check button'))
+        .map((control) => control.getBoundingClientRect())
+        .filter((box) => box.left < 0 || box.right > 360 || box.height < 32).length,
+    }));
+    assert.deepEqual(fitted, {across: 360, outside: 0});
+    await page.close();
+  });
+});
