@@ -218,7 +218,7 @@ std::string keyHtml(const ClassSet& set, const std::vector<std::string>& names,
     head += text("th", texts::areaColumn(captions), spanned);
     head += text("th", texts::bitsColumn, spanned);
     head +=
-        text("th", texts::mistakesHeading,
+        text("th", texts::mistakesHeading(captions),
              " scope=\"colgroup\"" + attribute("colspan", std::to_string(mistakeColumns.size())));
     std::string mistakesHead;
     for (const Verdict mistake : mistakeColumns) {
@@ -345,8 +345,10 @@ std::string overviewHtml(const ClassSet& set, const std::vector<std::string>& na
     }
     return element("p", " class=\"class-buttons\"",
                    element("button", " type=\"button\" data-print", escapedText(texts::printSet))) +
-           element("table", " class=\"class-overview-table\"",
-                   element("thead", {}, element("tr", {}, head)) + element("tbody", {}, rows));
+           element(
+               "div", " class=\"class-overview\"",
+               element("table", " class=\"class-overview-table\"",
+                       element("thead", {}, element("tr", {}, head)) + element("tbody", {}, rows)));
 }
 
 std::vector<runtime::FormCompanion::Part> seatParts(const ClassSet& set, int seat,

@@ -72,6 +72,11 @@ std::string areaColumn(const Captions& captions)
     return quoted(captions.area);
 }
 
+std::string mistakesHeading(const Captions& captions)
+{
+    return "Честите грешки: числото в " + quoted(captions.area);
+}
+
 std::string_view mistakeColumn(Verdict mistake)
 {
     switch (mistake) {

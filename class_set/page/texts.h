@@ -64,7 +64,7 @@ inline constexpr std::string_view radiusColumn = "R";
 inline constexpr std::string_view exactColumn = "4 · R²";
 [[nodiscard]] std::string areaColumn(const Captions& captions);
 inline constexpr std::string_view bitsColumn = "32 бита";
-inline constexpr std::string_view mistakesHeading = "Честите грешки: числото в полето";
+[[nodiscard]] std::string mistakesHeading(const Captions& captions);
 [[nodiscard]] std::string_view mistakeColumn(Verdict mistake);
 inline constexpr std::string_view none = "–";
 [[nodiscard]] std::string keyHeading(const Settings& settings, std::size_t sheets,
