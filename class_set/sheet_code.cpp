@@ -31,10 +31,11 @@ bool isDigit(char c)
 }
 
 // Hyphen-minus, blank, and in UTF-8 the hyphen, the non-breaking hyphen, the en dash, the minus
-// sign and the no-break space, which a pasted code may hold.
+// sign and the no-break space, which a pasted code may hold; and a point or a comma, which a
+// phone's keypad for numbers has where it has no hyphen.
 std::size_t separatorLength(std::string_view text)
 {
-    if (text.front() == '-' || text.front() == ' ' || text.front() == '\t') {
+    if (std::string_view("- \t.,").find(text.front()) != std::string_view::npos) {
         return 1;
     }
     for (const std::string_view separator :

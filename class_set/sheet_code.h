@@ -35,7 +35,7 @@ struct CodeReading {
 };
 
 [[nodiscard]] std::string textOf(const SheetCode& code);
-// Groups apart by hyphens, dashes or blanks; blanks around it ignored.
+// Groups apart by hyphens, dashes, blanks, points or commas; blanks around it ignored.
 [[nodiscard]] CodeReading readSheetCode(std::string_view text);
 
 // The code of a class set's seat.

@@ -79,8 +79,12 @@ std::string attributesOf(std::string_view fieldId)
     if (fieldId == ids::pupils) {
         return " type=\"number\" min=\"1\" max=\"40\" inputmode=\"numeric\"";
     }
-    if (fieldId == ids::code || fieldId == ids::sheetCode) {
+    if (fieldId == ids::code) {
         return " type=\"text\" inputmode=\"numeric\"";
+    }
+    // Digits with points between their groups, where a phone's keypad has no hyphen.
+    if (fieldId == ids::sheetCode) {
+        return " type=\"text\" inputmode=\"decimal\"";
     }
     if (fieldId == ids::names || fieldId == ids::answers) {
         return " rows=\"6\"";

@@ -158,7 +158,7 @@ std::string_view codeProblem(CodeProblem problem)
     case CodeProblem::notDigits:
         return "Кодът е от цифри и тирета, а тук има буква или друг знак.";
     case CodeProblem::groups:
-        return "Кодът има четири части с тире между тях, както е на листа.";
+        return "Кодът има четири части с тире или точка между тях, както е на листа.";
     case CodeProblem::checkDigit:
         return "Няма лист с този код: някоя цифра е сбъркана или две съседни са разменени.";
     case CodeProblem::version:
