@@ -12,14 +12,19 @@ var zantovelEarlyPresses = (function () {
     getComputedStyle(document.documentElement).getPropertyValue('--zantovel-window-width')
   );
   var narrow = window.matchMedia('not all and (min-width: ' + width + 'px)');
-  var fit = function () {
-    var zoom = narrow.matches ? String(window.innerWidth / width) : '';
+  var fit = function (shown) {
+    var zoom = shown < width ? String(shown / width) : '';
     if (panel.style.zoom !== zoom) {
       panel.style.zoom = zoom;
     }
   };
-  window.addEventListener('resize', fit);
-  fit();
+  fit(narrow.matches ? window.innerWidth : width);
+  // Once laid out, and whenever the page's width changes: the width that it shows, beside a
+  // scrollbar that takes room of its own (as a desktop's Firefox draws it), which the viewport
+  // counts in. The observer hears of it before the frame is painted.
+  new ResizeObserver(function () {
+    fit(document.documentElement.clientWidth);
+  }).observe(document.documentElement);
 
   var pressed = [];
   var note = function (event) {

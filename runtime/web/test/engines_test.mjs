@@ -1,0 +1,376 @@
+// zantovel.html in the other engines pupils' devices have, Firefox ESR's Gecko and WebKitGTK's
+// WebKit: the rows that every platform's window must pass, by each engine's own keys and
+// pointer. Chromium plays them in zantovel_web_test.mjs, with what only its DevTools protocol
+// can do there: the accessibility tree's names, the clipboard's permission, a held key's
+// repeats, media features and the network's requests, device scales and touch.
+// ZANTOVEL_ENGINE names the engine (firefox or webkit), ZANTOVEL_PAGE the page, ZANTOVEL_ROWS
+// the program that prints the rows.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {after, before, describe, test} from 'node:test';
+import {pathToFileURL} from 'node:url';
+
+import {launchEngine} from './engines.mjs';
+import {decodePng} from './png.mjs';
+import {longestWait} from './waits.mjs';
+
+const engineName = process.env.ZANTOVEL_ENGINE;
+const rows = JSON.parse(
+  execFileSync(process.execPath, [process.env.ZANTOVEL_ROWS], {encoding: 'utf8'})
+);
+const pageUrl = pathToFileURL(process.env.ZANTOVEL_PAGE).href;
+const shown = (text) => text.replaceAll('\r\n', '\n');
+
+let engine;
+before(async () => {
+  engine = await launchEngine(engineName);
+});
+after(async () => {
+  await engine?.close();
+});
+
+// Every failure names its engine.
+const inEngine = (name) => `${engine?.name ?? engineName}: ${name}`;
+
+async function until(tab, condition, arg, what) {
+  const deadline = Date.now() + longestWait;
+  while (!(await tab.evaluate(condition, arg))) {
+    assert.ok(Date.now() < deadline, inEngine(`waited for ${what}`));
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+}
+
+// The page, opened afresh in a viewport of its own, with every report it shows noted.
+async function openWindow(size) {
+  const tab = await engine.open(size);
+  await tab.goto(pageUrl);
+  await until(
+    tab,
+    () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
+    null,
+    'the start'
+  );
+  await tab.evaluate(() => {
+    window.reports = [];
+    window.reportsClosed = 0;
+    window.lastKeyTaken = null;
+    window.addEventListener('keydown', (event) => {
+      window.lastKeyTaken = event.defaultPrevented;
+    });
+    const dialog = document.getElementById('zantovel-report');
+    dialog.addEventListener('close', () => ++window.reportsClosed);
+    new MutationObserver(() => {
+      if (dialog.open) {
+        window.reports.push({
+          title: dialog.querySelector('h1').textContent,
+          text: dialog.querySelector('p').textContent,
+        });
+      }
+    }).observe(dialog, {attributes: true, attributeFilter: ['open']});
+  });
+  return tab;
+}
+
+const value = (tab, id) => tab.evaluate((i) => document.getElementById(i).value, id);
+const focused = (tab) =>
+  tab.evaluate(
+    () => document.activeElement?.id || document.activeElement?.getAttribute('href') || ''
+  );
+const focusOn = (tab, id) => tab.evaluate((i) => document.getElementById(i).focus(), id);
+
+async function closeReports(tab) {
+  while (await tab.evaluate(() => document.getElementById('zantovel-report').open)) {
+    const closed = await tab.evaluate(() => window.reportsClosed);
+    await tab.click('#zantovel-report button');
+    await until(tab, (count) => window.reportsClosed > count, closed, 'the report to close');
+  }
+}
+
+async function replaceRadius(tab, text) {
+  await focusOn(tab, 'Text2-0');
+  await tab.press('KeyA', {control: true});
+  await tab.type(text);
+}
+
+async function runStep(tab, step) {
+  switch (step.action) {
+    case 'click':
+      await tab.click(`#${step.button}`);
+      break;
+    case 'clickTwice':
+      await tab.click(`#${step.button}`);
+      await closeReports(tab);
+      await tab.click(`#${step.button}`);
+      break;
+    case 'pressKey':
+      await focusOn(tab, step.button);
+      await tab.press(step.key);
+      if (step.key === 'Enter' || step.key === 'NumpadEnter') {
+        assert.equal(
+          await tab.evaluate(() => window.lastKeyTaken),
+          true,
+          inEngine(`${step.key} was the page's to take`)
+        );
+      }
+      break;
+    case 'typeRadius':
+      await replaceRadius(tab, step.text);
+      break;
+    default:
+      throw new Error(`no such step: ${step.action}`);
+  }
+  await closeReports(tab);
+}
+
+describe(`the window in ${engineName}`, () => {
+  let tab;
+  before(async () => {
+    tab = await openWindow();
+  });
+  after(async () => tab?.close());
+
+  for (const row of rows.texts) {
+    test(`text: ${row.name}`, async () => {
+      const text = await tab.evaluate((id) => {
+        const element = document.getElementById(id);
+        return element.tagName === 'INPUT' || element.tagName === 'TEXTAREA'
+          ? element.value
+          : element.textContent;
+      }, row.id);
+      assert.equal(text, shown(row.text), inEngine(row.name));
+    });
+  }
+
+  test('the focus starts in the statement, which shows its start', async () => {
+    assert.equal(await focused(tab), rows.firstFocus, inEngine('the first focus'));
+  });
+
+  test('every control takes the window font', async () => {
+    for (const id of rows.everyControl) {
+      const font = await tab.evaluate((i) => {
+        const style = getComputedStyle(document.getElementById(i));
+        return [
+          style.fontFamily.split(',')[0].replaceAll('"', ''),
+          style.fontSize,
+          style.fontWeight,
+          style.fontStyle,
+        ];
+      }, id);
+      assert.deepEqual(
+        font,
+        [rows.font.family, `${rows.font.pixels}px`, String(rows.font.weight), 'normal'],
+        inEngine(id)
+      );
+    }
+  });
+
+  for (const row of rows.geometry) {
+    test(`geometry: ${row.name}`, async () => {
+      const [panel, box] = await tab.evaluate((id) => {
+        const element = document.getElementById(id);
+        const panel = document.getElementById('zantovel').getBoundingClientRect();
+        const style = getComputedStyle(element);
+        const box = element.hidden
+          ? {
+              left: panel.left + parseFloat(style.left),
+              top: panel.top + parseFloat(style.top),
+              width: parseFloat(style.width),
+              height: parseFloat(style.height),
+            }
+          : element.getBoundingClientRect().toJSON();
+        return [panel.toJSON(), box];
+      }, row.id);
+      assert.deepEqual([panel.width, panel.height], rows.client, inEngine('the window'));
+      assert.deepEqual(
+        [box.left - panel.left, box.top - panel.top, box.width, box.height],
+        row.at96,
+        inEngine(row.name)
+      );
+    });
+  }
+
+  test('colours: each control painted in its own', async () => {
+    await focusOn(tab, 'Text2-0');
+    const origin = await tab.evaluate(() => {
+      const panel = document.getElementById('zantovel').getBoundingClientRect();
+      return [panel.left, panel.top];
+    });
+    const pixelAt = decodePng(await tab.screenshot());
+    for (const row of rows.colours) {
+      const offset = row.id
+        ? await tab.evaluate((id) => {
+            const box = document.getElementById(id).getBoundingClientRect();
+            const panel = document.getElementById('zantovel').getBoundingClientRect();
+            return [box.left - panel.left, box.top - panel.top];
+          }, row.id)
+        : [0, 0];
+      const expected =
+        row.expected ??
+        (await tab.evaluate(
+          (id) =>
+            getComputedStyle(document.getElementById(id))
+              .backgroundColor.match(/\d+/g)
+              .slice(0, 3)
+              .map(Number),
+          row.id
+        ));
+      const x = Math.round(origin[0] + offset[0] + row.where[0]);
+      const y = Math.round(origin[1] + offset[1] + row.where[1]);
+      assert.deepEqual(pixelAt(x, y), expected, inEngine(row.name));
+    }
+  });
+});
+
+describe(`presses in ${engineName}`, () => {
+  for (const row of rows.presses) {
+    // A held key's repeats are Chromium's to send.
+    if (row.steps.some((step) => step.action === 'holdKey')) {
+      continue;
+    }
+    test(row.name, async () => {
+      const tab = await openWindow();
+      try {
+        for (const step of row.steps) {
+          await runStep(tab, step);
+        }
+        assert.equal(await value(tab, 'Text2-0'), row.radius, inEngine('the radius box'));
+        assert.equal(await value(tab, 'Text2-1'), row.area, inEngine('the area box'));
+        const reports = await tab.evaluate(() => window.reports);
+        assert.deepEqual(
+          reports.map((report) => report.text),
+          row.messages,
+          inEngine('the reports')
+        );
+        for (const report of reports) {
+          assert.equal(report.title, rows.errorTitle, inEngine('the report title'));
+        }
+      } finally {
+        await tab.close();
+      }
+    });
+  }
+});
+
+describe(`keys and input in ${engineName}`, () => {
+  let tab;
+  before(async () => {
+    tab = await openWindow();
+  });
+  after(async () => tab?.close());
+  const reset = async () => {
+    await tab.goto(pageUrl);
+    await until(
+      tab,
+      () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
+      null,
+      'the start'
+    );
+  };
+
+  for (const row of rows.lengths.filter((length) => length.pasted === null)) {
+    test(`length: ${row.name}`, async () => {
+      await reset();
+      await focusOn(tab, 'Text2-0');
+      if (row.selectAll) {
+        await tab.press('KeyA', {control: true});
+      } else {
+        await tab.press('End');
+      }
+      await tab.type(row.typed);
+      assert.equal(await value(tab, 'Text2-0'), row.expected, inEngine(row.name));
+    });
+  }
+
+  for (const row of rows.pageTabs) {
+    test(`tab order: ${row.name}`, async () => {
+      await reset();
+      assert.equal(await focused(tab), rows.firstFocus, inEngine('the first focus'));
+      const besideWindow = await tab.evaluate(() =>
+        Array.from(document.querySelectorAll('#zantovel-companion :is(a[href], input, button)'))
+          .filter((control) => control.getClientRects().length > 0)
+          .map((control) => control.id || control.getAttribute('href'))
+      );
+      const expected = row.visited.flatMap((stop) =>
+        stop === 'beside the window'
+          ? row.shift
+            ? [...besideWindow].reverse()
+            : besideWindow
+          : stop === 'outside the page'
+            ? engine.leavesPage
+              ? ['']
+              : []
+            : [stop]
+      );
+      // Outside the page is the browser's own: how many stops it has there is its own too.
+      const visited = [];
+      for (const stop of expected) {
+        await tab.press('Tab', {shift: row.shift});
+        let now = await focused(tab);
+        for (let more = 0; stop !== '' && now === '' && more < 8; ++more) {
+          await tab.press('Tab', {shift: row.shift});
+          now = await focused(tab);
+        }
+        visited.push(now);
+      }
+      assert.deepEqual(visited, expected, inEngine(row.name));
+    });
+  }
+
+  for (const row of rows.quietKeys) {
+    test(`quiet key: ${row.name}`, async () => {
+      await reset();
+      await replaceRadius(tab, '3E4');
+      await focusOn(tab, row.focused);
+      await tab.press(row.key, {control: row.held === 'Control', alt: row.held === 'Alt'});
+      assert.equal(await value(tab, 'Text2-0'), '3E4', inEngine(row.name));
+      assert.equal(await value(tab, 'Text2-1'), '', inEngine(row.name));
+      assert.equal(await focused(tab), row.focused, inEngine(row.name));
+    });
+  }
+
+  for (const row of rows.captions) {
+    test(`caption: ${row.name}`, async () => {
+      await reset();
+      await tab.click(`#${row.label}`);
+      assert.equal(await focused(tab), row.box ?? rows.firstFocus, inEngine(row.name));
+    });
+  }
+});
+
+describe(`a phone's width in ${engineName}`, () => {
+  // MiniBrowser's window is no narrower than its toolbar: there the narrowest it gives.
+  test('at 360 px the window is fitted to what the page shows of it', async () => {
+    const tab = await openWindow({width: 360, height: 640});
+    try {
+      // WebKit gives a zoomed element's box in its own, unzoomed, pixels.
+      const placed = await tab.evaluate(() => {
+        const panel = document.getElementById('zantovel');
+        const box = panel.getBoundingClientRect();
+        const zoom = parseFloat(panel.style.zoom || '1');
+        const unzoomed = Math.abs(box.width - parseFloat(getComputedStyle(panel).width)) < 1;
+        const scale = unzoomed ? zoom : 1;
+        return {
+          left: box.left * scale,
+          right: box.right * scale,
+          width: box.width * scale,
+          height: box.height * scale,
+          shown: document.documentElement.clientWidth,
+        };
+      });
+      assert.ok(placed.shown < rows.client[0], inEngine('narrower than the window'));
+      assert.ok(
+        placed.left >= 0 && placed.right <= placed.shown + 0.5,
+        inEngine(JSON.stringify(placed))
+      );
+      assert.ok(
+        Math.abs(placed.width / placed.height - rows.client[0] / rows.client[1]) < 0.01,
+        inEngine('in proportion')
+      );
+      await replaceRadius(tab, '2.5');
+      await tab.click('#Command1-0');
+      assert.equal(await value(tab, 'Text2-1'), '25', inEngine('the press'));
+    } finally {
+      await tab.close();
+    }
+  });
+});
