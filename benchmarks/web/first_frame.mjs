@@ -1,17 +1,19 @@
-// Times, in headless Chromium, the way from navigation to the first frame that shows content
-// (the first contentful paint), for zantovel.html and for the least page that looks like it:
-// a panel of the same size with one label in the same font and no script. Runs taking turns,
-// 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
+// Times, in headless Chromium (or, with ENGINE=firefox or webkit, in Firefox ESR or WebKitGTK's
+// MiniBrowser, which needs a display), the way from navigation to the first frame that shows
+// content (the first contentful paint), for zantovel.html and for the least page that looks like
+// it: a panel of the same size with one label in the same font and no script. Runs taking
+// turns, 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
 // prints the medians and means and their ratios, and the page's size. Given a second page (that
 // of an earlier commit), it runs that one in the same turns and compares the two. Then, in one
 // more tab, the time from a press of the window's first button to the construction laid out
 // again beside it, after a few presses that warm it up, against a frame at 60 Hz.
-//   node benchmarks/web/first_frame.mjs build/web/zantovel.html [EARLIER_PAGE]
+//   [ENGINE=firefox|webkit] node benchmarks/web/first_frame.mjs build/web/zantovel.html [EARLIER_PAGE]
 import {statSync} from 'node:fs';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
 import {launchChromium} from '../../runtime/web/test/chromium.mjs';
+import {launchEngine} from '../../runtime/web/test/engines.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -23,20 +25,55 @@ if (process.argv[3]) {
 const names = Object.keys(pages);
 const runs = Number(process.env.RUNS ?? 30);
 
-const browser = await launchChromium();
+// Each engine's tabs behind one interface: open(), and a tab's goto(url), evaluate(fn, ...args)
+// and close().
+async function launch(engine) {
+  if (engine !== 'chromium') {
+    return launchEngine(engine);
+  }
+  const browser = await launchChromium();
+  return {
+    name: 'Chromium',
+    async open() {
+      const tab = await browser.newPage();
+      return {
+        goto: (url) => tab.goto(url, {waitUntil: 'load'}),
+        evaluate: async (fn, ...args) => {
+          await tab.bringToFront();
+          return tab.evaluate(fn, ...args);
+        },
+        close: () => tab.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
+
+// Asked again until it gives something.
+async function until(tab, fn) {
+  for (;;) {
+    const value = await tab.evaluate(fn);
+    if (value) {
+      return value;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
+}
+
+const engine = await launch(process.env.ENGINE ?? 'chromium');
 const times = Object.fromEntries(names.map((name) => [name, []]));
 // The first few tabs of a browser are slower whatever they show: warmed up, and not counted.
 const warmUp = 5;
 for (let run = -warmUp; run < runs; ++run) {
   for (const name of run % 2 ? [...names].reverse() : names) {
-    const tab = await browser.newPage();
-    await tab.goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
-    const paint = await tab.waitForFunction(() => {
+    const tab = await engine.open();
+    await tab.goto(pathToFileURL(pages[name]).href);
+    const paint = await until(tab, () => {
       const entry = performance.getEntriesByName('first-contentful-paint')[0];
       return entry && entry.startTime;
     });
     if (run >= 0) {
-      times[name].push(await paint.jsonValue());
+      times[name].push(paint);
     }
     await tab.close();
   }
@@ -47,15 +84,15 @@ const pressTimes = Object.fromEntries(pressed.map((name) => [name, []]));
 const laterTimes = Object.fromEntries(pressed.map((name) => [name, []]));
 const pressTabs = {};
 for (const name of pressed) {
-  pressTabs[name] = await browser.newPage();
-  await pressTabs[name].goto(pathToFileURL(pages[name]).href, {waitUntil: 'load'});
-  await pressTabs[name].waitForFunction(
+  pressTabs[name] = await engine.open();
+  await pressTabs[name].goto(pathToFileURL(pages[name]).href);
+  await until(
+    pressTabs[name],
     () => !document.getElementById('zantovel').hasAttribute('aria-busy')
   );
 }
 for (let run = -warmUp; run < runs; ++run) {
   for (const name of pressed) {
-    await pressTabs[name].bringToFront();
     // The click runs the handler and the construction's update; reading a box lays it out.
     const time = await pressTabs[name].evaluate(
       (radius) => {
@@ -100,7 +137,7 @@ for (let run = -warmUp; run < runs; ++run) {
     }
   }
 }
-await browser.close();
+await engine.close();
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
@@ -110,7 +147,7 @@ const figures = (name) =>
 const ratios = (name, against) =>
   `${(median(times[name]) / median(times[against])).toFixed(2)}, ` +
   `of the means ${(mean(times[name]) / mean(times[against])).toFixed(2)}`;
-console.log(`first contentful paint, medians of ${runs} runs each:`);
+console.log(`${engine.name}: first contentful paint, medians of ${runs} runs each:`);
 console.log(`  zantovel.html  ${figures('zantovel')}`);
 if (pages.earlier) {
   console.log(`  earlier page   ${figures('earlier')}`);
