@@ -3,15 +3,19 @@
 // pointer. Chromium plays them in zantovel_web_test.mjs, with what only its DevTools protocol
 // can do there: the accessibility tree's names, the clipboard's permission, a held key's
 // repeats, media features and the network's requests, device scales and touch.
+// Then the app from a server: its worker installed, the page offline, a new build taken.
 // ZANTOVEL_ENGINE names the engine (firefox or webkit), ZANTOVEL_PAGE the page, ZANTOVEL_ROWS
-// the program that prints the rows.
+// the program that prints the rows, ZANTOVEL_SERVER_FOLDER the folder for a web server and
+// ZANTOVEL_PYTHON the Python that serves it.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {rmSync} from 'node:fs';
 import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
 import {decodePng} from './png.mjs';
+import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
 import {longestWait} from './waits.mjs';
 
 const engineName = process.env.ZANTOVEL_ENGINE;
@@ -372,5 +376,68 @@ describe(`a phone's width in ${engineName}`, () => {
     } finally {
       await tab.close();
     }
+  });
+});
+
+describe(`the app from a server in ${engineName}`, () => {
+  let folder;
+  let server;
+  let origin;
+  let tab;
+  const visit = async () => {
+    await tab.goto(`${origin}/`);
+    await until(
+      tab,
+      () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
+      null,
+      'the start'
+    );
+  };
+  before(async () => {
+    folder = copiedFolder(process.env.ZANTOVEL_SERVER_FOLDER);
+    server = await serve(folder);
+    origin = `http://127.0.0.1:${server.port}`;
+    tab = await engine.open();
+    await visit();
+  });
+  after(async () => {
+    await tab?.close();
+    await server?.stop();
+    rmSync(folder, {recursive: true, force: true});
+  });
+
+  test('its worker installs and controls the page', async () => {
+    await until(tab, () => navigator.serviceWorker.controller !== null, null, 'the worker');
+    await visit();
+    assert.equal(
+      await tab.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
+      `${origin}/service-worker.js`,
+      inEngine('the worker after a reload')
+    );
+  });
+
+  test('with the server gone, a reload shows the window, and 2.5 gives 25', async () => {
+    await server.stop();
+    await visit();
+    await replaceRadius(tab, '2.5');
+    await tab.click('#Command1-0');
+    assert.equal(await value(tab, 'Text2-1'), '25', inEngine('offline'));
+  });
+
+  test('a new build on the server shows within two visits, and the old one is removed', async () => {
+    const [old] = await tab.evaluate(() => caches.keys());
+    rebuild(folder);
+    server = await serve(folder, new URL(origin).port);
+    const rebuilt = () => tab.evaluate(() => document.documentElement.dataset.build === '2');
+    await visit();
+    if (!(await rebuilt())) {
+      const taken = await tab.evaluate(newWorkerState, old, longestWait);
+      assert.equal(taken, 'activated', inEngine(`the new worker: ${taken}`));
+      await visit();
+    }
+    assert.equal(await rebuilt(), true, inEngine('the new build'));
+    const names = await tab.evaluate(() => caches.keys());
+    assert.deepEqual(names.length, 1, inEngine(names.join(', ')));
+    assert.notEqual(names[0], old, inEngine('the old cache'));
   });
 });

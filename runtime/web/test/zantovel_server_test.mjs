@@ -5,27 +5,16 @@
 // ZANTOVEL_SERVER_FOLDER names the folder, ZANTOVEL_PAGE the single page, ZANTOVEL_PYTHON the
 // Python that runs serve.py (python3 by default), CHROMIUM the browser (chromium.mjs).
 import assert from 'node:assert/strict';
-import {execFileSync, spawn} from 'node:child_process';
-import {
-  cpSync,
-  mkdtempSync,
-  readFileSync,
-  readdirSync,
-  rmSync,
-  utimesSync,
-  writeFileSync,
-} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {createInterface} from 'node:readline';
 import {after, before, describe, test} from 'node:test';
-import {fileURLToPath, pathToFileURL} from 'node:url';
+import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf} from './page_text.mjs';
+import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
 import {longestWait, newPage, waitForStart} from './waits.mjs';
-
-const here = (file) => fileURLToPath(new URL(file, import.meta.url));
 
 // The page's policy as its directives, each with its sources.
 const directives = (policy) =>
@@ -37,31 +26,6 @@ const directives = (policy) =>
   );
 const policyOf = (page) =>
   page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
-
-// serve.py on FOLDER, on PORT (any free one by default), with every request noted as its path
-// and its Cache-Control header.
-async function serve(folder, port = 0) {
-  const python = process.env.ZANTOVEL_PYTHON ?? 'python3';
-  const server = spawn(python, [here('serve.py'), folder, String(port)], {
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  const lines = createInterface({input: server.stdout});
-  const paths = [];
-  const listening = await new Promise((resolve, reject) => {
-    server.once('exit', () => reject(new Error('serve.py stopped before it listened')));
-    lines.once('line', resolve);
-  });
-  lines.on('line', (path) => paths.push(path));
-  return {
-    port: Number(listening),
-    paths,
-    stop: () =>
-      new Promise((resolve) => {
-        server.once('exit', resolve);
-        server.kill();
-      }),
-  };
-}
 
 describe('the folder for a web server', () => {
   let browser;
@@ -86,56 +50,14 @@ describe('the folder for a web server', () => {
   }
 
   const cacheNames = () => page.evaluate(() => caches.keys());
-  // What became of the worker that the browser's check after a visit found: "activated", or
-  // how it failed. The check comes a moment after the visit; one that finds no change brings
-  // no worker at all, which a while tells. The old build's cache is OLD.
-  const newWorkerActivated = (page, old) =>
-    page.evaluate(
-      async (old, longest) => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        const updateFound = new Promise((resolve) => {
-          registration.addEventListener('updatefound', () => resolve(registration.installing), {
-            once: true,
-          });
-          setTimeout(() => resolve(null), longest);
-        });
-        const found = registration.installing ?? registration.waiting;
-        const names = await caches.keys();
-        if (!found && names.length === 1 && names[0] !== old) {
-          return 'activated';
-        }
-        const worker = found ?? (await updateFound);
-        if (worker === null) {
-          return `none found within ${longest} ms of the visit`;
-        }
-        return new Promise((resolve) => {
-          const settled = () => {
-            if (worker.state === 'activated' || worker.state === 'redundant') {
-              resolve(worker.state);
-            }
-          };
-          worker.addEventListener('statechange', settled);
-          settled();
-        });
-      },
-      old,
-      longestWait
-    );
+  const newWorkerActivated = (page, old) => page.evaluate(newWorkerState, old, longestWait);
   const visit = async () => {
     await page.reload();
     await waitForStart(page);
   };
 
   before(async () => {
-    folder = mkdtempSync(join(tmpdir(), 'zantovel-server-'));
-    cpSync(process.env.ZANTOVEL_SERVER_FOLDER, folder, {recursive: true});
-    // As an earlier build unpacked on the server: a server's times are whole seconds, and a
-    // rebuild within the second of the copy would answer the browser's check of the worker
-    // "not modified".
-    const earlier = new Date('2026-01-01T00:00:00Z');
-    for (const file of readdirSync(folder, {recursive: true})) {
-      utimesSync(join(folder, file), earlier, earlier);
-    }
+    folder = copiedFolder(process.env.ZANTOVEL_SERVER_FOLDER);
     server = await serve(folder);
     origin = `http://127.0.0.1:${server.port}`;
     browser = await launchChromium();
@@ -267,16 +189,7 @@ describe('the folder for a web server', () => {
 
   test('a new build on the server shows within two visits, and the old one is removed', async () => {
     const [before] = await cacheNames();
-    const index = join(folder, 'index.html');
-    writeFileSync(
-      index,
-      readFileSync(index, 'utf8').replace('<html lang="bg">', '<html lang="bg" data-build="2">')
-    );
-    execFileSync(process.execPath, [
-      here('../make_server.mjs'),
-      folder,
-      here('../service-worker.js'),
-    ]);
+    rebuild(folder);
     server = await serve(folder, new URL(origin).port);
     const rebuilt = () => page.evaluate(() => document.documentElement.dataset.build === '2');
     await visit();
