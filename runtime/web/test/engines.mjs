@@ -6,7 +6,8 @@
 //   const tab = await engine.open({width, height}); await tab.goto(url); ... await engine.close();
 // An engine: its name, whether Tab leaves the page for the browser's own controls, open().
 // A tab: goto(url), evaluate(fn, ...args), press(key, {shift, control, alt}), type(text),
-// click(selector), screenshot() (a PNG), resize(width, height), close().
+// click(selector), screenshot() (a PNG), pdf() (the page printed on A4, where the engine's
+// driver prints: WebKitWebDriver has no command for it), resize(width, height), close().
 import {spawn} from 'node:child_process';
 import {createServer} from 'node:net';
 
@@ -63,6 +64,7 @@ async function launchFirefox() {
         type: (text) => page.keyboard.type(text),
         click: (selector) => page.click(selector),
         screenshot: async () => Buffer.from(await page.screenshot()),
+        pdf: async () => Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true})),
         resize: (w, h) => page.setViewport({width: w, height: h}),
         close: () => page.close(),
       };

@@ -14,7 +14,7 @@ import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
-import {decodePng} from './png.mjs';
+import {decodePng, pdfPageCount} from './png.mjs';
 import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
 import {longestWait} from './waits.mjs';
 
@@ -339,6 +339,26 @@ describe(`keys and input in ${engineName}`, () => {
       assert.equal(await focused(tab), row.box ?? rows.firstFocus, inEngine(row.name));
     });
   }
+});
+
+describe(`print in ${engineName}`, () => {
+  test('the worksheet, the window and the construction, fits one A4 page', async (context) => {
+    const tab = await openWindow();
+    try {
+      if (!tab.pdf) {
+        context.skip("the engine's driver cannot print");
+        return;
+      }
+      await replaceRadius(tab, '2.5');
+      await tab.click('#Command1-0');
+      // How the program holds the numbers follows on sheets of its own.
+      await tab.evaluate(() => document.querySelector('.construction-informatics').remove());
+      const pages = pdfPageCount(await tab.pdf());
+      assert.equal(pages, 1, inEngine('the worksheet'));
+    } finally {
+      await tab.close();
+    }
+  });
 });
 
 describe(`a phone's width in ${engineName}`, () => {

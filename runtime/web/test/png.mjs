@@ -1,4 +1,4 @@
-// The pixels of a browser's screenshot, as a function of the point.
+// The pixels of a browser's screenshot, as a function of the point, and its PDF's pages.
 import assert from 'node:assert/strict';
 import {inflateSync} from 'node:zlib';
 
@@ -37,4 +37,24 @@ export function decodePng(png) {
   }
   return (x, y) =>
     Array.from(pixels.subarray(y * stride + x * channels, y * stride + x * channels + 3));
+}
+
+// How many pages a browser's PDF holds: its page objects, in the file or in its compressed
+// object streams, as Firefox writes them.
+export function pdfPageCount(pdf) {
+  const texts = [pdf.toString('latin1')];
+  for (let at = pdf.indexOf('stream'); at >= 0; at = pdf.indexOf('stream', at + 6)) {
+    const start = pdf[at + 6] === 0x0d ? at + 8 : at + 7;
+    const end = pdf.indexOf('endstream', start);
+    if (end < 0) {
+      break;
+    }
+    try {
+      texts.push(inflateSync(pdf.subarray(start, end)).toString('latin1'));
+    } catch {
+      // not a compressed stream, or not one of objects
+    }
+    at = end;
+  }
+  return texts.reduce((count, text) => count + (text.match(/\/Type\s*\/Page\b/g) ?? []).length, 0);
 }
