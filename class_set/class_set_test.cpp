@@ -424,14 +424,7 @@ std::string answerFor(const Seat& seat, Task task, Verdict verdict)
     if (task == Task::shown) {
         return std::to_string(number);
     }
-    std::string bits;
-    for (int bit = 31; bit >= 0; --bit) {
-        bits += (static_cast<std::uint32_t>(number) >> static_cast<unsigned>(bit)) & 1U ? '1' : '0';
-        if (bit % 8 == 0 && bit != 0) {
-            bits += ' ';
-        }
-    }
-    return bits;
+    return bitsOf(static_cast<std::int32_t>(number));
 }
 
 // For 26 sheets, every mistake planted in every task named as itself.

@@ -193,6 +193,18 @@ std::optional<std::uint32_t> readBits(std::string_view answer)
     return bits;
 }
 
+std::string bitsOf(std::int32_t number)
+{
+    std::string bits;
+    for (int bit = 31; bit >= 0; --bit) {
+        bits += (static_cast<std::uint32_t>(number) >> static_cast<unsigned>(bit)) & 1U ? '1' : '0';
+        if (bit % 8 == 0 && bit != 0) {
+            bits += ' ';
+        }
+    }
+    return bits;
+}
+
 std::vector<Seat> classmatesOf(const Settings& settings, int slot)
 {
     Draws draws(settings.kind, seedOf(settings));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Exact {
 [[nodiscard]] std::optional<Exact> readExact(std::string_view answer);
 // Thirty-two binary digits, blanks between groups of them.
 [[nodiscard]] std::optional<std::uint32_t> readBits(std::string_view answer);
+// A whole number's 32 bits as the key writes them, in bytes: "00000000 … 01011111".
+[[nodiscard]] std::string bitsOf(std::int32_t number);
 
 // The seats whose answers a pupil's could be copied from: the class's first forty.
 [[nodiscard]] std::vector<Seat> classmatesOf(const Settings& settings, int slot);

@@ -135,18 +135,6 @@ std::string exactText(const Seat& seat)
     return digits;
 }
 
-std::string bitsText(std::int32_t number)
-{
-    std::string bits;
-    for (int bit = 31; bit >= 0; --bit) {
-        bits += (static_cast<std::uint32_t>(number) >> static_cast<unsigned>(bit)) & 1U ? '1' : '0';
-        if (bit % 8 == 0 && bit != 0) {
-            bits += ' ';
-        }
-    }
-    return bits;
-}
-
 std::string codeOf(const ClassSet& set, const Seat& seat)
 {
     return textOf(sheetCodeOf(set.settings(), seat));
@@ -236,7 +224,7 @@ std::string keyHtml(const ClassSet& set, const std::vector<std::string>& names,
         row += text("td", seat.radiusText);
         row += text("td", exactText(seat));
         row += text("td", std::to_string(seat.answer));
-        row += text("td", bitsText(seat.answer), " class=\"class-key-bits\"");
+        row += text("td", bitsOf(seat.answer), " class=\"class-key-bits\"");
         for (const Verdict mistake : mistakeColumns) {
             row += text("td", mistakeNumber(seat, mistake));
         }

@@ -15,6 +15,7 @@ import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
+import {noteReports, placedBoxes} from './in_page.mjs';
 import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
 import {longestWait} from './waits.mjs';
 
@@ -44,34 +45,21 @@ async function until(tab, condition, arg, what) {
   }
 }
 
-// The page, opened afresh in a viewport of its own, with every report it shows noted.
-async function openWindow(size) {
-  const tab = await engine.open(size);
-  await tab.goto(pageUrl);
-  await until(
+// Until the program has taken the page's window over.
+const started = (tab) =>
+  until(
     tab,
     () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
     null,
     'the start'
   );
-  await tab.evaluate(() => {
-    window.reports = [];
-    window.reportsClosed = 0;
-    window.lastKeyTaken = null;
-    window.addEventListener('keydown', (event) => {
-      window.lastKeyTaken = event.defaultPrevented;
-    });
-    const dialog = document.getElementById('zantovel-report');
-    dialog.addEventListener('close', () => ++window.reportsClosed);
-    new MutationObserver(() => {
-      if (dialog.open) {
-        window.reports.push({
-          title: dialog.querySelector('h1').textContent,
-          text: dialog.querySelector('p').textContent,
-        });
-      }
-    }).observe(dialog, {attributes: true, attributeFilter: ['open']});
-  });
+
+// The page, opened afresh in a viewport of its own, with every report it shows noted.
+async function openWindow(size) {
+  const tab = await engine.open(size);
+  await tab.goto(pageUrl);
+  await started(tab);
+  await tab.evaluate(noteReports);
   return tab;
 }
 
@@ -170,20 +158,7 @@ describe(`the window in ${engineName}`, () => {
 
   for (const row of rows.geometry) {
     test(`geometry: ${row.name}`, async () => {
-      const [panel, box] = await tab.evaluate((id) => {
-        const element = document.getElementById(id);
-        const panel = document.getElementById('zantovel').getBoundingClientRect();
-        const style = getComputedStyle(element);
-        const box = element.hidden
-          ? {
-              left: panel.left + parseFloat(style.left),
-              top: panel.top + parseFloat(style.top),
-              width: parseFloat(style.width),
-              height: parseFloat(style.height),
-            }
-          : element.getBoundingClientRect().toJSON();
-        return [panel.toJSON(), box];
-      }, row.id);
+      const [panel, box] = await tab.evaluate(placedBoxes, row.id);
       assert.deepEqual([panel.width, panel.height], rows.client, inEngine('the window'));
       assert.deepEqual(
         [box.left - panel.left, box.top - panel.top, box.width, box.height],
@@ -263,12 +238,7 @@ describe(`keys and input in ${engineName}`, () => {
   after(async () => tab?.close());
   const reset = async () => {
     await tab.goto(pageUrl);
-    await until(
-      tab,
-      () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
-      null,
-      'the start'
-    );
+    await started(tab);
   };
 
   for (const row of rows.lengths.filter((length) => length.pasted === null)) {
@@ -406,12 +376,7 @@ describe(`the app from a server in ${engineName}`, () => {
   let tab;
   const visit = async () => {
     await tab.goto(`${origin}/`);
-    await until(
-      tab,
-      () => !document.getElementById('zantovel').hasAttribute('aria-busy'),
-      null,
-      'the start'
-    );
+    await started(tab);
   };
   before(async () => {
     folder = copiedFolder(process.env.ZANTOVEL_SERVER_FOLDER);

@@ -16,6 +16,7 @@ import {pathToFileURL} from 'node:url';
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
 import {decodePng} from './png.mjs';
+import {noteReports, placedBoxes} from './in_page.mjs';
 import {longestWait, newPage, waitForStart} from './waits.mjs';
 
 const rows = JSON.parse(
@@ -85,27 +86,7 @@ async function openWindow({
 
 // Notes every report as it opens, whoever closes it, and counts those that closed.
 async function watchReports(page) {
-  await page.evaluate(() => {
-    window.reports = [];
-    window.reportsClosed = 0;
-    // Whether the page took the last key that went down, so that the browser does nothing
-    // of its own with it: a window listener hears it after the element's.
-    window.lastKeyTaken = null;
-    window.addEventListener('keydown', (event) => {
-      window.lastKeyTaken = event.defaultPrevented;
-    });
-    const dialog = document.getElementById('zantovel-report');
-    // Counted before the page's own handler gives the focus back, in the same dispatch.
-    dialog.addEventListener('close', () => ++window.reportsClosed);
-    new MutationObserver(() => {
-      if (dialog.open) {
-        window.reports.push({
-          title: dialog.querySelector('h1').textContent,
-          text: dialog.querySelector('p').textContent,
-        });
-      }
-    }).observe(dialog, {attributes: true, attributeFilter: ['open']});
-  });
+  await page.evaluate(noteReports);
 }
 
 const value = (page, id) => page.$eval(selector(id), (element) => element.value);
@@ -352,21 +333,7 @@ describe('the window as it opens', () => {
 
   for (const row of rows.geometry) {
     test(`geometry: ${row.name}`, async () => {
-      // A hidden box has no box on the page; it still stands at its place.
-      const [panel, box] = await window.page.evaluate((id) => {
-        const element = document.getElementById(id);
-        const panel = document.getElementById('zantovel').getBoundingClientRect();
-        const style = getComputedStyle(element);
-        const box = element.hidden
-          ? {
-              left: panel.left + parseFloat(style.left),
-              top: panel.top + parseFloat(style.top),
-              width: parseFloat(style.width),
-              height: parseFloat(style.height),
-            }
-          : element.getBoundingClientRect().toJSON();
-        return [panel.toJSON(), box];
-      }, row.id);
+      const [panel, box] = await window.page.evaluate(placedBoxes, row.id);
       assert.deepEqual([panel.width, panel.height], rows.client);
       assert.deepEqual(
         [box.left - panel.left, box.top - panel.top, box.width, box.height],
