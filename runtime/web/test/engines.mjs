@@ -9,14 +9,14 @@
 // click(selector), screenshot() (a PNG), pdf() (the page printed on A4, where the engine's
 // driver prints: WebKitWebDriver has no command for it), resize(width, height), close().
 import {spawn} from 'node:child_process';
+import {existsSync, readdirSync} from 'node:fs';
 import {createServer} from 'node:net';
+import {join} from 'node:path';
 
 import puppeteer from 'puppeteer-core';
 import {Builder, Key} from 'selenium-webdriver';
 
 import {longestWait} from './waits.mjs';
-
-export const engines = ['firefox', 'webkit'];
 
 // What puppeteer's WebDriver BiDi keyboard has no name for: the space bar by its character,
 // the keypad's Enter by WebDriver's own.
@@ -106,7 +106,22 @@ const webDriverKeys = {
   KeyZ: 'z',
 };
 
+// Debian's MiniBrowser, in the library folder of the machine's architecture.
+function findMiniBrowser() {
+  if (process.env.MINIBROWSER) {
+    return process.env.MINIBROWSER;
+  }
+  for (const folder of readdirSync('/usr/lib')) {
+    const browser = join('/usr/lib', folder, 'webkit2gtk-4.1', 'MiniBrowser');
+    if (existsSync(browser)) {
+      return browser;
+    }
+  }
+  throw new Error('no MiniBrowser: install webkit2gtk-driver, or MINIBROWSER names it');
+}
+
 async function launchWebKit() {
+  const miniBrowser = findMiniBrowser();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore'});
   const stopped = new Promise((resolve) => driver.once('exit', resolve));
@@ -136,7 +151,7 @@ async function launchWebKit() {
       const session = await connect({
         browserName: 'MiniBrowser',
         'webkitgtk:browserOptions': {
-          binary: process.env.MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          binary: miniBrowser,
           args: ['--automation'],
         },
       });
