@@ -154,8 +154,9 @@ bool isClassCode(std::string_view code)
            std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Draws::Draws(RadiusKind kind, std::uint64_t seed)
-    : kind_(kind), generator_(seed), drawn_(poolOf(kind).high - poolOf(kind).low + 1, false)
+Draws::Draws(const Settings& settings)
+    : kind_(settings.kind), generator_(seedOf(settings)),
+      drawn_(poolOf(settings.kind).high - poolOf(settings.kind).low + 1, false)
 {
 }
 
@@ -201,8 +202,7 @@ std::optional<ClassSet> ClassSet::of(const Settings& settings)
     return ClassSet(settings);
 }
 
-ClassSet::ClassSet(const Settings& settings)
-    : settings_(settings), draws_(settings.kind, seedOf(settings))
+ClassSet::ClassSet(const Settings& settings) : settings_(settings), draws_(settings)
 {
     for (int seat = 1; seat <= settings.pupils; ++seat) {
         const Seat* const drawn = draws_.at(seat);

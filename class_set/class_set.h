@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ enum class RadiusKind {
     oneDecimal,  // 1.0–9.9
     whole,       // 10–9999, whose sums fill many of the 32 bits
 };
+
+// Every kind, in the order that the sheets' codes and the teacher's choice number them.
+inline constexpr std::array<RadiusKind, 3> radiusKinds = {
+    RadiusKind::twoDecimals, RadiusKind::oneDecimal, RadiusKind::whole};
 
 inline constexpr int fewestPupils = 1;
 inline constexpr int mostPupils = 40;
@@ -88,7 +93,8 @@ struct Settings {
 // mistakes.
 class Draws {
 public:
-    Draws(RadiusKind kind, std::uint64_t seed);
+    // Its code's and kind's; the count of pupils plays no part.
+    explicit Draws(const Settings& settings);
 
     // None where the pool holds no more.
     [[nodiscard]] const Seat* at(int slot);

@@ -382,7 +382,7 @@ TEST(ClassSets, RerollASeatToASlotFortyOn)
     EXPECT_EQ(seat.slot, slotOf(7, 2));
     EXPECT_EQ(seat.seat(), 7);
     // The pupil's page finds it from the code alone.
-    Draws draws(RadiusKind::twoDecimals, seedOf(set.settings()));
+    Draws draws(set.settings());
     ASSERT_NE(draws.at(seat.slot), nullptr);
     EXPECT_EQ(draws.at(seat.slot)->radiusText, seat.radiusText);
 }
@@ -391,40 +391,10 @@ TEST(ClassSets, RerollASeatToASlotFortyOn)
 std::string answerFor(const Seat& seat, Task task, Verdict verdict)
 {
     if (task == Task::exact) {
-        const Exact exact = exactOf(seat.radiusText, verdict);
-        std::string digits = std::to_string(exact.units);
-        if (exact.places > 0) {
-            digits.insert(digits.size() - static_cast<std::size_t>(exact.places), ",");
-        }
-        return digits;
+        return exactText(exactOf(seat.radiusText, verdict));
     }
-    std::int64_t number = seat.answer;
-    switch (verdict) {
-    case Verdict::fourForgotten:
-        number = seat.mistakes.fourForgotten;
-        break;
-    case Verdict::fourTimesR:
-        number = seat.mistakes.fourTimesR;
-        break;
-    case Verdict::firstSquare:
-        number = seat.mistakes.firstSquare;
-        break;
-    case Verdict::diameter:
-        number = seat.mistakes.diameter;
-        break;
-    case Verdict::otherRounding:
-        number = *seat.mistakes.otherRounding;
-        break;
-    case Verdict::comma:
-        number = *seat.mistakes.comma;
-        break;
-    default:
-        break;
-    }
-    if (task == Task::shown) {
-        return std::to_string(number);
-    }
-    return bitsOf(static_cast<std::int32_t>(number));
+    const std::int64_t number = *shownFor(seat, verdict);
+    return task == Task::shown ? std::to_string(number) : bitsOf(static_cast<std::int32_t>(number));
 }
 
 // For 26 sheets, every mistake planted in every task named as itself.
@@ -432,8 +402,9 @@ TEST(SelfCheck, NamesEveryPlantedMistake)
 {
     for (const RadiusKind kind : {RadiusKind::twoDecimals, RadiusKind::whole}) {
         const ClassSet set = classOf("2027", kind, defaultPupils);
+        Draws draws(set.settings());
         for (const Seat& seat : set.seats()) {
-            const std::vector<Seat> classmates = classmatesOf(set.settings(), seat.slot);
+            const std::vector<Seat> classmates = classmatesOf(draws, seat.slot);
             for (const Task task : tasks) {
                 std::vector<Verdict> planted = {Verdict::right, Verdict::fourForgotten,
                                                 Verdict::fourTimesR, Verdict::firstSquare,
@@ -490,7 +461,8 @@ TEST_P(Answers, AreJudgedWithoutAGuessedCause)
     const Seat& seat = set.seats().front();
     ASSERT_EQ(seat.radiusText, "4.87");
     const AnswerRow& row = GetParam();
-    EXPECT_EQ(judge(seat, row.task, row.answer, classmatesOf(set.settings(), 1)), row.verdict);
+    Draws draws(set.settings());
+    EXPECT_EQ(judge(seat, row.task, row.answer, classmatesOf(draws, 1)), row.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Answers, testing::ValuesIn(answerRows), rowName);

@@ -10,10 +10,6 @@ namespace zantovel::class_set {
 
 namespace {
 
-constexpr std::array<Verdict, 6> mistakes = {Verdict::fourForgotten, Verdict::fourTimesR,
-                                             Verdict::firstSquare,   Verdict::diameter,
-                                             Verdict::otherRounding, Verdict::comma};
-
 Exact normalised(Exact number)
 {
     while (number.places > 0 && number.units % 10 == 0) {
@@ -41,28 +37,6 @@ std::string withoutBlanks(std::string_view text)
         }
     }
     return kept;
-}
-
-std::optional<std::int64_t> shownFor(const Seat& seat, Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::right:
-        return seat.answer;
-    case Verdict::fourForgotten:
-        return seat.mistakes.fourForgotten;
-    case Verdict::fourTimesR:
-        return seat.mistakes.fourTimesR;
-    case Verdict::firstSquare:
-        return seat.mistakes.firstSquare;
-    case Verdict::diameter:
-        return seat.mistakes.diameter;
-    case Verdict::otherRounding:
-        return seat.mistakes.otherRounding;
-    case Verdict::comma:
-        return seat.mistakes.comma;
-    default:
-        return std::nullopt;
-    }
 }
 
 // R with two neighbouring digits swapped, the point where it was: "3.47" gives "4.37", "3.74".
@@ -127,6 +101,28 @@ bool matches(const Reading& reading, Task task, const Seat& seat, Verdict verdic
 }
 
 } // namespace
+
+std::optional<std::int64_t> shownFor(const Seat& seat, Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::right:
+        return seat.answer;
+    case Verdict::fourForgotten:
+        return seat.mistakes.fourForgotten;
+    case Verdict::fourTimesR:
+        return seat.mistakes.fourTimesR;
+    case Verdict::firstSquare:
+        return seat.mistakes.firstSquare;
+    case Verdict::diameter:
+        return seat.mistakes.diameter;
+    case Verdict::otherRounding:
+        return seat.mistakes.otherRounding;
+    case Verdict::comma:
+        return seat.mistakes.comma;
+    default:
+        return std::nullopt;
+    }
+}
 
 Exact exactOf(std::string_view radiusText, Verdict mistake)
 {
@@ -205,9 +201,17 @@ std::string bitsOf(std::int32_t number)
     return bits;
 }
 
-std::vector<Seat> classmatesOf(const Settings& settings, int slot)
+std::string exactText(const Exact& number)
 {
-    Draws draws(settings.kind, seedOf(settings));
+    std::string digits = std::to_string(number.units);
+    if (number.places > 0) {
+        digits.insert(digits.size() - static_cast<std::size_t>(number.places), ",");
+    }
+    return digits;
+}
+
+std::vector<Seat> classmatesOf(Draws& draws, int slot)
+{
     std::vector<Seat> classmates;
     for (int other = 1; other <= mostPupils; ++other) {
         if (const Seat* const seat = draws.at(other); seat != nullptr && other != slot) {

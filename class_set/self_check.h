@@ -33,6 +33,10 @@ enum class Verdict {
     empty,
     unreadable, // not a number as the task asks for one
 };
+// The typical mistakes, in the order that the key lists them and an answer is matched to them.
+inline constexpr std::array<Verdict, 6> mistakes = {Verdict::fourForgotten, Verdict::fourTimesR,
+                                                    Verdict::firstSquare,   Verdict::diameter,
+                                                    Verdict::otherRounding, Verdict::comma};
 
 // A number a pupil writes exactly: units · 10^−places, with no zeros at its end past the comma.
 struct Exact {
@@ -42,8 +46,14 @@ struct Exact {
     friend bool operator==(const Exact&, const Exact&) = default;
 };
 
+// What the area box shows for the seat's R where the verdict's mistake is made (its answer for
+// right); none for a mistake that its R cannot be given, or a verdict that is no mistake.
+[[nodiscard]] std::optional<std::int64_t> shownFor(const Seat& seat, Verdict verdict);
+
 // 4 · R² and its mistakes exactly, for a radius text of the class set's kinds.
 [[nodiscard]] Exact exactOf(std::string_view radiusText, Verdict mistake);
+// With a decimal comma: "94,8676".
+[[nodiscard]] std::string exactText(const Exact& number);
 
 // An answer with a decimal comma or point, blanks between its groups of digits.
 [[nodiscard]] std::optional<Exact> readExact(std::string_view answer);
@@ -52,8 +62,9 @@ struct Exact {
 // A whole number's 32 bits as the key writes them, in bytes: "00000000 … 01011111".
 [[nodiscard]] std::string bitsOf(std::int32_t number);
 
-// The seats whose answers a pupil's could be copied from: the class's first forty.
-[[nodiscard]] std::vector<Seat> classmatesOf(const Settings& settings, int slot);
+// The seats whose answers a pupil's could be copied from: the class's first forty, but the
+// pupil's own slot.
+[[nodiscard]] std::vector<Seat> classmatesOf(Draws& draws, int slot);
 
 [[nodiscard]] Verdict judge(const Seat& seat, Task task, std::string_view answer,
                             const std::vector<Seat>& classmates);

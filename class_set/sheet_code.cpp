@@ -10,13 +10,11 @@ namespace zantovel::class_set {
 
 namespace {
 
-// The second digit of the first group; the first is the generator's version.
-constexpr std::array<RadiusKind, 3> kinds = {RadiusKind::twoDecimals, RadiusKind::oneDecimal,
-                                             RadiusKind::whole};
-
+// The second digit of the first group (the first is the generator's version): 1 for the first
+// kind, and so on.
 char kindDigit(RadiusKind kind)
 {
-    const auto at = std::find(kinds.begin(), kinds.end(), kind) - kinds.begin();
+    const auto at = std::find(radiusKinds.begin(), radiusKinds.end(), kind) - radiusKinds.begin();
     return static_cast<char>('1' + at);
 }
 
@@ -88,14 +86,14 @@ CodeReading readSheetCode(std::string_view text)
     }
     const char kind = groups[0][1];
     if (groups[0][0] != static_cast<char>('0' + generatorVersion) || kind < '1' ||
-        kind > static_cast<char>('0' + kinds.size())) {
+        kind > static_cast<char>('0' + radiusKinds.size())) {
         return {.problem = CodeProblem::version};
     }
     const int slot = std::stoi(groups[2]);
     if (slot < 1 || slotText(slot) != groups[2]) {
         return {.problem = CodeProblem::slot};
     }
-    return {.code = SheetCode{.kind = kinds[static_cast<std::size_t>(kind - '1')],
+    return {.code = SheetCode{.kind = radiusKinds[static_cast<std::size_t>(kind - '1')],
                               .classCode = groups[1],
                               .slot = slot}};
 }

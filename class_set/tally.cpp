@@ -31,7 +31,7 @@ Tally tallyOf(const ClassSet& set, std::string_view pasted)
 {
     Tally tally;
     const Settings& settings = set.settings();
-    Draws draws(settings.kind, seedOf(settings));
+    Draws draws(settings);
     std::set<int> counted;
     int number = 0;
     for (std::string_view line : split(pasted, "\n")) {

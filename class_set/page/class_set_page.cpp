@@ -57,23 +57,6 @@ std::string controlOf(const Field& field, std::string_view attributes)
     return "<input" + common + attribute("value", field.value) + ">";
 }
 
-std::string labelOf(std::string_view fieldId)
-{
-    if (fieldId == ids::pupils) {
-        return std::string(texts::pupilsLabel);
-    }
-    if (fieldId == ids::code) {
-        return std::string(texts::codeLabel);
-    }
-    if (fieldId == ids::names) {
-        return std::string(texts::namesLabel);
-    }
-    if (fieldId == ids::answers) {
-        return std::string(texts::answersLabel);
-    }
-    return std::string(texts::sheetCodeLabel);
-}
-
 std::string attributesOf(std::string_view fieldId)
 {
     if (fieldId == ids::pupils) {
@@ -109,10 +92,10 @@ std::string fieldBlock(const Field& field, std::string_view label)
 std::string kindSelect()
 {
     std::string options;
-    for (const RadiusKind kind :
-         {RadiusKind::twoDecimals, RadiusKind::oneDecimal, RadiusKind::whole}) {
-        options += text("option", texts::kindName(kind),
-                        attribute("value", std::to_string(static_cast<int>(kind))));
+    // Each by its place in the kinds.
+    for (std::size_t at = 0; at < radiusKinds.size(); ++at) {
+        options += text("option", texts::kindName(radiusKinds[at]),
+                        attribute("value", std::to_string(at)));
     }
     return element("div", " class=\"class-field\"",
                    text("label", texts::kindLabel, attribute("for", ids::kind)) +
@@ -125,42 +108,15 @@ std::string nameOf(const std::vector<std::string>& names, int seat)
     return at < names.size() ? names[at] : std::string();
 }
 
-std::string exactText(const Seat& seat)
-{
-    const Exact exact = exactOf(seat.radiusText, Verdict::right);
-    std::string digits = std::to_string(exact.units);
-    if (exact.places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(exact.places), ",");
-    }
-    return digits;
-}
-
 std::string codeOf(const ClassSet& set, const Seat& seat)
 {
     return textOf(sheetCodeOf(set.settings(), seat));
 }
 
-constexpr std::array<Verdict, 6> mistakeColumns = {Verdict::fourForgotten, Verdict::fourTimesR,
-                                                   Verdict::firstSquare,   Verdict::diameter,
-                                                   Verdict::otherRounding, Verdict::comma};
-
 std::string mistakeNumber(const Seat& seat, Verdict mistake)
 {
-    const Mistakes& m = seat.mistakes;
-    switch (mistake) {
-    case Verdict::fourForgotten:
-        return std::to_string(m.fourForgotten);
-    case Verdict::fourTimesR:
-        return std::to_string(m.fourTimesR);
-    case Verdict::firstSquare:
-        return std::to_string(m.firstSquare);
-    case Verdict::diameter:
-        return std::to_string(m.diameter);
-    case Verdict::otherRounding:
-        return m.otherRounding ? std::to_string(*m.otherRounding) : std::string(texts::none);
-    default:
-        return m.comma ? std::to_string(*m.comma) : std::string(texts::none);
-    }
+    const std::optional<std::int64_t> number = shownFor(seat, mistake);
+    return number ? std::to_string(*number) : std::string(texts::none);
 }
 
 std::string cellId(int seat, std::string_view column)
@@ -209,11 +165,10 @@ std::string keyHtml(const ClassSet& set, const std::vector<std::string>& names,
     }
     head += text("th", texts::areaColumn(captions), spanned);
     head += text("th", texts::bitsColumn, spanned);
-    head +=
-        text("th", texts::mistakesHeading(captions),
-             " scope=\"colgroup\"" + attribute("colspan", std::to_string(mistakeColumns.size())));
+    head += text("th", texts::mistakesHeading(captions),
+                 " scope=\"colgroup\"" + attribute("colspan", std::to_string(mistakes.size())));
     std::string mistakesHead;
-    for (const Verdict mistake : mistakeColumns) {
+    for (const Verdict mistake : mistakes) {
         mistakesHead += text("th", texts::mistakeColumn(mistake), " scope=\"col\"");
     }
     std::string rows;
@@ -222,10 +177,10 @@ std::string keyHtml(const ClassSet& set, const std::vector<std::string>& names,
         row += text("td", nameOf(names, seat.seat()));
         row += text("td", codeOf(set, seat));
         row += text("td", seat.radiusText);
-        row += text("td", exactText(seat));
+        row += text("td", exactText(exactOf(seat.radiusText, Verdict::right)));
         row += text("td", std::to_string(seat.answer));
         row += text("td", bitsOf(seat.answer), " class=\"class-key-bits\"");
-        for (const Verdict mistake : mistakeColumns) {
+        for (const Verdict mistake : mistakes) {
             row += text("td", mistakeNumber(seat, mistake));
         }
         rows += element("tr", {}, row);
@@ -246,9 +201,9 @@ std::string fieldElementId(std::string_view fieldId)
     return std::string(fieldId) + "-field";
 }
 
-runtime::FormCompanion::Part fieldPart(const Field& field)
+runtime::FormCompanion::Part fieldPart(const Field& field, std::string_view label)
 {
-    return {fieldElementId(field.id), fieldHtml(field, labelOf(field.id))};
+    return {fieldElementId(field.id), fieldHtml(field, label)};
 }
 
 std::string noteElementId(std::string_view fieldId)

@@ -58,7 +58,7 @@ struct Field {
 
 // A field again, with its value and its note, where the page sets its value: the element that
 // holds it is the field's id followed by "-field". Never the field that has the focus.
-[[nodiscard]] runtime::FormCompanion::Part fieldPart(const Field& field);
+[[nodiscard]] runtime::FormCompanion::Part fieldPart(const Field& field, std::string_view label);
 [[nodiscard]] std::string fieldElementId(std::string_view fieldId);
 // Its note alone, which leaves the field, and where it is typed, as it is: the element's id is
 // the field's followed by "-note".

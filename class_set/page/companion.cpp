@@ -90,7 +90,7 @@ public:
         if (elementId == actions::clearNames) {
             names_.value.clear();
             names_.note.clear();
-            return {fieldPart(names_),
+            return {fieldPart(names_, texts::namesLabel),
                     {std::string(ids::status), escapedText(texts::namesCleared)}};
         }
         if (elementId == actions::reroll) {
@@ -108,24 +108,24 @@ public:
     [[nodiscard]] std::optional<Typed> takeTyped() override { return std::exchange(typed_, {}); }
 
 private:
+    // The teacher's choice, by its place in the kinds.
     [[nodiscard]] RadiusKind kind() const
     {
-        switch (numberOf(kind_).value_or(0)) {
-        case 1:
-            return RadiusKind::oneDecimal;
-        case 2:
-            return RadiusKind::whole;
-        default:
-            return RadiusKind::twoDecimals;
-        }
+        const auto at = static_cast<std::size_t>(numberOf(kind_).value_or(0));
+        return at < radiusKinds.size() ? radiusKinds[at] : radiusKinds.front();
+    }
+
+    // None where the field holds no count a class set takes.
+    [[nodiscard]] std::optional<int> pupils() const
+    {
+        const std::optional<int> pupils = numberOf(pupils_.value);
+        return pupils && *pupils >= fewestPupils && *pupils <= mostPupils ? pupils : std::nullopt;
     }
 
     [[nodiscard]] std::optional<Settings> settings()
     {
-        const std::optional<int> pupils = numberOf(pupils_.value);
-        pupils_.note = pupils && *pupils >= fewestPupils && *pupils <= mostPupils
-                           ? ""
-                           : std::string(texts::pupilsOutOfRange);
+        const std::optional<int> pupils = this->pupils();
+        pupils_.note = pupils ? "" : std::string(texts::pupilsOutOfRange);
         code_.note = code_.value.empty()         ? std::string(texts::codeMissing)
                      : !isClassCode(code_.value) ? std::string(texts::codeNotDigits)
                                                  : "";
@@ -168,9 +168,7 @@ private:
 
     [[nodiscard]] std::vector<Part> picked()
     {
-        const std::optional<int> pupils = numberOf(pupils_.value);
-        const int wanted =
-            pupils && *pupils >= fewestPupils && *pupils <= mostPupils ? *pupils : defaultPupils;
+        const int wanted = pupils().value_or(defaultPupils);
         std::random_device device;
         std::uniform_int_distribution<int> codes(1000, 9999);
         // One that gives every pupil a sheet, where the kind of R can.
@@ -183,7 +181,7 @@ private:
             }
         }
         code_.note.clear();
-        return {fieldPart(code_)};
+        return {fieldPart(code_, texts::codeLabel)};
     }
 
     [[nodiscard]] std::vector<Part> rerolled(int seat)
@@ -218,11 +216,10 @@ private:
         std::optional<Seat> seat;
         std::vector<Seat> classmates;
         if (reading.code) {
-            const Settings settings{.code = reading.code->classCode, .kind = reading.code->kind};
-            Draws draws(settings.kind, seedOf(settings));
+            Draws draws({.code = reading.code->classCode, .kind = reading.code->kind});
             if (const Seat* const drawn = draws.at(reading.code->slot)) {
                 seat = *drawn;
-                classmates = classmatesOf(settings, drawn->slot);
+                classmates = classmatesOf(draws, seat->slot);
             }
         }
         sheetCode_.note = !reading.code ? std::string(texts::codeProblem(reading.problem))

@@ -9,19 +9,6 @@ std::string quoted(std::string_view caption)
     return "„" + std::string(caption) + "“";
 }
 
-std::string_view taskName(Task task)
-{
-    switch (task) {
-    case Task::exact:
-        return "S = 4 · R², точно";
-    case Task::shown:
-        break;
-    case Task::bits:
-        return "в 32 бита";
-    }
-    return "";
-}
-
 } // namespace
 
 std::string_view kindName(RadiusKind kind)
@@ -141,13 +128,15 @@ std::string checkItHere(const std::string& code)
 std::string answerLabel(Task task, const Captions& captions)
 {
     const std::string number = std::to_string(static_cast<int>(task) + 1) + ". ";
-    if (task == Task::shown) {
+    switch (task) {
+    case Task::exact:
+        return number + "S = 4 · R², точно";
+    case Task::shown:
         return number + "Числото в " + quoted(captions.area);
+    case Task::bits:
+        break;
     }
-    if (task == Task::bits) {
-        return number + "Числото от " + quoted(captions.area) + " " + std::string(taskName(task));
-    }
-    return number + std::string(taskName(task));
+    return number + "Числото от " + quoted(captions.area) + " в 32 бита";
 }
 
 std::string_view codeProblem(CodeProblem problem)

@@ -15,7 +15,7 @@ import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
-import {decodePng} from './png.mjs';
+import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
 import {longestWait, newPage, waitForStart} from './waits.mjs';
 
@@ -2316,9 +2316,7 @@ describe('the construction', () => {
     const {page} = await openWindow();
     await press(page, '2.5');
     const pages = async () =>
-      Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}))
-        .toString('latin1')
-        .match(/\/Type\s*\/Page\b/g).length;
+      pdfPageCount(Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true})));
     assert.equal(await pages(), 3, 'the worksheet, then how the program holds the numbers on two');
     // That on a sheet of its own, its bit tables whole.
     await page.emulateMediaType('print');
@@ -2798,9 +2796,7 @@ describe('the class set', () => {
     await page.click('button[name="class-make"]');
   };
   const pdfPages = async (page) =>
-    Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true}))
-      .toString('latin1')
-      .match(/\/Type\s*\/Page\b/g).length;
+    pdfPageCount(Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true})));
 
   for (const row of rows.classSets) {
     test(`the key of ${row.name} begins as the native build's`, async () => {
