@@ -203,11 +203,16 @@ std::string bitsOf(std::int32_t number)
 
 std::string exactText(const Exact& number)
 {
+    const auto places = static_cast<std::size_t>(number.places);
     std::string digits = std::to_string(number.units);
-    if (number.places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(number.places), ",");
+    if (places == 0) {
+        return digits;
     }
-    return digits;
+    if (digits.size() <= places) {
+        digits = std::string(places - digits.size() + 1, '0') + digits;
+    }
+    const std::size_t whole = digits.size() - places;
+    return digits.substr(0, whole) + "," + digits.substr(whole);
 }
 
 std::vector<Seat> classmatesOf(Draws& draws, int slot)
