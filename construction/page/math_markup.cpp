@@ -82,6 +82,14 @@ std::string script(const std::vector<Run>& runs, std::size_t& at, Position posit
     return element("mrow", row);
 }
 
+// A formula in running text takes no height of its line's own, as TeX's smash does: its
+// scripts stay within the lines' spacing, where an engine would count the whole box of a
+// script's face (Firefox's lines would stand apart by a quarter of a line).
+std::string formula(const std::string& scripted)
+{
+    return element("math", "<mpadded height=\"0\" depth=\"0\">" + scripted + "</mpadded>");
+}
+
 bool isScript(const std::vector<Run>& runs, std::size_t at)
 {
     return at < runs.size() && runs[at].position != Position::inLine;
@@ -302,11 +310,11 @@ std::string htmlText(const MathText& text)
         const std::string lowered = script(runs, at, Position::lowered);
         const std::string raised = script(runs, at, Position::raised);
         if (lowered.empty()) {
-            html.addFormula(element("math", element("msup", base + raised)), field);
+            html.addFormula(formula(element("msup", base + raised)), field);
         } else if (raised.empty()) {
-            html.addFormula(element("math", element("msub", base + lowered)), field);
+            html.addFormula(formula(element("msub", base + lowered)), field);
         } else {
-            html.addFormula(element("math", element("msubsup", base + lowered + raised)), field);
+            html.addFormula(formula(element("msubsup", base + lowered + raised)), field);
         }
     }
     return html.markup();

@@ -14,6 +14,7 @@ import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
+import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
 import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
@@ -198,6 +199,34 @@ describe(`the window in ${engineName}`, () => {
       assert.deepEqual(pixelAt(x, y), expected, inEngine(row.name));
     }
   });
+});
+
+describe(`the construction's formulas in ${engineName}`, () => {
+  let tab;
+  before(async () => {
+    tab = await openWindow({width: 1024, height: 768});
+  });
+  after(async () => tab?.close());
+
+  // 0.3 has the informatics side's every kind of formula: numbers' powers, negative ones too.
+  for (const radius of ['0.3', '2.5']) {
+    test(`every formula sets its scripts alike and keeps its lines' spacing, R = ${radius}`, async () => {
+      await replaceRadius(tab, radius);
+      await tab.click('#Command1-0');
+      await closeReports(tab);
+      // How the program holds R is filled in a frame after the press.
+      await until(
+        tab,
+        () => !document.querySelector('[aria-busy]:not(#zantovel)'),
+        null,
+        'the construction'
+      );
+      await tab.evaluate(() =>
+        document.querySelector('.construction-informatics').scrollIntoView()
+      );
+      assertEvenFormulas(await tab.evaluate(formulaPlaces), inEngine(`R = ${radius}`));
+    });
+  }
 });
 
 describe(`presses in ${engineName}`, () => {

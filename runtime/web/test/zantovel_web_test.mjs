@@ -15,6 +15,7 @@ import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
+import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
 import {longestWait, newPage, waitForStart} from './waits.mjs';
@@ -2634,6 +2635,17 @@ describe('the construction', () => {
     assert.match(await part(page, 'announcement'), /^4 · R² = 25 е цяло число/);
     await page.close();
   });
+
+  // 0.3 has the informatics side's every kind of formula: numbers' powers, negative ones too.
+  for (const radius of ['0.3', '2.5']) {
+    test(`every formula sets its scripts alike and keeps its lines' spacing, R = ${radius}`, async () => {
+      const {page} = await openWindow();
+      await press(page, radius);
+      await page.$eval('.construction-informatics', (section) => section.scrollIntoView());
+      assertEvenFormulas(await page.evaluate(formulaPlaces), `Chromium, R = ${radius}`);
+      await page.close();
+    });
+  }
 
   test('screen readers: the drawing, the table, the step control and the announcement', async () => {
     const {page} = await openWindow();

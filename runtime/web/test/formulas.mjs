@@ -1,0 +1,58 @@
+// The construction's formulas, as the browser tests measure them in any engine: where each sets
+// its scripts, and whether they keep their lines' spacing.
+import assert from 'node:assert/strict';
+
+// Where the construction's formulas set their scripts, and what they do to their lines: the
+// least and greatest height of an exponent alone (msup) and the depth of an index alone (msub),
+// their boxes' bottoms against their line's baseline, in ems of the line's text; and the
+// paragraphs and items with a formula whose text is not a whole number of lines high.
+export function formulaPlaces() {
+  const companion = document.getElementById('zantovel-companion');
+  const uneven = [];
+  for (const block of companion.querySelectorAll('p, li')) {
+    if (!block.querySelector('math')) {
+      continue;
+    }
+    // As tall as its text alone, without the least height that keeps a place for it.
+    block.style.minHeight = '0px';
+    const style = getComputedStyle(block);
+    const text =
+      block.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    const lines = text / parseFloat(style.lineHeight);
+    block.style.minHeight = '';
+    if (Math.abs(lines - Math.round(lines)) > 0.02) {
+      uneven.push(`${block.textContent.slice(0, 40)}…: ${lines.toFixed(2)} lines`);
+    }
+  }
+  // An empty inline block stands on its line's baseline, in every engine alike.
+  const shifts = {msup: [], msub: []};
+  for (const formula of companion.querySelectorAll('msup, msub')) {
+    const math = formula.closest('math');
+    const marker = document.createElement('span');
+    marker.style.display = 'inline-block';
+    math.before(marker);
+    const baseline = marker.getBoundingClientRect().bottom;
+    const shift = baseline - formula.children[1].getBoundingClientRect().bottom;
+    const em = parseFloat(getComputedStyle(math.parentElement).fontSize);
+    shifts[formula.localName].push((formula.localName === 'msup' ? shift : -shift) / em);
+    marker.remove();
+  }
+  const range = (values) => [Math.min(...values), Math.max(...values)];
+  return {exponents: range(shifts.msup), indices: range(shifts.msub), uneven};
+}
+
+// Every exponent alone stands as high as every other, whatever it stands on, and every index
+// as low; and no line with a formula stands apart from the others. LABEL names the engine and
+// the radius in a failure.
+export function assertEvenFormulas(places, label) {
+  for (const [kind, [least, greatest]] of [
+    ['exponents', places.exponents],
+    ['indices', places.indices],
+  ]) {
+    assert.ok(
+      greatest - least <= 0.1,
+      `${label}: ${kind} from ${least.toFixed(2)} to ${greatest.toFixed(2)} em off their line`
+    );
+  }
+  assert.deepEqual(places.uneven, [], `${label}: lines pushed apart by a formula`);
+}
