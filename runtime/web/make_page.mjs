@@ -53,12 +53,13 @@ const compressed = deflateSync(program, {level: constants.Z_BEST_COMPRESSION});
 const bytes = `Uint8Array.from(atob('${compressed.toString('base64')}'), function (c) {
   return c.charCodeAt(0);
 })`;
+// A damaged page stops before the toolchain's script, with a message, as a program that cannot
+// start does.
 const programText =
-  `(function () {\n${decompressorScript({pako, licence, inflate})}\nvar Module;\n` +
-  // A damaged page stops here, with a message, as a program that cannot start does.
-  `try {\nModule = {wasmBinary: zantovelInflate(${bytes}, ${program.length})};\n` +
-  '} catch (error) {\nconsole.error(error.message);\nreturn;\n}\n' +
-  `${read(script)}\n})();\n`;
+  `(function () {\n${decompressorScript({pako, licence, inflate})}\n` +
+  `zantovelInflate(${bytes}, ${program.length}).then(\n` +
+  `function (wasmBinary) {\nvar Module = {wasmBinary: wasmBinary};\n${read(script)}\n},\n` +
+  'function (error) {\nconsole.error(error.message);\n}\n);\n})();\n';
 const scriptText =
   `${read(pageStart)}\n` +
   'requestAnimationFrame(function () {\nsetTimeout(function () {\n' +

@@ -1,6 +1,8 @@
-// The page's decompressor, as the page puts it together, against node's compressor: every kind
-// of block DEFLATE has, copies that overlap themselves or reach the far end of the window, and
-// damaged input, which must stop it with an error rather than give wrong bytes.
+// The page's decompressor, as the page puts it together, against node's compressor, both ways
+// it decompresses: by the engine's DecompressionStream, and by pako's inflate where an engine
+// has none. Every kind of block DEFLATE has, copies that overlap themselves or reach the far
+// end of the window, and damaged input, which must stop it with an error rather than give wrong
+// bytes.
 // ZANTOVEL_PAKO and ZANTOVEL_PAKO_LICENCE name pako's inflate and its licence (Debian's, unless
 // given).
 import assert from 'node:assert/strict';
@@ -14,7 +16,11 @@ const source = decompressorScript({
   licence: process.env.ZANTOVEL_PAKO_LICENCE ?? '/usr/share/doc/node-pako/copyright',
   inflate: new URL('../inflate.js', import.meta.url),
 });
-const inflate = new Function(`${source}\nreturn zantovelInflate;`)();
+// The second, as an engine without DecompressionStream runs it.
+const ways = [
+  ['the engine', new Function(`${source}\nreturn zantovelInflate;`)()],
+  ['pako', new Function('DecompressionStream', `${source}\nreturn zantovelInflate;`)()],
+];
 
 // The same bytes whenever the test runs: a small linear congruential generator.
 function noise(size, seed) {
@@ -44,11 +50,13 @@ const cases = [
   {name: 'a copy from the far end of the window', data: farCopy()},
 ];
 
-for (const {name, data, level = constants.Z_BEST_COMPRESSION, strategy} of cases) {
-  test(`inflates ${name}`, () => {
-    const compressed = deflateSync(data, {level, ...(strategy ? {strategy} : {})});
-    assert.deepEqual(inflate(compressed, data.length), new Uint8Array(data));
-  });
+for (const [way, inflate] of ways) {
+  for (const {name, data, level = constants.Z_BEST_COMPRESSION, strategy} of cases) {
+    test(`${way} inflates ${name}`, async () => {
+      const compressed = deflateSync(data, {level, ...(strategy ? {strategy} : {})});
+      assert.deepEqual(await inflate(compressed, data.length), new Uint8Array(data));
+    });
+  }
 }
 
 const text = Buffer.from(source);
@@ -76,10 +84,12 @@ const damaged = [
   {name: 'a block of no known type', input: Uint8Array.of(0x78, 0x01, 7), size: 0},
   {name: 'no zlib header', input: deflateRawSync(text), size: text.length},
 ];
-for (const {name, input, size} of damaged) {
-  test(`stops on ${name}`, () => {
-    assert.throws(() => inflate(input, size), /^Error: the compressed program /);
-  });
+for (const [way, inflate] of ways) {
+  for (const {name, input, size} of damaged) {
+    test(`${way} stops on ${name}`, async () => {
+      await assert.rejects(inflate(input, size), /^Error: the compressed program /);
+    });
+  }
 }
 
 test('leaves no global of its own behind', () => {

@@ -851,6 +851,30 @@ describe('the page itself', () => {
     });
   }
 
+  // Safari before 16.4 and Firefox before 113 have no DecompressionStream: the page's own
+  // inflate takes the program out instead, and it runs as it does anywhere else.
+  test('a browser without DecompressionStream starts the program all the same', async () => {
+    const page = await newPage(browser);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') {
+        errors.push(message.text());
+      }
+    });
+    await page.evaluateOnNewDocument(() => {
+      delete window.DecompressionStream;
+    });
+    await page.goto(pageUrl);
+    await waitForStart(page);
+    assert.equal(await page.evaluate(() => typeof DecompressionStream), 'undefined');
+    await replaceRadius(page, '2.5');
+    await page.click('#Command1-0');
+    assert.equal(await value(page, 'Text2-1'), '25');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   test('without its script the page says, in Bulgarian, that it needs it', async () => {
     const page = await newPage(browser);
     await page.setJavaScriptEnabled(false);
