@@ -1,14 +1,18 @@
 // Times, in headless Chromium (or, with ENGINE=firefox or webkit, in Firefox ESR or WebKitGTK's
 // MiniBrowser, which needs a display), the way from navigation to the first frame that shows
-// content (the first contentful paint), for zantovel.html and for the least page that looks like
-// it: a panel of the same size with one label in the same font and no script. Runs taking
-// turns, 30 of each by default (RUNS), each in a fresh tab, after a few that warm the browser up;
-// prints the medians and means and their ratios, and the page's size. Given a second page (that
-// of an earlier commit), it runs that one in the same turns and compares the two. Then, in one
-// more tab, the time from a press of the window's first button to the construction laid out
-// again beside it, after a few presses that warm it up, against a frame at 60 Hz.
+// content (the first contentful paint), for zantovel.html, for the plain page of its window (the
+// same controls at the same places in the same colours and font, as one would write them by
+// hand: no script, nothing beside the window, made here from the page's own window and its
+// style) and for the least page that looks like it (a panel of the same size with one label in
+// the same font). Runs taking turns, 30 of each by default (RUNS), each in a fresh tab, after a
+// few that warm the browser up; prints the medians and means and their ratios, and the page's
+// size. Given a second page (that of an earlier commit), it runs that one in the same turns and
+// compares the two. Then, in one more tab, the time from a press of the window's first button to
+// the construction laid out again beside it, after a few presses that warm it up, against a
+// frame at 60 Hz.
 //   [ENGINE=firefox|webkit] node benchmarks/web/first_frame.mjs build/web/zantovel.html [EARLIER_PAGE]
-import {statSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, statSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {dirname, join, resolve} from 'node:path';
 import {fileURLToPath, pathToFileURL} from 'node:url';
 
@@ -18,7 +22,42 @@ import {launchEngine} from '../../runtime/web/test/engines.mjs';
 const here = dirname(fileURLToPath(import.meta.url));
 
 const page = resolve(process.argv[2] ?? 'build/web/zantovel.html');
-const pages = {zantovel: page, least: join(here, 'least_page.html')};
+
+// The page's window alone, plain: its markup, and its style as the page's program gives it (the
+// last of the page's style, from the window's size on), with the rules that any page of such a
+// window needs.
+function plainWindow(text) {
+  const window = text.match(/<main id="zantovel"[^>]*>[\s\S]*?<\/main>/)[0];
+  const style = text.match(/<style>[\s\S]*(:root\{--zantovel-window-width[\s\S]*?)<\/style>/)[1];
+  return `<!DOCTYPE html>
+<html lang="bg">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Zantovel</title>
+<style>
+html, body { margin: 0; height: 100%; }
+body { display: flex; align-items: center; justify-content: center; }
+#zantovel { position: relative; }
+#zantovel > * { position: absolute; box-sizing: border-box; margin: 0; font: inherit; }
+#zantovel > [hidden] { display: none; }
+#zantovel > label { overflow: hidden; white-space: nowrap; }
+#zantovel > input { padding: 0 2px; }
+#zantovel > textarea { padding: 4px; resize: none; white-space: pre-wrap; }
+#zantovel > button { padding: 0; border: 2px outset #c0c0c0; }
+${style}</style>
+</head>
+<body>
+${window.replace(' aria-busy="true"', '')}
+</body>
+</html>
+`;
+}
+const plainFolder = mkdtempSync(join(tmpdir(), 'zantovel-plain-'));
+const plain = join(plainFolder, 'plain_window.html');
+writeFileSync(plain, plainWindow(readFileSync(page, 'utf8')));
+
+const pages = {zantovel: page, plain, least: join(here, 'least_page.html')};
 if (process.argv[3]) {
   pages.earlier = resolve(process.argv[3]);
 }
@@ -79,7 +118,7 @@ for (let run = -warmUp; run < runs; ++run) {
   }
 }
 // The presses take turns between the page and the earlier one, each in a tab of its own.
-const pressed = names.filter((name) => name !== 'least');
+const pressed = names.filter((name) => name !== 'least' && name !== 'plain');
 const pressTimes = Object.fromEntries(pressed.map((name) => [name, []]));
 const laterTimes = Object.fromEntries(pressed.map((name) => [name, []]));
 const pressTabs = {};
@@ -138,6 +177,7 @@ for (let run = -warmUp; run < runs; ++run) {
   }
 }
 await engine.close();
+rmSync(plainFolder, {recursive: true});
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
@@ -152,7 +192,9 @@ console.log(`  zantovel.html  ${figures('zantovel')}`);
 if (pages.earlier) {
   console.log(`  earlier page   ${figures('earlier')}`);
 }
+console.log(`  plain window   ${figures('plain')}`);
 console.log(`  least page     ${figures('least')}`);
+console.log(`  ratio to the plain window  ${ratios('zantovel', 'plain')} (aim: 1.05)`);
 console.log(`  ratio to the least page    ${ratios('zantovel', 'least')} (bar: 1.1)`);
 if (pages.earlier) {
   console.log(`  ratio to the earlier page  ${ratios('zantovel', 'earlier')} (bar: 1.05)`);
