@@ -10,8 +10,9 @@
 // the WebAssembly, and INFLATE checks what it gives (decompressor.mjs).
 // Each REL:PNG is an icon of the page: its link's rel (icon, apple-touch-icon) and its file.
 // With server:FOLDER it also makes the page for a web server, which a browser installs as an
-// app, in FOLDER: index.html, the same page with the link to its manifest, the registration of
-// its worker (register:SCRIPT) and a policy that allows those two from its own origin; and
+// app, in FOLDER: index.html, the same page with the link to its manifest, the app's name for an
+// iPad's home screen, the registration of its worker (register:SCRIPT) and a policy that allows
+// those two from its own origin; and
 // manifest.webmanifest, from manifest:JSON, with the description of the desktop entry
 // (entry:DESKTOP_FILE), the window's colour and the icons app-icon:PNG... and maskable:PNG,
 // which go into FOLDER/icons. make_server.mjs then adds the worker.
@@ -174,7 +175,11 @@ if (server) {
         "manifest-src 'self'",
         "worker-src 'self'"
       ),
-      '@ICONS@': `${fill['@ICONS@']}\n<link rel="manifest" href="manifest.webmanifest">`,
+      // An iPad's home screen names the app by its own tag where its Safari reads no
+      // manifest's name, and would take the window's caption otherwise.
+      '@ICONS@':
+        `${fill['@ICONS@']}\n<link rel="manifest" href="manifest.webmanifest">\n` +
+        `<meta name="apple-mobile-web-app-title" content="${escaped(markup.application)}">`,
       '@SCRIPT@': serverScript,
     })
   );

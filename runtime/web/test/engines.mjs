@@ -2,7 +2,7 @@
 // behind one small interface: Firefox by puppeteer-core over WebDriver BiDi, WebKitGTK by its
 // WebDriver (WebKitWebDriver starting MiniBrowser) with selenium-webdriver, both pinned by
 // this folder's lock file. FIREFOX and MINIBROWSER name other browsers.
-//   const engine = await launchEngine('firefox' | 'webkit');
+//   const engine = await launchEngine('firefox' | 'webkit', {forcedColours});
 //   const tab = await engine.open({width, height}); await tab.goto(url); ... await engine.close();
 // An engine: its name, whether Tab leaves the page for the browser's own controls, open().
 // A tab: goto(url), evaluate(fn, ...args), press(key, {shift, control, alt}), type(text),
@@ -22,7 +22,7 @@ import {longestWait} from './waits.mjs';
 // the keypad's Enter by WebDriver's own.
 const firefoxKeys = {Space: ' ', NumpadEnter: '\uE007'};
 
-async function launchFirefox() {
+async function launchFirefox({forcedColours}) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
@@ -34,6 +34,8 @@ async function launchFirefox() {
       'datareporting.policy.dataSubmissionEnabled': false,
       'toolkit.telemetry.enabled': false,
       'app.normandy.enabled': false,
+      // The user's colours in place of the page's, always: Firefox's forced colours.
+      ...(forcedColours ? {'browser.display.document_color_use': 2} : {}),
     },
   });
   return {
@@ -216,6 +218,13 @@ async function launchWebKit() {
   };
 }
 
-export function launchEngine(engine) {
-  return engine === 'webkit' ? launchWebKit() : launchFirefox();
+// With forcedColours, Firefox shows pages in the system's forced colours; WebKit has none.
+export function launchEngine(engine, {forcedColours = false} = {}) {
+  if (engine === 'webkit') {
+    if (forcedColours) {
+      throw new Error('WebKit has no forced colours');
+    }
+    return launchWebKit();
+  }
+  return launchFirefox({forcedColours});
 }

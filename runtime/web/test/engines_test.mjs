@@ -3,7 +3,9 @@
 // pointer. Chromium plays them in zantovel_web_test.mjs, with what only its DevTools protocol
 // can do there: the accessibility tree's names, the clipboard's permission, a held key's
 // repeats, media features and the network's requests, device scales and touch.
-// Then the app from a server: its worker installed, the page offline, a new build taken.
+// Then the construction's formulas, where each engine sets their scripts; forced colours, in
+// the engine that has them; and the app from a server: its worker installed, the page offline, a
+// new build taken.
 // ZANTOVEL_ENGINE names the engine (firefox or webkit), ZANTOVEL_PAGE the page, ZANTOVEL_ROWS
 // the program that prints the rows, ZANTOVEL_SERVER_FOLDER the folder for a web server and
 // ZANTOVEL_PYTHON the Python that serves it.
@@ -14,6 +16,7 @@ import {after, before, describe, test} from 'node:test';
 import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
+import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
 import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
@@ -221,12 +224,42 @@ describe(`the construction's formulas in ${engineName}`, () => {
         null,
         'the construction'
       );
+      // Laid out only near the screen, where the engine can leave it out until then.
       await tab.evaluate(() =>
         document.querySelector('.construction-informatics').scrollIntoView()
+      );
+      assert.ok(
+        await tab.evaluate(
+          () => document.querySelector('.construction-bits').getBoundingClientRect().height > 0
+        ),
+        inEngine('how the program holds R, laid out in view')
       );
       assertEvenFormulas(await tab.evaluate(formulaPlaces), inEngine(`R = ${radius}`));
     });
   }
+});
+
+// In a browser of its own, which shows every page in the system's colours.
+describe(`forced colours in ${engineName}`, () => {
+  test("the marked row, square and point stay marked, and the window's colours give way", async (context) => {
+    if (engineName === 'webkit') {
+      context.skip('WebKit has no forced colours');
+      return;
+    }
+    const forced = await launchEngine(engineName, {forcedColours: true});
+    try {
+      const tab = await forced.open({width: 1024, height: 768});
+      await tab.goto(pageUrl);
+      await started(tab);
+      await replaceRadius(tab, '2.5');
+      await tab.click('#Command1-0');
+      await focusOn(tab, 'construction-step');
+      await tab.press('ArrowRight');
+      assertMarkedInForcedColours(await tab.evaluate(markedAgainstTheRest), forced.name);
+    } finally {
+      await forced.close();
+    }
+  });
 });
 
 describe(`presses in ${engineName}`, () => {

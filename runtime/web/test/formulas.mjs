@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 
 // Where the construction's formulas set their scripts, and what they do to their lines: the
 // least and greatest height of an exponent alone (msup) and the depth of an index alone (msub),
-// their boxes' bottoms against their line's baseline, in ems of the line's text; and the
-// paragraphs and items with a formula whose text is not a whole number of lines high.
+// their boxes' bottoms against their line's baseline, in ems of the line's text, and how many
+// were measured; and the paragraphs and items with a formula whose text is not a whole number
+// of lines high.
 export function formulaPlaces() {
   const companion = document.getElementById('zantovel-companion');
   const uneven = [];
@@ -38,13 +39,19 @@ export function formulaPlaces() {
     marker.remove();
   }
   const range = (values) => [Math.min(...values), Math.max(...values)];
-  return {exponents: range(shifts.msup), indices: range(shifts.msub), uneven};
+  return {
+    exponents: range(shifts.msup),
+    indices: range(shifts.msub),
+    count: shifts.msup.length + shifts.msub.length,
+    uneven,
+  };
 }
 
 // Every exponent alone stands as high as every other, whatever it stands on, and every index
 // as low; and no line with a formula stands apart from the others. LABEL names the engine and
 // the radius in a failure.
 export function assertEvenFormulas(places, label) {
+  assert.ok(places.count > 0, `${label}: no formula laid out`);
   for (const [kind, [least, greatest]] of [
     ['exponents', places.exponents],
     ['indices', places.indices],

@@ -130,6 +130,11 @@ describe('the folder for a web server', () => {
     assert.equal(manifest.name, 'Zantovel');
     assert.equal(manifest.short_name, manifest.name);
     assert.ok((await page.title()).endsWith(` ${manifest.name}`), await page.title());
+    // And what an iPad's home screen shows under the app's icon.
+    assert.equal(
+      await page.$eval('meta[name="apple-mobile-web-app-title"]', (meta) => meta.content),
+      manifest.name
+    );
     assert.match(manifest.description, /[А-Яа-я]/);
     const {installabilityErrors} = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);

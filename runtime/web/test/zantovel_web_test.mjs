@@ -15,6 +15,7 @@ import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
+import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
 import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
@@ -2399,29 +2400,6 @@ describe('the construction', () => {
     await page.close();
   });
 
-  // The marked row, square and point, against the rest of their kind.
-  const markedAgainstTheRest = (page) =>
-    page.evaluate(() => {
-      const style = (selector, property) =>
-        getComputedStyle(document.querySelector(selector))[property];
-      return {
-        row: [
-          style('#construction-table tr.current', 'backgroundColor'),
-          style('#construction-table tbody tr:not(.current)', 'backgroundColor'),
-        ],
-        square: [
-          style('.construction-square.current', 'stroke'),
-          style('.construction-square.counted:not(.current)', 'stroke'),
-        ],
-        point: [
-          style('.construction-point.current', 'fill'),
-          style('.construction-point:not(.current)', 'fill'),
-        ],
-        window: style('#zantovel', 'backgroundColor'),
-        caption: [style('#Label1-1', 'backgroundColor'), style('#Label1-1', 'color')],
-      };
-    });
-
   // The page as a system's forced colours show it from the start.
   const openInForcedColours = async () => {
     const page = await newPage(browser);
@@ -2440,24 +2418,7 @@ describe('the construction', () => {
     await press(page, '2.5');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
-    const styles = await markedAgainstTheRest(page);
-    // The system's highlight, as a probe of its own is painted with it: the marked ones in it,
-    // the rest not, however their colours are written.
-    const highlight = await page.evaluate(() => {
-      const probe = document.createElement('div');
-      probe.style.forcedColorAdjust = 'none';
-      probe.style.backgroundColor = 'Highlight';
-      document.body.append(probe);
-      const colour = getComputedStyle(probe).backgroundColor;
-      probe.remove();
-      return colour;
-    });
-    for (const kind of ['row', 'square', 'point']) {
-      assert.equal(styles[kind][0], highlight, `the marked ${kind} in the highlight`);
-      assert.notEqual(styles[kind][1], highlight, `the ${kind}s not marked: ${styles[kind]}`);
-    }
-    assert.notEqual(styles.window, 'rgb(192, 192, 255)');
-    assert.notEqual(styles.caption[0], 'rgb(255, 192, 128)');
+    assertMarkedInForcedColours(await page.evaluate(markedAgainstTheRest), 'Chromium');
     await page.close();
   });
 
@@ -2507,7 +2468,7 @@ describe('the construction', () => {
     await press(page, '3E4');
     await page.focus('#construction-step');
     await page.keyboard.press('ArrowRight');
-    const styles = await markedAgainstTheRest(page);
+    const styles = await page.evaluate(markedAgainstTheRest);
     assert.equal(styles.window, 'rgb(192, 192, 255)');
     assert.deepEqual(styles.caption, ['rgb(255, 192, 128)', 'rgb(0, 0, 0)']);
     for (const kind of ['row', 'square', 'point']) {
