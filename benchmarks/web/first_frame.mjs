@@ -117,23 +117,18 @@ for (let run = -warmUp; run < runs; ++run) {
     await tab.close();
   }
 }
-// The presses take turns between the page and the earlier one, each in a tab of its own.
+// The presses on the page, then on the earlier one, each in one tab open alone: WebKit's driver
+// keeps one tab, and Firefox gives a tab behind another no frames.
 const pressed = names.filter((name) => name !== 'least' && name !== 'plain');
 const pressTimes = Object.fromEntries(pressed.map((name) => [name, []]));
 const laterTimes = Object.fromEntries(pressed.map((name) => [name, []]));
-const pressTabs = {};
 for (const name of pressed) {
-  pressTabs[name] = await engine.open();
-  await pressTabs[name].goto(pathToFileURL(pages[name]).href);
-  await until(
-    pressTabs[name],
-    () => !document.getElementById('zantovel').hasAttribute('aria-busy')
-  );
-}
-for (let run = -warmUp; run < runs; ++run) {
-  for (const name of pressed) {
+  const tab = await engine.open();
+  await tab.goto(pathToFileURL(pages[name]).href);
+  await until(tab, () => !document.getElementById('zantovel').hasAttribute('aria-busy'));
+  for (let run = -warmUp; run < runs; ++run) {
     // The click runs the handler and the construction's update; reading a box lays it out.
-    const time = await pressTabs[name].evaluate(
+    const time = await tab.evaluate(
       (radius) => {
         document.getElementById('Text2-0').value = radius;
         const start = performance.now();
@@ -145,7 +140,7 @@ for (let run = -warmUp; run < runs; ++run) {
     );
     // What the press leaves for the next frame (an element busy until then), filled and laid
     // out again as that frame does it.
-    const later = await pressTabs[name].evaluate(
+    const later = await tab.evaluate(
       () =>
         new Promise((resolve) => {
           const waiting = () => document.querySelector('[aria-busy]:not(#zantovel)');
@@ -175,6 +170,7 @@ for (let run = -warmUp; run < runs; ++run) {
       laterTimes[name].push(later);
     }
   }
+  await tab.close();
 }
 await engine.close();
 rmSync(plainFolder, {recursive: true});
