@@ -1,8 +1,8 @@
 // zantovel.html in the other engines pupils' devices have, Firefox ESR's Gecko and WebKitGTK's
 // WebKit: the rows that every platform's window must pass, by each engine's own keys and
 // pointer. Chromium plays them in zantovel_web_test.mjs, with what only its DevTools protocol
-// can do there: the accessibility tree's names, the clipboard's permission, a held key's
-// repeats, media features and the network's requests, device scales and touch.
+// can do there: the accessibility tree's names, the monkey's random use, a held key's repeats,
+// media features and the network's requests, device scales and touch.
 // Then the construction's formulas, where each engine sets their scripts; forced colours, in
 // the engine that has them; and the app from a server: its worker installed, the page offline, a
 // new build taken.
@@ -80,6 +80,35 @@ async function closeReports(tab) {
     await tab.click('#zantovel-report button');
     await until(tab, (count) => window.reportsClosed > count, closed, 'the report to close');
   }
+}
+
+// TEXT on the system's clipboard, written there by the page in a click on the radius box: an
+// engine lets a page write to it only in answer to the user.
+async function putOnClipboard(tab, text) {
+  await tab.evaluate((given) => {
+    window.clipboardWritten = null;
+    document.getElementById('Text2-0').addEventListener(
+      'click',
+      () => {
+        navigator.clipboard.writeText(given).then(
+          () => {
+            window.clipboardWritten = 'written';
+          },
+          (error) => {
+            window.clipboardWritten = String(error);
+          }
+        );
+      },
+      {once: true}
+    );
+  }, text);
+  await tab.click('#Text2-0');
+  await until(tab, () => window.clipboardWritten !== null, null, 'the clipboard');
+  assert.equal(
+    await tab.evaluate(() => window.clipboardWritten),
+    'written',
+    inEngine('the clipboard')
+  );
 }
 
 async function replaceRadius(tab, text) {
@@ -303,14 +332,20 @@ describe(`keys and input in ${engineName}`, () => {
     await started(tab);
   };
 
-  for (const row of rows.lengths.filter((length) => length.pasted === null)) {
+  for (const row of rows.lengths) {
     test(`length: ${row.name}`, async () => {
       await reset();
+      if (row.pasted !== null) {
+        await putOnClipboard(tab, row.pasted);
+      }
       await focusOn(tab, 'Text2-0');
       if (row.selectAll) {
         await tab.press('KeyA', {control: true});
       } else {
         await tab.press('End');
+      }
+      if (row.pasted !== null) {
+        await tab.press('KeyV', {control: true});
       }
       await tab.type(row.typed);
       assert.equal(await value(tab, 'Text2-0'), row.expected, inEngine(row.name));
