@@ -6,7 +6,7 @@
 //   const tab = await engine.open({width, height}); await tab.goto(url); ... await engine.close();
 // An engine: its name, whether Tab leaves the page for the browser's own controls, open().
 // A tab: goto(url), evaluate(fn, ...args), press(key, {shift, control, alt}), type(text),
-// click(selector), screenshot() (a PNG), pdf() (the page printed on A4, where the engine's
+// click(selector), clickAt(x, y) (in the viewport), screenshot() (a PNG), pdf() (the page printed on A4, where the engine's
 // driver prints: WebKitWebDriver has no command for it), resize(width, height), close().
 import {spawn} from 'node:child_process';
 import {existsSync, readdirSync} from 'node:fs';
@@ -65,6 +65,7 @@ async function launchFirefox({forcedColours}) {
         },
         type: (text) => page.keyboard.type(text),
         click: (selector) => page.click(selector),
+        clickAt: (x, y) => page.mouse.click(x, y),
         screenshot: async () => Buffer.from(await page.screenshot()),
         pdf: async () => Buffer.from(await page.pdf({format: 'A4', preferCSSPageSize: true})),
         resize: (w, h) => page.setViewport({width: w, height: h}),
@@ -205,6 +206,12 @@ async function launchWebKit() {
           const element = await session.findElement({css: selector});
           await actions().move({origin: element}).press().release().perform();
         },
+        clickAt: (x, y) =>
+          actions()
+            .move({x: Math.round(x), y: Math.round(y), origin: 'viewport'})
+            .press()
+            .release()
+            .perform(),
         screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
         resize,
         close: () => session.quit(),

@@ -1,14 +1,15 @@
 // zantovel.html in the other engines pupils' devices have, Firefox ESR's Gecko and WebKitGTK's
 // WebKit: the rows that every platform's window must pass, by each engine's own keys and
 // pointer. Chromium plays them in zantovel_web_test.mjs, with what only its DevTools protocol
-// can do there: the accessibility tree's names, the monkey's random use, a held key's repeats,
-// media features and the network's requests, device scales and touch.
-// Then the construction's formulas, where each engine sets their scripts; forced colours, in
-// the engine that has them; and the app from a server: its worker installed, the page offline, a
-// new build taken.
+// can do there: the accessibility tree's names, the monkey's pastes anywhere, a held key's
+// repeats, media features and the network's requests, device scales and touch.
+// Then random use, as the monkey plays it; the construction's formulas, where each engine sets
+// their scripts; forced colours, in the engine that has them; and the app from a server: its
+// worker installed, the page offline, a new build taken.
 // ZANTOVEL_ENGINE names the engine (firefox or webkit), ZANTOVEL_PAGE the page, ZANTOVEL_ROWS
-// the program that prints the rows, ZANTOVEL_SERVER_FOLDER the folder for a web server and
-// ZANTOVEL_PYTHON the Python that serves it.
+// the program that prints the rows, ZANTOVEL_SERVER_FOLDER the folder for a web server,
+// ZANTOVEL_PYTHON the Python that serves it, and ZANTOVEL_AREA_SUM the program's area sum for
+// the monkey (ZANTOVEL_MONKEY_SEED replays a run, ZANTOVEL_MONKEY_STEPS makes it longer).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {rmSync} from 'node:fs';
@@ -18,6 +19,7 @@ import {pathToFileURL} from 'node:url';
 import {launchEngine} from './engines.mjs';
 import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
 import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
+import {playMonkey} from './monkey.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
 import {copiedFolder, newWorkerState, rebuild, serve} from './server_folder.mjs';
@@ -83,32 +85,43 @@ async function closeReports(tab) {
 }
 
 // TEXT on the system's clipboard, written there by the page in a click on the radius box: an
-// engine lets a page write to it only in answer to the user.
+// engine lets a page write to it only in answer to the user. The window is scrolled into view
+// for the click, where Tab may have left the page below it. WebKit now and then never finishes
+// a write: after a second, the click is made again, up to three times.
 async function putOnClipboard(tab, text) {
-  await tab.evaluate((given) => {
-    window.clipboardWritten = null;
-    document.getElementById('Text2-0').addEventListener(
-      'click',
-      () => {
-        navigator.clipboard.writeText(given).then(
-          () => {
-            window.clipboardWritten = 'written';
-          },
-          (error) => {
-            window.clipboardWritten = String(error);
-          }
-        );
-      },
-      {once: true}
-    );
-  }, text);
-  await tab.click('#Text2-0');
-  await until(tab, () => window.clipboardWritten !== null, null, 'the clipboard');
-  assert.equal(
-    await tab.evaluate(() => window.clipboardWritten),
-    'written',
-    inEngine('the clipboard')
-  );
+  for (let attempt = 1; ; ++attempt) {
+    const {x, y} = await tab.evaluate((given) => {
+      window.clipboardWritten = null;
+      const box = document.getElementById('Text2-0');
+      box.addEventListener(
+        'click',
+        () => {
+          navigator.clipboard.writeText(given).then(
+            () => {
+              window.clipboardWritten = 'written';
+            },
+            (error) => {
+              window.clipboardWritten = String(error);
+            }
+          );
+        },
+        {once: true}
+      );
+      document.getElementById('zantovel').scrollIntoView({block: 'nearest'});
+      const placed = box.getBoundingClientRect();
+      return {x: placed.left + placed.width / 2, y: placed.top + placed.height / 2};
+    }, text);
+    await tab.clickAt(x, y);
+    const deadline = Date.now() + 1000;
+    let written = null;
+    while (written === null && Date.now() < deadline) {
+      written = await tab.evaluate(() => window.clipboardWritten);
+    }
+    if (written !== null || attempt === 3) {
+      assert.equal(written, 'written', inEngine('the clipboard'));
+      return;
+    }
+  }
 }
 
 async function replaceRadius(tab, text) {
@@ -406,6 +419,67 @@ describe(`keys and input in ${engineName}`, () => {
       assert.equal(await focused(tab), row.box ?? rows.firstFocus, inEngine(row.name));
     });
   }
+});
+
+// Random keys, pastes and clicks over the whole window (monkey.mjs), fewer than in Chromium,
+// as each step here is a round of the engine's driver. A paste, written by the page in a click
+// on the radius box, goes there.
+describe(`monkey in ${engineName}`, () => {
+  test('random use keeps every rule', async (context) => {
+    const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? rows.monkey.seed);
+    const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? 300);
+    const tab = await openWindow();
+    context.after(() => tab.close());
+    await tab.evaluate(() => {
+      window.pageErrors = [];
+      window.addEventListener('error', (event) => window.pageErrors.push(event.message));
+      window.addEventListener('unhandledrejection', (event) =>
+        window.pageErrors.push(String(event.reason))
+      );
+    });
+    // The window scrolled into view, where Tab may have left the page below it, for the engine
+    // to click it. A hidden control has no box: the window's.
+    const boxOf = (id) =>
+      tab.evaluate((given) => {
+        document.getElementById('zantovel').scrollIntoView({block: 'nearest'});
+        const element = document.getElementById(given ?? 'zantovel');
+        const shown = element.getClientRects().length ? element : element.parentElement;
+        const box = shown.getBoundingClientRect();
+        return {x: box.left, y: box.top, width: box.width, height: box.height};
+      }, id);
+    const driver = {
+      value: (id) => value(tab, id),
+      reports: () => tab.evaluate(() => window.reports),
+      type: (character) => tab.type(character),
+      press: (key, modifier) =>
+        tab.press(key, {shift: modifier === 'Shift', control: modifier === 'Control'}),
+      async paste(text, selectingFirst) {
+        await putOnClipboard(tab, text);
+        if (selectingFirst) {
+          await tab.press('KeyA', {control: true});
+        }
+        await tab.press('KeyV', {control: true});
+      },
+      async click(id, x, y) {
+        const box = await boxOf(id);
+        await tab.clickAt(box.x + x * box.width, box.y + y * box.height);
+      },
+      closeReports: () => closeReports(tab),
+      errors: () => tab.evaluate(() => window.pageErrors),
+    };
+    const {calculations, overflows} = await playMonkey({
+      rows,
+      driver,
+      seed,
+      steps,
+      areaSum: process.env.ZANTOVEL_AREA_SUM,
+      label: inEngine(''),
+    });
+    assert.ok(
+      calculations > 0 && overflows > 0,
+      inEngine(`${steps} steps met no calculation or no overflow`)
+    );
+  });
 });
 
 describe(`print in ${engineName}`, () => {

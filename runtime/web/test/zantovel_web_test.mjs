@@ -17,6 +17,7 @@ import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
 import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
 import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
+import {playMonkey} from './monkey.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
 import {longestWait, newPage, waitForStart} from './waits.mjs';
@@ -905,129 +906,55 @@ describe('the page itself', () => {
   }
 });
 
-// Random keys, pastes and clicks over the whole window, as the desktop windows' monkey test
-// plays them, checking after every step what must always hold. The area that a press must
-// show comes from the program's own area sum, asked once at the end for every radius met.
-// ZANTOVEL_MONKEY_SEED replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
+// Random keys, pastes and clicks over the whole window (monkey.mjs). ZANTOVEL_MONKEY_SEED
+// replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
 describe('monkey', () => {
-  const {typed, pasteTexts, keys} = rows.monkey;
-  const stepKinds = rows.monkey.steps.flatMap(([kind, weight]) => Array(weight).fill(kind));
-
-  // xorshift32, as the desktop windows' monkey draws its numbers.
-  const randomFrom = (seed) => {
-    let state = seed >>> 0 || 1;
-    return (bound) => {
-      state ^= state << 13;
-      state >>>= 0;
-      state ^= state >>> 17;
-      state ^= state << 5;
-      state >>>= 0;
-      return state % bound;
-    };
-  };
-
   test('random use keeps every rule', async () => {
     const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? rows.monkey.seed);
     const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? 1000);
     console.log(`monkey: seed ${seed}, ${steps} steps`);
-    const below = randomFrom(seed);
-    const fraction = () => below(10000) / 10000;
     const {page, errors} = await openWindow();
     const panel = await (await page.$('#zantovel')).boundingBox();
     const clickIn = async (box, x, y) => {
       await page.mouse.click(box.x + x * box.width, box.y + y * box.height);
     };
-
-    const record = [];
-    for (let step = 0; step < steps; ++step) {
-      const before = {
-        radius: await value(page, 'Text2-0'),
-        area: await value(page, 'Text2-1'),
-        reports: (await reports(page)).length,
-      };
-      switch (stepKinds[below(stepKinds.length)]) {
-        case 'type':
-          await page.keyboard.sendCharacter(typed[below(typed.length)]);
-          break;
-        case 'key': {
-          const [key, modifier] = keys[below(keys.length)];
-          if (modifier) {
-            await page.keyboard.down(modifier);
-          }
-          await page.keyboard.press(key);
-          if (modifier) {
-            await page.keyboard.up(modifier);
-          }
-          break;
+    const driver = {
+      value: (id) => value(page, id),
+      reports: () => reports(page),
+      type: (character) => page.keyboard.sendCharacter(character),
+      async press(key, modifier) {
+        if (modifier) {
+          await page.keyboard.down(modifier);
         }
-        case 'paste':
-          if (below(2) === 0) {
-            await clickIn(await (await page.$('#Text2-0')).boundingBox(), 0.5, 0.5);
-            await withControl(page, 'KeyA');
-          }
-          await putOnClipboard(page, pasteTexts[below(pasteTexts.length)]);
-          await withControl(page, 'KeyV');
-          break;
-        case 'clickControl': {
-          const id = rows.everyControl[below(rows.everyControl.length)];
-          const box = (await (await page.$(selector(id))).boundingBox()) ?? panel; // hidden: none
-          const x = fraction();
-          await clickIn(box, x, fraction());
-          break;
+        await page.keyboard.press(key);
+        if (modifier) {
+          await page.keyboard.up(modifier);
         }
-        case 'clickWindow': {
-          const x = fraction();
-          await clickIn(panel, x, fraction());
-          break;
+      },
+      async paste(text, selectingFirst) {
+        if (selectingFirst) {
+          await clickIn(await (await page.$('#Text2-0')).boundingBox(), 0.5, 0.5);
+          await withControl(page, 'KeyA');
         }
-        case 'calculate':
-          await clickIn(await (await page.$('#Command1-0')).boundingBox(), 0.5, 0.5);
-          break;
-        default:
-          throw new Error('a step of no known kind');
-      }
-      await closeReports(page);
-      const after = {
-        radius: await value(page, 'Text2-0'),
-        area: await value(page, 'Text2-1'),
-        reports: (await reports(page)).slice(before.reports),
-      };
-      assert.ok(
-        [...after.radius].length <= 4,
-        `step ${step}: the radius box holds ${after.radius}`
-      );
-      assert.deepEqual(errors, [], `step ${step}`);
-      record.push({step, before, after});
-    }
-
-    const radii = [...new Set(record.map((r) => r.after.radius))];
-    const areas = execFileSync(process.execPath, [process.env.ZANTOVEL_AREA_SUM, ...radii], {
-      encoding: 'utf8',
-    }).split('\n');
-    const areaFor = new Map(radii.map((radius, i) => [radius, areas[i]]));
-    let calculations = 0;
-    let overflows = 0;
-    for (const {step, before, after} of record) {
-      const expected = areaFor.get(after.radius);
-      for (const report of after.reports) {
-        assert.equal(
-          report.text,
-          rows.presses.find((r) => r.messages.length).messages[0],
-          `step ${step}: a report that is no overflow`
-        );
-        assert.equal(expected, 'overflow', `step ${step}: a report for ${after.radius}`);
-        assert.equal(after.area, before.area, `step ${step}: the overflow changed the area box`);
-        ++overflows;
-      }
-      if (after.area !== before.area) {
-        const cleared = after.area === '' && after.radius === '';
-        assert.ok(
-          cleared || after.area === expected,
-          `step ${step}: the area box shows ${after.area} for ${after.radius}`
-        );
-        calculations += cleared ? 0 : 1;
-      }
-    }
+        await putOnClipboard(page, text);
+        await withControl(page, 'KeyV');
+      },
+      async click(id, x, y) {
+        // A hidden control has no box: the window's.
+        const box = id ? ((await (await page.$(selector(id))).boundingBox()) ?? panel) : panel;
+        await clickIn(box, x, y);
+      },
+      closeReports: () => closeReports(page),
+      errors: () => errors,
+    };
+    const {calculations, overflows} = await playMonkey({
+      rows,
+      driver,
+      seed,
+      steps,
+      areaSum: process.env.ZANTOVEL_AREA_SUM,
+      label: 'Chromium: ',
+    });
     console.log(
       `monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
         `${overflows} overflows reported`
