@@ -24,7 +24,7 @@ using zantovel::construction::var;
 
 std::string indexedHtml(const char* name, int index)
 {
-    return "<math><mpadded height=\"0\" depth=\"0\"><msub><mi mathvariant=\"normal\">" +
+    return "<math><mpadded height=\"1ex\" depth=\"0\"><msub><mi mathvariant=\"normal\">" +
            std::string(name) + "</mi><mn>" + std::to_string(index) +
            "</mn></msub></mpadded></math>";
 }
@@ -40,33 +40,33 @@ const std::string minus = "\u2212";
 const MarkupRow markupRows[] = {
     {"a variable in italic", "S = " + var("R"), "S\u00A0= <var>R</var>"},
     {"an index and an exponent on one letter", var("b", "1") + raised("2"),
-     "<math><mpadded height=\"0\" depth=\"0\"><msubsup><mi "
+     "<math><mpadded height=\"1ex\" depth=\"0\"><msubsup><mi "
      "mathvariant=\"normal\">b</mi><mn>1</mn><mn>2</mn></msubsup></mpadded></math>"},
     {"a lettered index", var("S", var("n")),
-     "<math><mpadded height=\"0\" depth=\"0\"><msub><mi mathvariant=\"normal\">S</mi><mi "
+     "<math><mpadded height=\"1ex\" depth=\"0\"><msub><mi mathvariant=\"normal\">S</mi><mi "
      "mathvariant=\"normal\">n</mi></msub>"
      "</mpadded></math>"},
     {"a negative power of a number", "5 \u00B7 " + power("10", minus + "7"),
-     "5\u00A0\u00B7<span class=\"construction-formula\">\u00A0<math><mpadded height=\"0\" "
+     "5\u00A0\u00B7<span class=\"construction-formula\">\u00A0<math><mpadded height=\"1ex\" "
      "depth=\"0\"><msup><mn>10</mn><mrow><mo>"
      "\u2212</mo><mn>7</mn></mrow></msup></mpadded></math></span>"},
     {"a power of a number with its decimal comma", "= " + power("1,5", "2"),
-     "= <math><mpadded height=\"0\" "
+     "= <math><mpadded height=\"1ex\" "
      "depth=\"0\"><msup><mn>1,5</mn><mn>2</mn></msup></mpadded></math>"},
     {"a number that is no power's base stays text", "2 \u00B7 10" + raised("2"),
-     "2\u00A0\u00B7\u00A01<span class=\"construction-formula\">0<math><mpadded height=\"0\" "
+     "2\u00A0\u00B7\u00A01<span class=\"construction-formula\">0<math><mpadded height=\"1ex\" "
      "depth=\"0\"><msup><mrow></mrow><mn>2</mn>"
      "</msup></mpadded></math></span>"},
     // A line may break after an equals sign, and nowhere inside an operation or a formula.
     {"an operation's sides and a formula's neighbours joined",
      var("x") + " = (1 \u2212 " + var("q") + raised(var("n")) + ") / 2",
      "<var>x</var>\u00A0= (1\u00A0\u2212<span class=\"construction-formula\">\u00A0<math><mpadded "
-     "height=\"0\" depth=\"0\"><msup><mi "
+     "height=\"1ex\" depth=\"0\"><msup><mi "
      "mathvariant=\"normal\">q</mi><mi "
      "mathvariant=\"normal\">n</mi></msup></mpadded></math>)</span>\u00A0/"
      "\u00A02"},
     {"an exponent with nothing before it", raised("2"),
-     "<math><mpadded height=\"0\" "
+     "<math><mpadded height=\"1ex\" "
      "depth=\"0\"><msup><mrow></mrow><mn>2</mn></msup></mpadded></math>"},
     {"a number's groups joined, its text escaped", "1\u2009000 < 2", "1\u2009\u2060000 &lt; 2"},
 };
@@ -138,7 +138,7 @@ TEST_F(Page, StartsInLettersAndShowsTheNumbersForTheRadiusRead)
     const auto kept = [](const std::string& html) {
         return "<span class=\"construction-formula\">" + html + "</span>";
     };
-    const std::string squared = "<math><mpadded height=\"0\" depth=\"0\"><msup><mi "
+    const std::string squared = "<math><mpadded height=\"1ex\" depth=\"0\"><msup><mi "
                                 "mathvariant=\"normal\">R</mi><mn>2</mn></msup></mpadded></math>";
     EXPECT_EQ(part(ids::working),
               "<var>S</var>\u00A0= " + kept(indexedHtml("a", 1) + "\u00A0") +
@@ -577,7 +577,7 @@ TEST_F(Page, MarksRsFieldsAlikeInTheTableAndInTheBinaryForm)
           "Значи <var>R</var>\u00A0= <span class=\"construction-field-sign\">\u2212</span>1,<span "
           "class=\"construction-field-fraction\">01</span>\u2082\u00A0\u00B7<span "
           "class=\"construction-formula\">\u00A0<span class=\"construction-field-exponent\"><math>"
-          "<mpadded height=\"0\" "
+          "<mpadded height=\"1ex\" "
           "depth=\"0\"><msup><mn>2</mn><mn>1</mn></msup></mpadded></math></span>.</span>"}) {
         EXPECT_NE(section.find(marked), std::string::npos) << marked << "\nin\n" << section;
     }

@@ -82,12 +82,13 @@ std::string script(const std::vector<Run>& runs, std::size_t& at, Position posit
     return element("mrow", row);
 }
 
-// A formula in running text takes no height of its line's own, as TeX's smash does: its
-// scripts stay within the lines' spacing, where an engine would count the whole box of a
-// script's face (Firefox's lines would stand apart by a quarter of a line).
+// A formula in running text takes no more of its line than a lowercase letter does, as TeX's
+// smash: its scripts stay within the lines' spacing, where an engine would count the whole box
+// of a script's face (Firefox's lines would stand apart by a quarter of a line). Not nothing:
+// WebKit paints nothing of a box with no height.
 std::string formula(const std::string& scripted)
 {
-    return element("math", "<mpadded height=\"0\" depth=\"0\">" + scripted + "</mpadded>");
+    return element("math", "<mpadded height=\"1ex\" depth=\"0\">" + scripted + "</mpadded>");
 }
 
 bool isScript(const std::vector<Run>& runs, std::size_t at)

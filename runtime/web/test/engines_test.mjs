@@ -18,7 +18,7 @@ import {pathToFileURL} from 'node:url';
 
 import {launchEngine} from './engines.mjs';
 import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
-import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
+import {assertEvenFormulas, assertScriptsPainted, formulaPlaces, scriptBoxes} from './formulas.mjs';
 import {playMonkey} from './monkey.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
@@ -255,7 +255,7 @@ describe(`the construction's formulas in ${engineName}`, () => {
 
   // 0.3 has the informatics side's every kind of formula: numbers' powers, negative ones too.
   for (const radius of ['0.3', '2.5']) {
-    test(`every formula sets its scripts alike and keeps its lines' spacing, R = ${radius}`, async () => {
+    test(`every formula painted, its scripts set alike and its lines' spacing kept, R = ${radius}`, async () => {
       await replaceRadius(tab, radius);
       await tab.click('#Command1-0');
       await closeReports(tab);
@@ -266,6 +266,8 @@ describe(`the construction's formulas in ${engineName}`, () => {
         null,
         'the construction'
       );
+      const boxes = await tab.evaluate(scriptBoxes);
+      assertScriptsPainted(decodePng(await tab.screenshot()), boxes, inEngine(`R = ${radius}`));
       // Laid out only near the screen, where the engine can leave it out until then.
       await tab.evaluate(() =>
         document.querySelector('.construction-informatics').scrollIntoView()

@@ -63,3 +63,38 @@ export function assertEvenFormulas(places, label) {
   }
   assert.deepEqual(places.uneven, [], `${label}: lines pushed apart by a formula`);
 }
+
+// In the page: the boxes of the derivation's scripts that are in view, once it is scrolled into
+// view and painted there (two frames later), in the viewport's pixels. Scrolled twice: WebKit's
+// first scroll goes past it, by the height that it gives the informatics side before laying it
+// out.
+export async function scriptBoxes() {
+  const derivation = document.getElementById('construction-derivation');
+  for (let scroll = 0; scroll < 2; ++scroll) {
+    derivation.scrollIntoView({block: 'start'});
+    for (let frame = 0; frame < 2; ++frame) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+    }
+  }
+  return Array.from(derivation.querySelectorAll('msup, msub'), (formula) =>
+    formula.children[1].getBoundingClientRect().toJSON()
+  ).filter((box) => box.top >= 0 && box.bottom <= innerHeight);
+}
+
+// Every one of those scripts painted: a dark pixel in its box in the engine's screenshot, whose
+// pixels PIXEL_AT gives.
+export function assertScriptsPainted(pixelAt, boxes, label) {
+  assert.ok(boxes.length > 0, `${label}: no script in view`);
+  for (const box of boxes) {
+    let painted = false;
+    for (let y = Math.ceil(box.top); y < Math.floor(box.bottom) && !painted; ++y) {
+      for (let x = Math.ceil(box.left); x < Math.floor(box.right) && !painted; ++x) {
+        painted = pixelAt(x, y).every((channel) => channel < 128);
+      }
+    }
+    assert.ok(
+      painted,
+      `${label}: nothing painted of the script at ${Math.round(box.left)}, ${Math.round(box.top)}`
+    );
+  }
+}

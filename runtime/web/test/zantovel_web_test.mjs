@@ -16,7 +16,7 @@ import {pathToFileURL} from 'node:url';
 import {launchChromium} from './chromium.mjs';
 import {elementHash, policyHash, programOf, programPieces} from './page_text.mjs';
 import {assertMarkedInForcedColours, markedAgainstTheRest} from './forced_colours.mjs';
-import {assertEvenFormulas, formulaPlaces} from './formulas.mjs';
+import {assertEvenFormulas, assertScriptsPainted, formulaPlaces, scriptBoxes} from './formulas.mjs';
 import {playMonkey} from './monkey.mjs';
 import {decodePng, pdfPageCount} from './png.mjs';
 import {noteReports, placedBoxes} from './in_page.mjs';
@@ -2550,9 +2550,11 @@ describe('the construction', () => {
 
   // 0.3 has the informatics side's every kind of formula: numbers' powers, negative ones too.
   for (const radius of ['0.3', '2.5']) {
-    test(`every formula sets its scripts alike and keeps its lines' spacing, R = ${radius}`, async () => {
+    test(`every formula painted, its scripts set alike and its lines' spacing kept, R = ${radius}`, async () => {
       const {page} = await openWindow();
       await press(page, radius);
+      const boxes = await page.evaluate(scriptBoxes);
+      assertScriptsPainted(decodePng(await page.screenshot()), boxes, `Chromium, R = ${radius}`);
       await page.$eval('.construction-informatics', (section) => section.scrollIntoView());
       assertEvenFormulas(await page.evaluate(formulaPlaces), `Chromium, R = ${radius}`);
       await page.close();
