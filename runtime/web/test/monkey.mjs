@@ -1,8 +1,8 @@
 // Random keys, pastes and clicks over the whole window, as the desktop windows' monkey test
 // plays them, in any engine through a driver of its own keys and pointer, checking after every
 // step what must always hold. The area that a press must show comes from the program's own
-// area sum (AREA_SUM prints it for each radius given), asked once at the end for every radius
-// met.
+// area sum (ZANTOVEL_AREA_SUM prints it for each radius given), asked once at the end for every
+// radius met. ZANTOVEL_MONKEY_SEED replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
 // A driver: value(id), reports() (every report so far, each its title and text), type(character),
 // press(key, modifier), paste(text, selectingFirst) (selecting the radius box's text first),
 // click(id, x, y) (a control's box, or the window's with no id, at fractions of its width and
@@ -23,9 +23,13 @@ function randomFrom(seed) {
   };
 }
 
-// ROWS are the shared rows (their monkey, every control and the presses); LABEL names the engine
-// in a failure. Gives what the run met: the presses that changed the area, and the overflows.
-export async function playMonkey({rows, driver, seed, steps, areaSum, label}) {
+// ROWS are the shared rows (their monkey, every control and the presses), STEPS the run's length
+// unless ZANTOVEL_MONKEY_STEPS gives another; LABEL names the engine in a failure. The run must
+// meet at least one press that changes the area and one overflow.
+export async function playMonkey({rows, driver, steps: usualSteps, label}) {
+  const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? rows.monkey.seed);
+  const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? usualSteps);
+  console.log(`${label}monkey: seed ${seed}, ${steps} steps`);
   const {typed, pasteTexts, keys} = rows.monkey;
   const stepKinds = rows.monkey.steps.flatMap(([kind, weight]) => Array(weight).fill(kind));
   const below = randomFrom(seed);
@@ -83,7 +87,9 @@ export async function playMonkey({rows, driver, seed, steps, areaSum, label}) {
   }
 
   const radii = [...new Set(record.map((r) => r.after.radius))];
-  const areas = execFileSync(process.execPath, [areaSum, ...radii], {encoding: 'utf8'}).split('\n');
+  const areas = execFileSync(process.execPath, [process.env.ZANTOVEL_AREA_SUM, ...radii], {
+    encoding: 'utf8',
+  }).split('\n');
   const areaFor = new Map(radii.map((radius, i) => [radius, areas[i]]));
   let calculations = 0;
   let overflows = 0;
@@ -112,5 +118,12 @@ export async function playMonkey({rows, driver, seed, steps, areaSum, label}) {
       calculations += cleared ? 0 : 1;
     }
   }
-  return {calculations, overflows};
+  console.log(
+    `${label}monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
+      `${overflows} overflows reported`
+  );
+  assert.ok(
+    calculations > 0 && overflows > 0,
+    `${label}${steps} steps met no calculation or no overflow`
+  );
 }

@@ -906,13 +906,9 @@ describe('the page itself', () => {
   }
 });
 
-// Random keys, pastes and clicks over the whole window (monkey.mjs). ZANTOVEL_MONKEY_SEED
-// replays a run, ZANTOVEL_MONKEY_STEPS makes it longer.
+// Random keys, pastes and clicks over the whole window (monkey.mjs).
 describe('monkey', () => {
   test('random use keeps every rule', async () => {
-    const seed = Number(process.env.ZANTOVEL_MONKEY_SEED ?? rows.monkey.seed);
-    const steps = Number(process.env.ZANTOVEL_MONKEY_STEPS ?? 1000);
-    console.log(`monkey: seed ${seed}, ${steps} steps`);
     const {page, errors} = await openWindow();
     const panel = await (await page.$('#zantovel')).boundingBox();
     const clickIn = async (box, x, y) => {
@@ -947,19 +943,7 @@ describe('monkey', () => {
       closeReports: () => closeReports(page),
       errors: () => errors,
     };
-    const {calculations, overflows} = await playMonkey({
-      rows,
-      driver,
-      seed,
-      steps,
-      areaSum: process.env.ZANTOVEL_AREA_SUM,
-      label: 'Chromium: ',
-    });
-    console.log(
-      `monkey: ${steps} steps, ${calculations} calculations that changed the area, ` +
-        `${overflows} overflows reported`
-    );
-    assert.ok(calculations > 0 && overflows > 0, 'the run met no calculation or no overflow');
+    await playMonkey({rows, driver, steps: 1000, label: 'Chromium: '});
     await page.close();
   });
 });
